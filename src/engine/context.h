@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/language.h"
+
+namespace tessaly {
+
+class Animator;
+class Assets;
+class Clock;
+class Director;
+class Graphics;
+class Host;
+class InputRouter;
+class Log;
+class Random;
+class Scheduler;
+class Settings;
+
+/// All that a screen can reach beyond itself. There are no globals: every node carries the context it was made in.
+struct Context {
+  Settings& settings;
+  Assets& assets;
+  Director& director;
+  Random& random;
+  const Clock& clock;
+  Host& host;
+  Log& log;
+  Language language;
+  std::string dataFolder;  ///< Where the game may write files.
+
+  // What nodes are built on. A screen uses these through its nodes.
+  Graphics& graphics;
+  Animator& animator;
+  Scheduler& scheduler;
+  InputRouter& input;
+};
+
+}  // namespace tessaly

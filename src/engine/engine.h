@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/content/assets.h"
+#include "engine/context.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/input/input_router.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/scheduler.h"
+#include "engine/ports/audio.h"
+#include "engine/ports/graphics.h"
+#include "engine/scene/director.h"
+
+namespace tessaly {
+
+/// What the engine is plugged into. All of it outlives the engine.
+struct Platform {
+  Graphics& graphics;
+  Audio& audio;
+  SettingsStore& store;
+  Host& host;
+  const Clock& clock;
+  Log& log;
+  Language language = Language::English;
+  std::string assetFolder;
+  std::string dataFolder;
+  std::uint64_t seed = 1;
+};
+
+/// One running game. The platform feeds it touches, calls `tick` sixty times a second and `draw` when it likes.
+class Engine {
+ public:
+  Engine(const Platform& platform, const SceneSource& scenes);
+  ~Engine();
+
+  Context& context() { return context_; }
+
+  /// One touch event, delivered at once.
+  void touch(TouchPhase phase, std::span<const Finger> fingers);
+  /// The reading, in g, that every tick delivers from now on.
+  void setTilt(Vec2 tilt) { tilt_ = tilt; }
+
+  /// Tilt, actions, timers, a pending scene change, the settings commit.
+  void tick();
+  void draw(Canvas& canvas);
+
+  /// In the background ticks do nothing and sound is paused.
+  void setInBackground(bool inBackground);
+  bool inBackground() const { return inBackground_; }
+
+  /// Shows a message box inside the window, unless `Director::onMessage` has been pointed elsewhere.
+  void showMessage(std::string_view title, std::string_view text) { director_.showMessage(title, text); }
+
+ private:
+  Audio& audio_;
+  Settings settings_;
+  Assets assets_;
+  Random random_;
+  Animator animator_;
+  Scheduler scheduler_;
+  InputRouter input_;
+  Context context_;
+  Director director_;  // Last: its nodes use all the rest until they are gone.
+  Vec2 tilt_;
+  bool inBackground_ = false;
+};
+
+}  // namespace tessaly

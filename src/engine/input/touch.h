@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/geometry.h"
+
+namespace tessaly {
+
+/// One finger of an event, as the platform reports it.
+struct Finger {
+  int id = 0;
+  Vec2 at;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+/// A finger and where it has been, on screen. `Node::toLocal` converts.
+struct Touch {
+  int id = 0;
+  Vec2 start;
+  Vec2 previous;
+  Vec2 at;
+};
+
+enum class TouchMode { Off, OneByOne, AllAtOnce };
+
+/// Mixed into a node that takes touches. Listeners are asked from the topmost drawn down.
+class TouchListener {
+ public:
+  virtual ~TouchListener() = default;
+
+  TouchMode touchMode() const { return mode_; }
+  /// Works at once, also inside a handler, and does not concern the node's children.
+  void setTouchMode(TouchMode mode) { mode_ = mode; }
+
+  /// One by one. True claims the finger: nobody beneath hears of it, and its moves and its end come here.
+  virtual bool onTouchBegan(const Touch& /*touch*/) { return false; }
+  virtual void onTouchMoved(const Touch& /*touch*/) {}
+  virtual void onTouchEnded(const Touch& /*touch*/) {}
+  virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+
+  /// All at once: the touches of one event, in order, that nobody has claimed.
+  virtual void onTouches(TouchPhase /*phase*/, std::span<const Touch> /*touches*/) {}
+
+ private:
+  TouchMode mode_ = TouchMode::Off;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,55 @@
+// What the engine needs in order to measure and to draw.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+namespace tessaly {
+
+/// A loaded picture. The platform keeps it for as long as it lives itself.
+struct Texture {
+  int id = 0;
+  Size size;
+};
+
+/// Every name draws Chinese and kana too, and an unknown name falls back to the regular face.
+struct Font {
+  std::string_view name;  ///< A literal, such as "arial" or "Arial-BoldMT".
+  float size = 0;         ///< Of the em, in design units.
+};
+
+enum class Blend { Normal, Additive };
+
+/// A surface of the window's size. Everything is drawn from the origin of `toScreen` rightwards and up.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void fill(const Affine& toScreen, Size size, Rgba color) = 0;
+  /// `source` is in the texture's pixels, from its top left corner, and is drawn at that size.
+  virtual void drawTexture(const Affine& toScreen, const Texture& texture, const Rect& source, Rgba tint,
+                           Blend blend) = 0;
+  /// Fills the box that `Graphics::measure` gives.
+  virtual void drawText(const Affine& toScreen, std::string_view text, const Font& font, Rgba color) = 0;
+  /// Nothing is drawn outside this part of the window until the next call. It starts as the whole window.
+  virtual void setClip(const Rect& onScreen) = 0;
+};
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+
+  /// Nothing if the file is absent or no picture.
+  virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
+  /// The box of UTF-8 text, whatever the window's scale. Lines are split at '\n' and centred on each other.
+  virtual Size measure(std::string_view text, const Font& font) = 0;
+  /// Writes what `draw` draws over black as a picture of the window's size: JPEG for ".jpg", else PNG.
+  virtual bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) = 0;
+};
+
+}  // namespace tessaly

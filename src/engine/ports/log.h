@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace tessaly {
+
+/// Diagnostics, one line a call, from any thread.
+class Log {
+ public:
+  virtual ~Log() = default;
+
+  /// Of interest to a developer only.
+  virtual void debug(std::string_view tag, std::string_view line) = 0;
+  /// Something the player loses by: a missing picture, settings that cannot be saved.
+  virtual void warn(std::string_view line) = 0;
+};
+
+}  // namespace tessaly
