@@ -1,0 +1,105 @@
+#include "bake/picture/image.h"
+
+#include <librsvg/rsvg.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+
+#include "bake/files.h"
+
+namespace tessaly::bake {
+namespace {
+
+constexpr int kMaxSide = 4096;  // The largest texture that every graphics driver takes.
+constexpr int kJpegQuality = 92;
+constexpr double kCssDotsPerInch = 96;
+
+[[noreturn]] void failWith(GError* error) {
+  const Owned<GError, g_error_free> owner(error);
+  fail("{}", g_strchomp(error->message));
+}
+
+}  // namespace
+
+Image::Image(int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    fail("the size is {} x {}, but a side must be 1 to {} px", width, height, kMaxSide);
+  }
+  surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+}
+
+Image Image::fromSvg(const std::string& svg) {
+  GError* error = nullptr;
+  const Owned<RsvgHandle, g_object_unref> document(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+  if (!document) failWith(error);
+  rsvg_handle_set_dpi(document.get(), kCssDotsPerInch);
+
+  RsvgRectangle viewport{};
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &viewport.width, &viewport.height)) {
+    fail("the <svg> needs a width and a height in px");
+  }
+  Image image(static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height)));
+  if (!rsvg_handle_render_document(document.get(), image.pen().get(), &viewport, &error)) failWith(error);
+  return image;
+}
+
+void Image::draw(const Image& other, int x, int y) {
+  const Pen brush = pen();
+  cairo_set_source_surface(brush.get(), other.surface_.get(), x, y);
+  cairo_paint(brush.get());
+}
+
+std::string Image::png() const {
+  const auto append = [](void* to, const unsigned char* data, unsigned size) {
+    static_cast<std::string*>(to)->append(data, data + size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  std::string bytes;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), append, &bytes);
+  if (status != CAIRO_STATUS_SUCCESS) fail("{}", cairo_status_to_string(status));
+  return bytes;
+}
+
+std::string Image::jpeg() const {
+  Image opaque(width(), height());
+  const Pen white = opaque.pen();
+  cairo_set_source_rgb(white.get(), 1, 1, 1);
+  cairo_paint(white.get());
+  opaque.draw(*this, 0, 0);
+  cairo_surface_flush(opaque.surface_.get());
+
+  jpeg_error_mgr errors{};
+  jpeg_compress_struct encoder{};
+  encoder.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&encoder);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &bytes, &size);
+
+  encoder.image_width = width();
+  encoder.image_height = height();
+  encoder.input_components = 4;
+  encoder.in_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  jpeg_set_defaults(&encoder);
+  jpeg_set_quality(&encoder, kJpegQuality, TRUE);
+  // Colour at full resolution: flat shapes with hard edges would get fringes otherwise.
+  encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
+
+  jpeg_start_compress(&encoder, TRUE);
+  JSAMPROW row = cairo_image_surface_get_data(opaque.surface_.get());
+  for (int y = 0; y < height(); ++y, row += cairo_image_surface_get_stride(opaque.surface_.get())) {
+    jpeg_write_scanlines(&encoder, &row, 1);
+  }
+  jpeg_finish_compress(&encoder);
+  jpeg_destroy_compress(&encoder);
+
+  const Owned<unsigned char, std::free> owner(bytes);
+  return {bytes, bytes + size};
+}
+
+}  // namespace tessaly::bake

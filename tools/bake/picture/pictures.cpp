@@ -1,0 +1,88 @@
+#include "bake/picture/pictures.h"
+
+#include <optional>
+
+#include "bake/picture/sheet.h"
+#include "bake/picture/template.h"
+
+namespace tessaly::bake {
+namespace {
+
+// A file name and the finished SVG text that draws it.
+using Drawing = std::pair<std::string, std::string>;
+using Frames = std::map<std::string, std::string>;
+
+std::vector<Drawing> familyOf(const Path& table) {
+  const Path pattern = Path(table).replace_extension(".template.svg");
+  std::vector<Drawing> drawings;
+  for (const Row& row : readTable(table)) {
+    const std::string& name = cell(row, "file");
+    if (!name.ends_with(".png") && !name.ends_with(".jpg")) fail("\"{}\" is neither a .png nor a .jpg", name);
+    drawings.emplace_back(name, fillTemplate(pattern, row));
+  }
+  return drawings;
+}
+
+std::vector<Drawing> drawingsOf(const Path& source) {
+  if (source.extension() == ".tsv") return familyOf(source);
+
+  const std::string stem = source.stem();
+  if (source.extension() != ".svg" || stem.ends_with(".part") || stem.ends_with(".template")) return {};
+  return {{stem.ends_with(".jpg") ? stem : stem + ".png", fillTemplate(source)}};
+}
+
+// One source may make many pictures, so an error says which it was.
+Image render(const std::string& name, const std::string& svg) {
+  try {
+    return Image::fromSvg(svg);
+  } catch (const std::exception& error) {
+    fail("{}: {}", name, error.what());
+  }
+}
+
+Recipe pictureRecipe(const Path& source, const std::string& name, const std::string& svg) {
+  return {source, {name}, svg, [name, svg] {
+            const Image image = render(name, svg);
+            return std::vector{name.ends_with(".jpg") ? image.jpeg() : image.png()};
+          }};
+}
+
+Recipe sheetRecipe(const Path& folder, const Frames& frames) {
+  const std::string stem = folder.stem();
+  std::string ingredients;
+  for (const auto& [name, svg] : frames) ingredients += name + svg;
+  return {folder, {stem + ".png", stem + ".plist"}, ingredients, [stem, frames] {
+            std::map<std::string, Image> images;
+            for (const auto& [name, svg] : frames) images.emplace(name, render(name, svg));
+            const Sheet sheet = packSheet(stem + ".png", images);
+            return std::vector{sheet.texture.png(), sheet.plist};
+          }};
+}
+
+std::optional<Path> sheetAround(const Path& source) {
+  for (Path folder = source.parent_path(); folder.has_filename(); folder = folder.parent_path()) {
+    if (folder.extension() == ".sheet") return folder;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void addPictures(Oven& oven, const Path& folder) {
+  std::map<Path, Frames> sheets;
+  oven.readEach(filesUnder(folder, ""), [&](const Path& source) {
+    const auto sheet = sheetAround(source);
+    for (const auto& [name, svg] : drawingsOf(source)) {
+      if (!sheet) {
+        oven.add(pictureRecipe(source, name, svg));
+      } else if (!sheets[*sheet].emplace(name, svg).second) {
+        fail("the sheet has two frames called {}", name);
+      }
+    }
+  });
+  for (const auto& [sheet, frames] : sheets) {
+    oven.readEach({sheet}, [&](const Path& source) { oven.add(sheetRecipe(source, frames)); });
+  }
+}
+
+}  // namespace tessaly::bake
