@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/sdl/handles.h"
+#include "platform/sdl/typesetter.h"
+
+namespace tessaly {
+
+/// White glyphs on shared textures, each drawn once for a size.
+class GlyphAtlas {
+ public:
+  /// The largest em that it draws.
+  static constexpr float kMostPixels = 400;
+
+  struct Key {
+    GlyphId glyph;
+    float pixels = 0;  ///< Of the em.
+    float shift = 0;   ///< To the right, in a fraction of a pixel.
+
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;  ///< Null where there is nothing to see.
+    SDL_Rect source{};
+    Vec2 offset;  ///< From the pen to the lower left corner, y up.
+  };
+
+  explicit GlyphAtlas(Typesetter& typesetter) : typesetter_(typesetter) {}
+
+  const Entry& find(SDL_Renderer& renderer, const Key& key);
+  /// Starts afresh if it has grown large. No earlier `Entry` may be drawn after this.
+  void endFrame();
+
+ private:
+  Entry add(SDL_Renderer& renderer, const FT_GlyphSlotRec& glyph);
+  /// Finds room on the last page, shelf by shelf, or else on a new one.
+  SDL_Rect allocate(SDL_Renderer& renderer, int width, int height);
+
+  Typesetter& typesetter_;
+  std::map<Key, Entry> entries_;
+  std::vector<OwnedTexture> pages_;
+  SDL_Rect shelf_{};  // As far as it is filled.
+};
+
+}  // namespace tessaly

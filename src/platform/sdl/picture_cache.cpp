@@ -1,0 +1,80 @@
+#include "platform/sdl/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaly {
+namespace {
+
+constexpr std::int64_t kBudgetBytes = 40 << 20;
+// A picture that was drawn or loaded this recently is in use, even while it blinks or waits for its screen.
+constexpr std::int64_t kFramesInUse = 120;
+
+/// The halves add a third.
+std::int64_t bytesOf(Size size) { return static_cast<std::int64_t>(size.width * size.height) * 4 * 4 / 3; }
+
+OwnedTexture upload(SDL_Renderer& renderer, const SDL_Surface& surface) {
+  OwnedTexture texture = makeTexture(renderer, surface.w, surface.h);
+  if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+  return texture;
+}
+
+}  // namespace
+
+std::optional<Texture> PictureCache::load(const std::string& path) {
+  if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
+  const std::optional<Size> size = readPictureSize(path);
+  if (!size) return std::nullopt;
+  pictures_.push_back({.path = path, .size = *size});
+  return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
+}
+
+void PictureCache::prefetch(const Texture& texture) {
+  decoder_.post([wanted = std::weak_ptr(use(texture).decoded)] {
+    if (const auto decoded = wanted.lock()) decoded->get();
+  });
+}
+
+PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
+                                          float scale) {
+  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return {};
+  Picture& picture = use(texture);
+  DecodedPicture& decoded = picture.decoded->get();
+  if (decoded.levels.empty()) return {};
+
+  std::size_t level = 0;
+  for (; scale <= 0.5f && level + 1 < decoded.levels.size(); scale *= 2) ++level;
+  picture.levels.resize(decoded.levels.size());
+  if (const OwnedSurface surface = std::move(decoded.levels[level])) picture.levels[level] = upload(renderer, *surface);
+
+  const auto inLevel = [level](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << level))); };
+  const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
+  return {picture.levels[level].get(),
+          {corner.x, corner.y, std::max(1, inLevel(source.right()) - corner.x),
+           std::max(1, inLevel(source.top()) - corner.y)},
+          decoded.opaque};
+}
+
+void PictureCache::endFrame() {
+  ++frame_;
+  while (bytes_ > kBudgetBytes) {
+    Picture& oldest = *std::ranges::min_element(
+        pictures_, {}, [this](const Picture& picture) { return picture.decoded ? picture.lastUsed : frame_; });
+    if (frame_ - oldest.lastUsed < kFramesInUse) return;
+    oldest.decoded.reset();
+    oldest.levels.clear();
+    bytes_ -= bytesOf(oldest.size);
+  }
+}
+
+PictureCache::Picture& PictureCache::use(const Texture& texture) {
+  Picture& picture = pictures_[texture.id - 1];
+  picture.lastUsed = frame_;
+  if (!picture.decoded) {
+    picture.decoded = std::make_shared<Lazy<DecodedPicture>>([path = picture.path] { return decodePicture(path); });
+    bytes_ += bytesOf(picture.size);
+  }
+  return picture;
+}
+
+}  // namespace tessaly

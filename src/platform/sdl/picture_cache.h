@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ports/graphics.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/picture_file.h"
+#include "platform/worker.h"
+
+namespace tessaly {
+
+/// Every picture the game has named. Pixels are kept within a budget and come back from the file when needed again.
+class PictureCache {
+ public:
+  /// A part of a texture, ready to draw.
+  struct Region {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    bool opaque = false;
+  };
+
+  std::optional<Texture> load(const std::string& path);
+  /// Starts decoding in the background.
+  void prefetch(const Texture& texture);
+  /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken.
+  Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale);
+  /// Lets go of what has gone unused the longest. No earlier `Region` may be drawn after this.
+  void endFrame();
+
+ private:
+  struct Picture {
+    std::string path;
+    Size size;
+    std::shared_ptr<Lazy<DecodedPicture>> decoded;  ///< Null while the picture takes no memory.
+    std::vector<OwnedTexture> levels;               ///< Each takes the place of its surface when first drawn.
+    std::int64_t lastUsed = 0;
+  };
+
+  Picture& use(const Texture& texture);
+
+  std::vector<Picture> pictures_;
+  std::map<std::string, Texture> byPath_;
+  std::int64_t frame_ = 0;
+  std::int64_t bytes_ = 0;
+  Worker decoder_;
+};
+
+}  // namespace tessaly

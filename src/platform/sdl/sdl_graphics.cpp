@@ -1,0 +1,89 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/sdl_canvas.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+OwnedSurface makeWindowSurface() {
+  return makeSurface(static_cast<int>(kWidth), static_cast<int>(kHeight), SDL_PIXELFORMAT_RGB888);
+}
+
+}  // namespace
+
+struct SdlGraphics::Parts {
+  void paint(SDL_Renderer& renderer, Size surface, const std::function<void(Canvas&)>& draw) {
+    SdlCanvas canvas(renderer, surface, typesetter, glyphs, pictures);
+    draw(canvas);
+    canvas.finish();
+  }
+
+  SDL_Surface* paintInSoftware(const std::function<void(Canvas&)>& draw) {
+    if (!picture) {
+      picture = makeWindowSurface();
+      software.reset(SDL_CreateSoftwareRenderer(picture.get()));
+    }
+    if (!software) return nullptr;
+    paint(*software, kWindow, draw);
+    return picture.get();
+  }
+
+  /// With the window's renderer, which has the textures already.
+  SDL_Surface* paintOffScreen(const std::function<void(Canvas&)>& draw) {
+    if (!picture) picture = makeWindowSurface();
+    if (!picture) return nullptr;
+    const OwnedTexture target = makeTexture(*window, picture->w, picture->h, kPixelFormat, SDL_TEXTUREACCESS_TARGET);
+    if (!target || SDL_SetRenderTarget(window, target.get()) != 0) return nullptr;
+    paint(*window, kWindow, draw);
+    const bool read = SDL_RenderReadPixels(window, nullptr, kPixelFormat, picture->pixels, picture->pitch) == 0;
+    SDL_SetRenderTarget(window, nullptr);
+    return read ? picture.get() : nullptr;
+  }
+
+  SDL_Renderer* window = nullptr;
+  OwnedSurface picture;
+  OwnedRenderer software;  // Before the textures, which must go first.
+  Typesetter typesetter;
+  GlyphAtlas glyphs{typesetter};
+  PictureCache pictures;
+};
+
+SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
+
+SdlGraphics::SdlGraphics(SDL_Renderer& renderer) : SdlGraphics() {
+  parts_->window = &renderer;
+  // Left to the first use, this could happen on two threads at once.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+SdlGraphics::~SdlGraphics() = default;
+
+std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
+  const std::optional<Texture> texture = parts_->pictures.load(path);
+  if (texture && parts_->window) parts_->pictures.prefetch(*texture);
+  return texture;
+}
+
+Size SdlGraphics::measure(std::string_view text, const Font& font) {
+  return parts_->typesetter.layOut(text, font).size;
+}
+
+bool SdlGraphics::savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) {
+  SDL_Surface* picture = parts_->window ? parts_->paintOffScreen(draw) : parts_->paintInSoftware(draw);
+  if (!picture) return false;
+  if (path.ends_with(".jpg")) return IMG_SaveJPG(picture, path.c_str(), kJpegQuality) == 0;
+  return IMG_SavePNG(picture, path.c_str()) == 0;
+}
+
+void SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw) {
+  int width = 0;
+  int height = 0;
+  if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return;
+  parts_->paint(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, draw);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ports/graphics.h"
+
+struct SDL_Renderer;
+
+namespace tessaly {
+
+/// Pictures and text through an SDL renderer.
+class SdlGraphics final : public Graphics {
+ public:
+  /// Needs no window and no display. Nothing is decoded or drawn until `savePicture`, which draws in software.
+  SdlGraphics();
+  /// Draws with a window's renderer, which outlives it, and decodes pictures ahead of their first use.
+  explicit SdlGraphics(SDL_Renderer& renderer);
+  ~SdlGraphics() override;
+
+  std::optional<Texture> loadTexture(const std::string& path) override;
+  Size measure(std::string_view text, const Font& font) override;
+  bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override;
+
+  /// Draws into the window, as large as fits, between black bars. Presenting is up to the caller.
+  void drawFrame(const std::function<void(Canvas&)>& draw);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace tessaly

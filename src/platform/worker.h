@@ -1,0 +1,45 @@
+// Work that must stay off the frame: decoding, and waiting for the disk.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace tessaly {
+
+/// Runs jobs in order on a thread that starts with the first of them. Jobs not begun when it ends are dropped.
+class Worker {
+ public:
+  void post(std::function<void()> job);
+
+ private:
+  void run(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any posted_;
+  std::deque<std::function<void()>> jobs_;
+  std::jthread thread_;  // Last: it is joined before the rest goes.
+};
+
+/// A value made once, by the thread that asks first. A worker asks ahead of time; the game, should it need the value
+/// sooner, makes it itself and so never waits behind the worker's other jobs.
+template <class T>
+class Lazy {
+ public:
+  explicit Lazy(std::function<T()> make) : make_(std::move(make)) {}
+
+  T& get() {
+    std::call_once(made_, [this] { value_ = make_(); });
+    return value_;
+  }
+
+ private:
+  std::function<T()> make_;
+  std::once_flag made_;
+  T value_{};
+};
+
+}  // namespace tessaly
