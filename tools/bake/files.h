@@ -19,6 +19,15 @@ template <typename... Args>
   throw std::runtime_error(fmt::format(message, std::forward<Args>(args)...));
 }
 
+// Runs `work`, and puts `place` before the message of whatever fails in it.
+auto within(std::string_view place, const auto& work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    fail("{}: {}", place, error.what());
+  }
+}
+
 std::string readFile(const Path& file);
 
 // Replaces the file in one step, so that neither an interrupted bake nor a running game sees half of it.

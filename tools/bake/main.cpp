@@ -2,6 +2,8 @@
 #include "bake/oven.h"
 #include "bake/particles.h"
 #include "bake/picture/pictures.h"
+#include "bake/sound/songs.h"
+#include "bake/sound/sounds.h"
 
 namespace tessaly::bake {
 namespace {
@@ -12,7 +14,10 @@ std::string toolVersion() { return std::to_string(std::hash<std::string>{}(readF
 bool bakeAll(const Path& sources, const Path& out) {
   if (!is_directory(sources)) fail("{} is not a folder", sources.string());
 
+  SoundFont font(TESSALY_SOUND_FONT);
   Oven oven(out, toolVersion());
+  addSounds(oven, sources / "sounds", font);
+  addSongs(oven, sources / "songs");
   addPictures(oven, sources / "pictures");
   addParticles(oven, sources / "particles");
 

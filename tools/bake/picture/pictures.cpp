@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "bake/picture/sheet.h"
-#include "bake/picture/template.h"
+#include "bake/template.h"
 
 namespace tessaly::bake {
 namespace {
@@ -33,11 +33,7 @@ std::vector<Drawing> drawingsOf(const Path& source) {
 
 // One source may make many pictures, so an error says which it was.
 Image render(const std::string& name, const std::string& svg) {
-  try {
-    return Image::fromSvg(svg);
-  } catch (const std::exception& error) {
-    fail("{}: {}", name, error.what());
-  }
+  return within(name, [&] { return Image::fromSvg(svg); });
 }
 
 Recipe pictureRecipe(const Path& source, const std::string& name, const std::string& svg) {

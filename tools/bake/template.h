@@ -1,4 +1,4 @@
-// The two marks of an SVG source: {{column}} is a cell of the family's row, {{> path}} pastes another file.
+// The two marks of a source: {{column}} is a cell of the row in hand, {{> path}} pastes another file.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "bake/picture/template.h"
+#include "bake/template.h"
 
 namespace tessaly::bake {
 namespace {

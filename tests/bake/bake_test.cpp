@@ -1,0 +1,183 @@
+// Runs the bake tool on small folders of sources.
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <set>
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Uint32 kRed = 0xffff0000;
+constexpr Uint32 kBlue = 0xff0000ff;
+
+std::string svg(const std::string& width, const std::string& body) {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="10">{}</svg>)", width, body);
+}
+
+std::string fill(const std::string& color) { return fmt::format(R"(<rect width="99" height="99" fill="{}"/>)", color); }
+
+std::string plist(const std::string& entries) { return "<plist><dict>" + entries + "</dict></plist>"; }
+
+class Picture {
+ public:
+  explicit Picture(const fs::path& file) {
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface_) throw std::runtime_error("cannot load " + file.string());
+  }
+
+  int width() const { return surface_->w; }
+  Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x]; }
+
+ private:
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  Surface surface_{nullptr, SDL_FreeSurface};
+};
+
+class Bake : public testing::Test {
+ protected:
+  ~Bake() override { fs::remove_all(root_); }
+
+  void write(const std::string& source, const std::string& text) {
+    fs::create_directories((sources_ / source).parent_path());
+    std::ofstream(sources_ / source) << text;
+  }
+
+  bool bake() {
+    const auto command = fmt::format("'{}' '{}' '{}' >'{}' 2>&1", TESSALY_BAKE_TOOL, sources_.string(), out_.string(),
+                                     (root_ / "log").string());
+    return std::system(command.c_str()) == 0;
+  }
+
+  std::string log() const {
+    std::ifstream in(root_ / "log");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // Bakes, and returns the names of the files that this wrote.
+  std::set<std::string> rebake() {
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::create_directories(out_);
+    for (const auto& file : fs::directory_iterator(out_)) fs::last_write_time(file, longAgo);
+    EXPECT_TRUE(bake()) << log();
+
+    std::set<std::string> written;
+    for (const auto& file : fs::directory_iterator(out_)) {
+      if (file.last_write_time() > longAgo) written.insert(file.path().filename());
+    }
+    written.erase(".baked");
+    return written;
+  }
+
+  void writeFamily(const std::string& folder) {
+    write(folder + "/dots.tsv", "# Two dots.\nfile\twidth\tpaint\nred.png\t12\tred\nblue.png\t20\tblue\n");
+    write(folder + "/dots.template.svg", svg("{{width}}", "{{> paints/{{paint}}.part.svg}}"));
+    write(folder + "/paints/red.part.svg", fill("{{paint}}"));
+    write(folder + "/paints/blue.part.svg", "<?xml version=\"1.0\"?>" + svg("{{width}}", fill("blue")));
+  }
+
+  const fs::path root_ = fs::temp_directory_path() / fmt::format("tessaly-bake-test-{}", getpid());
+  const fs::path sources_ = root_ / "assets";
+  const fs::path out_ = root_ / "out";
+};
+
+TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
+  writeFamily("pictures/dots");
+  write("pictures/scene.jpg.svg", svg("16", ""));
+  ASSERT_THAT(rebake(), ElementsAre("blue.png", "red.png", "scene.jpg"));
+
+  EXPECT_EQ(Picture(out_ / "red.png").width(), 12);
+  EXPECT_EQ(Picture(out_ / "red.png").at(11, 9), kRed);
+  EXPECT_EQ(Picture(out_ / "blue.png").at(19, 9), kBlue);
+  EXPECT_EQ(Picture(out_ / "scene.jpg").at(5, 5), 0xffffffff);
+}
+
+TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {
+  writeFamily("pictures/dots.sheet");
+  ASSERT_THAT(rebake(), ElementsAre("dots.plist", "dots.png"));
+
+  const Picture texture(out_ / "dots.png");
+  pugi::xml_document frames;
+  frames.load_file((out_ / "dots.plist").c_str());
+  for (const auto& [name, width, color] : {std::tuple{"red.png", 12, kRed}, {"blue.png", 20, kBlue}}) {
+    const auto query = fmt::format("//key[.='{}']/following-sibling::dict[1]/string", name);
+    int x, y, w, h;
+    ASSERT_EQ(sscanf(frames.select_node(query.c_str()).node().child_value(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(texture.at(x, y), color);
+    EXPECT_EQ(texture.at(x + w - 1, y + h - 1), color);
+    EXPECT_EQ(texture.at(x + w + 1, y) | texture.at(x, y + h + 1), 0u) << "padding";
+  }
+}
+
+TEST_F(Bake, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers) {
+  const auto beeps = [](int hertz) {
+    return fmt::format("sound a.wav length=0.1\n sine\nsound b.mp3 length=0.1\n sine pitch={}\n", hertz);
+  };
+  writeFamily("pictures");
+  write("sounds/beeps.sounds", beeps(300));
+  write("songs/tune.song", "C4 | D4");
+  EXPECT_THAT(rebake(), ElementsAre("a.wav", "b.mp3", "blue.png", "red.png", "tune.plist"));
+  EXPECT_THAT(rebake(), IsEmpty());
+
+  write("pictures/paints/red.part.svg", fill("pink"));
+  write("sounds/beeps.sounds", beeps(400));
+  fs::remove(out_ / "tune.plist");
+  EXPECT_THAT(rebake(), ElementsAre("b.mp3", "red.png", "tune.plist"));
+
+  std::ofstream(out_ / "notes.txt") << "not the bake's";
+  fs::remove(sources_ / "pictures/dots.tsv");
+  EXPECT_THAT(rebake(), IsEmpty());
+  EXPECT_FALSE(fs::exists(out_ / "red.png"));
+  EXPECT_TRUE(fs::exists(out_ / "notes.txt"));
+}
+
+TEST_F(Bake, ABadSourceFailsByNameUntilItIsMended) {
+  struct Case {
+    std::string source;
+    std::string text;
+    std::string complaint;
+  };
+  const std::vector<Case> cases{
+      {"pictures/torn.svg", "<svg><g></svg>", "XML"},
+      {"pictures/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)", "width and a height"},
+      {"pictures/unfilled.svg", svg("{{size}}", ""), "\"size\""},
+      {"pictures/lonely.svg", svg("5", "{{> absent.part.svg}}"), "absent.part.svg"},
+      {"pictures/loop.svg", svg("5", "{{> loop.svg}}"), "itself"},
+      {"pictures/short.tsv", "file\tsize\na.png\n", "line 2"},
+      {"pictures/more/good.svg", svg("5", ""), "also made by"},
+      {"particles/typo.plist", plist("<key>sped</key><real>1</real>"), "sped"},
+      {"particles/bare.plist", plist("<key>textureFileName</key><string>absent.png</string>"), "absent.png"},
+      {"sounds/typo.sounds", "sound a.wav length=1\n\n sine pich=C4", "line 3: unknown word \"pich\""},
+      {"sounds/mute.sounds", "sound a.wav length=1", "silent"},
+      {"sounds/astray.sounds", "sound ../a.wav length=1\n sine", "plain file name"},
+      {"songs/sharp.song", "C4 F#4", "F#4"},
+  };
+  write("pictures/good.svg", svg("5", ""));
+  for (const auto& [source, text, complaint] : cases) {
+    SCOPED_TRACE(source);
+    write(source, text);
+    EXPECT_FALSE(bake());
+    EXPECT_FALSE(bake()) << "a failure must not pass for up to date";
+    EXPECT_THAT(log(), AllOf(HasSubstr(source), HasSubstr(complaint)));
+    EXPECT_TRUE(fs::exists(out_ / "good.png"));
+    fs::remove(sources_ / source);
+  }
+  EXPECT_TRUE(bake()) << log();
+}
+
+}  // namespace
+}  // namespace tessaly

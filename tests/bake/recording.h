@@ -1,0 +1,36 @@
+// A sound file as the game's mixer decodes it, and what can be measured of it.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace tessaly {
+
+class Recording {
+ public:
+  static constexpr int kRate = 44100;
+
+  // Throws if the mixer cannot read the file.
+  explicit Recording(const std::filesystem::path& file);
+
+  const std::vector<float>& samples() const { return samples_; }
+  double seconds() const { return static_cast<double>(samples_.size()) / kRate; }
+  double peak() const;
+  double peakOfLast(double seconds) const;
+
+  // When it first reaches a tenth of its peak, in seconds.
+  double onset() const;
+  // The level of the loudest tenth of a second, in decibels below full scale.
+  double loudness() const;
+  // The amplitude of one frequency over the first third of a second.
+  double strengthAt(double hertz) const;
+  // How far the strongest frequency within a semitone of `hertz` lies from it.
+  int centsFrom(double hertz) const;
+  // 1 for the same wave at any level, near 0 for unrelated ones.
+  double likenessTo(const Recording& other) const;
+
+ private:
+  std::vector<float> samples_;
+};
+
+}  // namespace tessaly
