@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/content/assets.h"
-#include "engine/context.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
-#include "engine/input/input_router.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/scheduler.h"
 #include "engine/ports/audio.h"
 #include "engine/ports/graphics.h"
+#include "engine/scene/context.h"
 #include "engine/scene/director.h"
+#include "engine/scene/input_router.h"
 
 namespace tessaly {
 
@@ -62,6 +62,7 @@ class Engine {
   Random random_;
   Animator animator_;
   Scheduler scheduler_;
+  Graveyard graveyard_;
   InputRouter input_;
   Context context_;
   Director director_;  // Last: its nodes use all the rest until they are gone.

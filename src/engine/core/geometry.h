@@ -69,8 +69,12 @@ struct Affine {
   /// `inner` first, then `outer`.
   friend constexpr Affine operator*(const Affine& outer, const Affine& inner) {
     const Vec2 origin = outer({inner.tx, inner.ty});
-    return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-            outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d, origin.x, origin.y};
+    return {outer.a * inner.a + outer.c * inner.b,
+            outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,
+            outer.b * inner.c + outer.d * inner.d,
+            origin.x,
+            origin.y};
   }
 
   /// The point that maps to `p`. A collapsed transform has none: the answer then lies in no rectangle.

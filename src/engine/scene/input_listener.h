@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -24,10 +25,10 @@ struct Touch {
 
 enum class TouchMode { Off, OneByOne, AllAtOnce };
 
-/// Mixed into a node that takes touches. Listeners are asked from the topmost drawn down.
-class TouchListener {
+/// Mixed into a node that takes touches or tilt. Listeners are asked from the topmost drawn down.
+class InputListener {
  public:
-  virtual ~TouchListener() = default;
+  virtual ~InputListener() = default;
 
   TouchMode touchMode() const { return mode_; }
   /// Works at once, also inside a handler, and does not concern the node's children.
@@ -38,12 +39,22 @@ class TouchListener {
   virtual void onTouchMoved(const Touch& /*touch*/) {}
   virtual void onTouchEnded(const Touch& /*touch*/) {}
   virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+  /// A finger that it claimed is still down.
+  bool isHeld() const { return !fingers_.empty(); }
 
   /// All at once: the touches of one event, in order, that nobody has claimed.
   virtual void onTouches(TouchPhase /*phase*/, std::span<const Touch> /*touches*/) {}
 
+  void setTiltEnabled(bool enabled) { tiltEnabled_ = enabled; }
+  /// The reading in g, every tick while tilt is enabled, changed or not.
+  virtual void onTilt(Vec2 /*reading*/) {}
+
  private:
+  friend class InputRouter;
+
   TouchMode mode_ = TouchMode::Off;
+  bool tiltEnabled_ = false;
+  std::vector<int> fingers_;  ///< Those it has claimed and that are still down.
 };
 
 }  // namespace tessaly

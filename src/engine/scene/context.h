@@ -11,8 +11,8 @@ class Assets;
 class Clock;
 class Director;
 class Graphics;
+class Graveyard;
 class Host;
-class InputRouter;
 class Log;
 class Random;
 class Scheduler;
@@ -34,7 +34,10 @@ struct Context {
   Graphics& graphics;
   Animator& animator;
   Scheduler& scheduler;
-  InputRouter& input;
+  Graveyard& graveyard;
 };
+
+/// From here on the random draws depend only on the current second.
+void reseedFromClock(Context& context);
 
 }  // namespace tessaly

@@ -1,0 +1,69 @@
+#include "engine/content/assets.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+#include "engine/ports/audio.h"
+#include "engine/ports/log.h"
+
+namespace tessaly {
+namespace {
+
+/// A sheet gives each frame as "{{x,y},{width,height}}".
+std::optional<Rect> parseFrame(const std::string& text) {
+  Rect frame;
+  const int read = std::sscanf(text.c_str(), " { { %f , %f } , { %f , %f } }", &frame.origin.x, &frame.origin.y,
+                               &frame.size.width, &frame.size.height);
+  return read == 4 ? std::optional(frame) : std::nullopt;
+}
+
+}  // namespace
+
+Assets::Assets(std::string folder, Graphics& graphics, Audio& audio, Log& log)
+    : folder_(std::move(folder)), graphics_(graphics), audio_(audio), log_(log) {}
+
+Picture Assets::picture(const PictureName& name) {
+  if (name.sheet.empty()) {
+    if (const auto whole = texture(name.name)) return {name.name, whole, {{}, whole->size}};
+  } else {
+    const Plist& sheet = plist(name.sheet);
+    const auto frame = parseFrame(sheet["frames"][name.name]["frame"].text);
+    const auto whole = texture(sheet["metadata"]["textureFileName"].text);
+    if (frame && whole) return {name.name, whole, *frame};
+  }
+  reportMissing(name.name);
+  return {name.name};
+}
+
+const Plist& Assets::plist(std::string_view name) {
+  auto found = plists_.find(name);
+  if (found == plists_.end()) found = plists_.emplace(name, Plist::read(pathOf(name)).value_or(Plist{})).first;
+  if (found->second.entries.empty()) reportMissing(name);
+  return found->second;
+}
+
+void Assets::play(std::string_view sound) {
+  if (!audio_.play(pathOf(sound))) reportMissing(sound);
+}
+
+void Assets::preload(std::string_view sound) {
+  if (preloaded_.contains(sound)) return;
+  preloaded_.emplace(sound);
+  audio_.preload(pathOf(sound));
+}
+
+std::optional<Texture> Assets::texture(std::string_view name) {
+  auto found = textures_.find(name);
+  if (found == textures_.end()) found = textures_.emplace(name, graphics_.loadTexture(pathOf(name))).first;
+  return found->second;
+}
+
+std::string Assets::pathOf(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }
+
+void Assets::reportMissing(std::string_view name) {
+  if (reported_.emplace(name).second) log_.warn(fmt::format("{} is missing or broken", name));
+  if (onMissing) onMissing(name);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,52 @@
+#include "engine/engine.h"
+
+#include "engine/nodes/message_box.h"
+
+namespace tessaly {
+
+Engine::Engine(const Platform& platform, const SceneSource& scenes)
+    : audio_(platform.audio),
+      settings_(platform.store),
+      assets_(platform.assetFolder, platform.graphics, platform.audio, platform.log),
+      random_(platform.seed),
+      context_{settings_,    assets_,           director_,           random_,           platform.clock, platform.host,
+               platform.log, platform.language, platform.dataFolder, platform.graphics, animator_,      scheduler_,
+               graveyard_},
+      director_(context_, scenes) {
+  director_.onMessage = [this](std::string_view title, std::string_view text) {
+    director_.overlay().add<MessageBox>({}, title, text);
+  };
+}
+
+Engine::~Engine() {
+  graveyard_.clear();
+  settings_.commit();
+}
+
+void Engine::touch(TouchPhase phase, std::span<const Finger> fingers) {
+  if (!inBackground_) input_.touch(director_, phase, fingers);
+}
+
+void Engine::tick() {
+  if (inBackground_) return;
+  if (!director_.isPaused()) {
+    input_.tilt(director_, tilt_);
+    animator_.tick();
+    scheduler_.tick();
+  }
+  director_.tick();
+  graveyard_.clear();
+  settings_.commit();
+}
+
+void Engine::draw(Canvas& canvas) { director_.draw(canvas); }
+
+void Engine::setInBackground(bool inBackground) {
+  if (inBackground == inBackground_) return;
+  inBackground_ = inBackground;
+  audio_.setPaused(inBackground);
+  // No tick will do it, and a program in the background may never be woken again.
+  settings_.commit();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/nodes/layer.h"
+
+namespace tessaly {
+
+/// A scrolling row or column of equal cells, the first at the left or the top. It tells a tap from a drag, glides,
+/// settles at its ends and clips. Only the cells in view exist: each is filled anew when it comes into view.
+class ListView : public Layer {
+ public:
+  enum class Direction { Vertical, Horizontal };
+
+  struct Cells {
+    int count = 0;
+    Size size;
+    std::function<void(Node& cell, int index)> fill;
+    std::function<void(int index)> onTap;
+  };
+
+  /// Shows its first cells. `cells.fill` is called before this returns.
+  ListView(Context& context, Direction direction, Size viewSize, Cells cells);
+
+  /// Where the lower left corner of all the cells lies in the view, along the list. It runs from `minOffset` to 0,
+  /// and 0 shows the left end of a row or the bottom end of a column.
+  float offset() const;
+  float minOffset() const;
+  void setOffset(float offset);
+  /// Scrolls at an even pace, until a finger takes over.
+  void scrollTo(float offset, Seconds duration);
+
+  /// Fills the cells in view anew, after a change to what they show.
+  void reload();
+
+  std::string_view kind() const override { return "list"; }
+  bool onTouchBegan(const Touch& touch) override;
+  void onTouchMoved(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+  void onTouchCancelled(const Touch& /*touch*/) override {}
+
+ private:
+  float along(Vec2 point) const { return direction_ == Direction::Vertical ? point.y : point.x; }
+  float along(Size size) const { return along(size.at({1, 1})); }
+  Vec2 onAxis(float length) const { return direction_ == Direction::Vertical ? Vec2{0, length} : Vec2{length, 0}; }
+  /// Slots count from the left or the bottom. The mapping is its own inverse.
+  int indexOfSlot(int slot) const { return direction_ == Direction::Vertical ? cells_.count - 1 - slot : slot; }
+  int slotAt(float inView) const;
+  /// How far the list has been pulled past an end.
+  float overshoot() const;
+
+  void update();
+  void glide();
+  void showCellsInView();
+
+  Direction direction_;
+  Cells cells_;
+  Node& strip_;
+  std::map<int, Node*> shown_;  ///< By slot.
+  bool dragging_ = false;
+  float draggedThisTick_ = 0;
+  float velocity_ = 0;  ///< Units a tick.
+};
+
+}  // namespace tessaly

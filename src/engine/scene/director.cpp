@@ -1,0 +1,87 @@
+#include "engine/scene/director.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/scene/painter.h"
+
+namespace tessaly {
+namespace {
+
+using Style = Transition::Style;
+
+Vec2 entrance(Style style) {
+  switch (style) {
+    case Style::FromRight: return {kWidth, 0};
+    case Style::FromLeft: return {-kWidth, 0};
+    case Style::FromTop: return {0, kHeight};
+    case Style::FromBottom: return {0, -kHeight};
+    case Style::Cut:
+    case Style::FadeThroughBlack: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+Director::Director(Context& context, const SceneSource& scenes)
+    : context_(context), scenes_(scenes), overlay_(context, ScreenId{}) {
+  overlay_.begin();
+}
+
+void Director::replace(ScreenId id, Transition transition) {
+  if (isChanging()) return;
+  transition_ = transition;
+  next_ = build(id);
+}
+
+void Director::runNow(ScreenId id) {
+  next_.reset();
+  outgoing_.reset();
+  scene_ = build(id);
+  scene_->begin();
+}
+
+std::unique_ptr<Scene> Director::build(ScreenId id) const {
+  auto scene = std::make_unique<Scene>(context_, id);
+  scenes_.build(*scene);
+  return scene;
+}
+
+void Director::tick() {
+  if (next_) {
+    outgoing_ = std::exchange(scene_, std::move(next_));
+    scene_->begin();
+    transitionTicks_ = 0;
+  } else if (outgoing_) {
+    ++transitionTicks_;
+  } else {
+    return;
+  }
+  if (transition_.style == Style::Cut || progress() >= 1) outgoing_.reset();
+  // Quick at first, and slowing into place.
+  scene_->setPosition(outgoing_ ? entrance(transition_.style) * (1 - std::sqrt(progress())) : Vec2{});
+}
+
+float Director::progress() const {
+  return static_cast<float>(transitionTicks_) / static_cast<float>(ticksIn(transition_.duration));
+}
+
+void Director::draw(Canvas& canvas) const {
+  Painter painter(canvas);
+  if (outgoing_ && transition_.style == Style::FadeThroughBlack) {
+    (progress() < 0.5f ? outgoing_ : scene_)->draw(painter, {});
+    const float darkness = 1 - std::abs(2 * progress() - 1);
+    painter.fill({}, kWindow, {kBlack, static_cast<std::uint8_t>(255 * darkness)});
+  } else {
+    if (outgoing_) outgoing_->draw(painter, {});
+    if (scene_) scene_->draw(painter, {});
+  }
+  overlay_.draw(painter, {});
+}
+
+bool Director::savePicture(const std::string& path) const {
+  return context_.graphics.savePicture(path, [this](Canvas& canvas) { draw(canvas); });
+}
+
+}  // namespace tessaly

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scene.h"
+
+namespace tessaly {
+
+class Canvas;
+
+struct Transition {
+  enum class Style { Cut, FromRight, FromLeft, FromTop, FromBottom, FadeThroughBlack };
+
+  Style style = Style::Cut;
+  Seconds duration{};
+};
+
+/// Owns the running scene and replaces it with the next.
+class Director {
+ public:
+  Director(Context& context, const SceneSource& scenes);
+
+  bool canOpen(ScreenId id) const { return scenes_.has(id); }
+  /// Builds the screen now and begins the change at the end of the tick. A scene is left only once: while a change is
+  /// under way, a further request builds nothing.
+  void replace(ScreenId id, Transition transition = {});
+  /// Builds the screen and runs it at once, whatever was going on. Not for use from a scene's own callback.
+  void runNow(ScreenId id);
+
+  /// During a transition, the incoming one. Null before the first.
+  Scene* scene() const { return scene_.get(); }
+  bool isChanging() const { return next_ || outgoing_; }
+
+  /// Lies over every scene and outlives them.
+  Node& overlay() { return overlay_; }
+  void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
+  std::function<void(std::string_view title, std::string_view text)> onMessage;
+
+  /// While the whole game is paused no timer or action runs; drawing and buttons go on.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool isPaused() const { return paused_; }
+
+  void tick();
+  void draw(Canvas& canvas) const;
+  /// Writes what is on screen as a JPEG or PNG file, by the ending of `path`.
+  bool savePicture(const std::string& path) const;
+
+ private:
+  std::unique_ptr<Scene> build(ScreenId id) const;
+  float progress() const;
+
+  Context& context_;
+  const SceneSource& scenes_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> next_;      ///< Built, and waiting for the end of the tick.
+  std::unique_ptr<Scene> outgoing_;  ///< Still drawn, until the transition is over.
+  Transition transition_;
+  std::int64_t transitionTicks_ = 0;
+  Scene overlay_;
+  bool paused_ = false;
+};
+
+}  // namespace tessaly

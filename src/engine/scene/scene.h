@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace tessaly {
+
+/// Names a screen. The engine only passes it on; the game lists the values.
+enum class ScreenId : int;
+
+/// The root of one screen.
+class Scene final : public Node {
+ public:
+  Scene(Context& context, ScreenId id) : Node(context), id_(id) {
+    setSize(kWindow);
+    placeByCorner();
+    clipChildren();  // A screen wider than the window must not spill over the one it slides across.
+  }
+
+  ScreenId id() const { return id_; }
+  /// Empty unless the screen gave it one, a literal.
+  std::string_view name() const { return name_; }
+  void setName(std::string_view name) { name_ = name; }
+
+  /// Lets the timers and actions run that were set up while the scene was built.
+  void begin() { enterStage(); }
+
+  std::string_view kind() const override { return "scene"; }
+
+ private:
+  ScreenId id_;
+  std::string_view name_;
+};
+
+/// Knows which class each screen is, so that screens need not know each other.
+class SceneSource {
+ public:
+  virtual ~SceneSource() = default;
+
+  virtual bool has(ScreenId id) const = 0;
+  /// Fills the empty scene with its screen.
+  virtual void build(Scene& scene) const = 0;
+};
+
+}  // namespace tessaly
