@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/context.h"
 #include "engine/ports/host.h"
+#include "engine/scene/context.h"
 
 namespace tessaly {
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/nodes/layer.h"
+
+namespace tessaly {
+
+/// Shows the logo for a moment and hands over to the menu.
+class LogoLayer final : public Layer {
+ public:
+  using Layer::Layer;
+
+  void Wbody();
+
+ private:
+  void goToStartLayer();
+};
+
+}  // namespace tessaly

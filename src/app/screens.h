@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "services/screen_id.h"
+
+namespace tessaly {
+
+struct ScreenEntry {
+  ScreenId id;
+  std::string_view className;
+  void (*scene)(Scene& into);
+};
+
+/// The one table of which class each screen is.
+class Screens final : public SceneSource {
+ public:
+  static std::span<const ScreenEntry> all();
+  /// Null for a screen that has no class.
+  static const ScreenEntry* find(ScreenId id);
+  static const ScreenEntry* find(std::string_view className);
+
+  bool has(ScreenId id) const override { return find(id) != nullptr; }
+  void build(Scene& scene) const override { find(scene.id())->scene(scene); }
+};
+
+}  // namespace tessaly

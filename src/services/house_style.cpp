@@ -1,0 +1,20 @@
+#include "services/house_style.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/actions.h"
+
+namespace tessaly {
+
+std::string localPicture(const Context& context, std::string_view stem, std::string_view suffix) {
+  return fmt::format("{}{}{}.png", stem, Text{"", "CN"}.in(context.language), suffix);
+}
+
+ActionPtr labelPop() {
+  return sequence(scaleTo(0.05s, 1.8f), scaleTo(0.15s, 0.8f), scaleTo(0.05s, 1.2f), scaleTo(0.05s, 0.9f),
+                  scaleTo(0.05s, 1.05f), scaleTo(0.05s, 1.0f));
+}
+
+ActionPtr stampDown() { return sequence(scaleTo(0.15s, 1.2f, easeIn(2)), scaleTo(0.1s, 1.0f)); }
+
+}  // namespace tessaly
