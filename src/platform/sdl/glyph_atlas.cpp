@@ -5,8 +5,8 @@
 namespace tessaly {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 3;
+constexpr int kPageSide = 512;  // Small enough to be made in the middle of a frame.
+constexpr std::size_t kMostPages = 12;
 // One clear pixel around a glyph is drawn with it and softens its turned edge; a second keeps its neighbours out.
 constexpr int kMargin = 2;
 constexpr Uint32 kClearWhite = 0x00FFFFFF;

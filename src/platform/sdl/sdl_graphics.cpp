@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "platform/sdl/sdl_canvas.h"
 
 namespace tessaly {
@@ -50,6 +52,7 @@ struct SdlGraphics::Parts {
   Typesetter typesetter;
   GlyphAtlas glyphs{typesetter};
   PictureCache pictures;
+  std::jthread fontSearch;
 };
 
 SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
@@ -58,6 +61,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer& renderer) : SdlGraphics() {
   parts_->window = &renderer;
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  parts_->fontSearch = std::jthread([] { fontFile(Typeface::Regular); });
 }
 
 SdlGraphics::~SdlGraphics() = default;

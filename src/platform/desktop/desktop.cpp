@@ -1,0 +1,39 @@
+#include "platform/desktop/desktop.h"
+
+#include <random>
+
+#include "platform/desktop/asset_folder.h"
+#include "platform/sdl/game_loop.h"
+
+namespace tessaly {
+
+Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
+    : assetFolder_(findAssetFolder()),
+      log_(options.verbose),
+      window_(windowOptions),
+      audio_(log_),
+      store_(options.dataFolder, log_),
+      host_(options.language, options.dataFolder,
+            [this](std::string_view title, std::string_view text) {
+              if (running_) running_->showMessage(title, text);
+            }),
+      platform_{.graphics = window_.graphics(),
+                .audio = audio_,
+                .store = store_,
+                .host = host_,
+                .clock = clock_,
+                .log = log_,
+                .language = options.language,
+                .assetFolder = assetFolder_,
+                .dataFolder = options.dataFolder,
+                .seed = std::random_device()()} {
+  window_.setIcon(assetFolder_ / "icon.png");
+}
+
+void Desktop::run(Engine& engine, HostListener& listener) {
+  running_ = &engine;
+  GameLoop(window_, engine, listener).run();
+  running_ = nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,92 @@
+#include "platform/sdl/game_loop.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/ports/log.h"
+
+namespace tessaly {
+namespace {
+
+// A signal to quit does not always end SDL's wait, so even a minimised game looks up now and then.
+constexpr auto kBackgroundNap = 250ms;
+
+FramePacer::Time now() { return std::chrono::steady_clock::now(); }
+
+SDL_Sensor* openAccelerometer() {
+  for (int i = 0; i < SDL_NumSensors(); ++i) {
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) return SDL_SensorOpen(i);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener)
+    : window_(window),
+      engine_(engine),
+      accelerometer_(openAccelerometer()),
+      input_(window.size(), {.touch = [this](TouchPhase phase, Finger finger) { touch(phase, finger); },
+                             .tilt = [&engine](Vec2 tilt) { engine.setTilt(tilt); },
+                             .back = [&listener] { listener.onBackPressed(); }}) {}
+
+void GameLoop::run() {
+  tick();
+  draw();
+  window_.warmUp();  // Behind the first picture, where nobody notices the wait.
+
+  FramePacer pacer(now());
+  while (!closed_) {
+    if (engine_.inBackground()) {
+      handleEventsUntil(now() + kBackgroundNap);
+      pacer = FramePacer(now());
+      continue;
+    }
+    handleEventsUntil(pacer.nextTick());
+    const int due = pacer.takeDueTicks(now());
+    for (int i = 0; i < due; ++i) tick();
+    if (due > 0) draw();
+  }
+}
+
+void GameLoop::handleEventsUntil(FramePacer::Time deadline) {
+  do {
+    const auto wait = std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now()));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+  } while (now() < deadline);
+}
+
+void GameLoop::handle(const SDL_Event& event) {
+  input_.handle(event);
+  if (event.type == SDL_QUIT) closed_ = true;
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return engine_.setInBackground(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return engine_.setInBackground(false);
+    default: return;
+  }
+}
+
+void GameLoop::touch(TouchPhase phase, Finger finger) {
+  if (phase == TouchPhase::Began) {
+    engine_.context().log.debug("touch", fmt::format("{} at {:.0f}, {:.0f}", finger.id, finger.at.x, finger.at.y));
+  }
+  engine_.touch(phase, {&finger, 1});
+}
+
+void GameLoop::tick() {
+  input_.beforeTick();
+  engine_.tick();
+}
+
+void GameLoop::draw() {
+  window_.show([this](Canvas& canvas) { engine_.draw(canvas); });
+}
+
+}  // namespace tessaly

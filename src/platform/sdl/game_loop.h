@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ports/host.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/window.h"
+
+namespace tessaly {
+
+/// Runs a game in a window. It sleeps between ticks, but wakes for input, so a note sounds the moment it is tapped.
+class GameLoop {
+ public:
+  GameLoop(Window& window, Engine& engine, HostListener& listener);
+
+  /// Until the player closes the window.
+  void run();
+
+ private:
+  void handleEventsUntil(FramePacer::Time deadline);
+  void handle(const SDL_Event& event);
+  void touch(TouchPhase phase, Finger finger);
+  void tick();
+  void draw();
+
+  Window& window_;
+  Engine& engine_;
+  Subsystem sensors_{SDL_INIT_SENSOR};
+  Owned<SDL_Sensor, SDL_SensorClose> accelerometer_;
+  InputMapper input_;
+  bool closed_ = false;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,118 @@
+#include "platform/sdl/input_mapper.h"
+
+#include <algorithm>
+
+#include "platform/sdl/viewport.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kMouseFinger = 0;
+
+// In g. A held key leans the phone over in a few ticks, so that a short press steers finely.
+constexpr float kKeyTilt = 0.4f;
+constexpr float kKeyTiltStep = 0.1f;
+
+Vec2 point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+float lean(float tilt, bool negative, bool positive) {
+  const float target = (positive ? kKeyTilt : 0) - (negative ? kKeyTilt : 0);
+  return std::clamp(target, tilt - kKeyTiltStep, tilt + kKeyTiltStep);
+}
+
+}  // namespace
+
+void InputMapper::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return onMouseButton(event.button);
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_ = toDesign(point(event.motion.x, event.motion.y));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return onFinger(event.tfinger);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return onKey(event.key);
+    case SDL_SENSORUPDATE:
+      // The sensor feels the push that holds the device up; tilt points where things would roll.
+      sensorTilt_ = Vec2{event.sensor.data[0], event.sensor.data[1]} * (-1 / SDL_STANDARD_GRAVITY);
+      return;
+    case SDL_WINDOWEVENT: return onWindow(event.window);
+    default: return;
+  }
+}
+
+void InputMapper::beforeTick() {
+  move(kMouseFinger, mouse_);
+  keyTilt_ = {lean(keyTilt_.x, heldKeys_.contains(SDLK_LEFT), heldKeys_.contains(SDLK_RIGHT)),
+              lean(keyTilt_.y, heldKeys_.contains(SDLK_DOWN), heldKeys_.contains(SDLK_UP))};
+  outputs_.tilt(keyTilt_ + sensorTilt_);
+}
+
+void InputMapper::onMouseButton(const SDL_MouseButtonEvent& event) {
+  // SDL repeats a touch screen's first finger as a mouse.
+  if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+  mouse_ = toDesign(point(event.x, event.y));
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    begin(kMouseFinger, mouse_);
+  } else {
+    move(kMouseFinger, mouse_);  // A flick that is over within a tick is still a drag.
+    end(kMouseFinger, mouse_);
+  }
+}
+
+void InputMapper::onFinger(const SDL_TouchFingerEvent& event) {
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;
+  const Vec2 at = toDesign(window_.at({event.x, event.y}));
+  const std::pair key{event.touchId, event.fingerId};
+  const auto known = screenFingers_.find(key);
+  if (known == screenFingers_.end()) {
+    int id = kMouseFinger + 1;
+    while (down_.contains(id)) ++id;
+    if (event.type == SDL_FINGERDOWN && begin(id, at)) screenFingers_[key] = id;
+  } else if (event.type == SDL_FINGERUP) {
+    end(known->second, at);
+    screenFingers_.erase(known);
+  } else {
+    move(known->second, at);
+  }
+}
+
+void InputMapper::onKey(const SDL_KeyboardEvent& event) {
+  if (event.type == SDL_KEYUP) {
+    heldKeys_.erase(event.keysym.sym);
+  } else if (heldKeys_.insert(event.keysym.sym).second && event.keysym.sym == SDLK_ESCAPE) {
+    outputs_.back();
+  }
+}
+
+void InputMapper::onWindow(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    window_ = {static_cast<float>(event.data1), static_cast<float>(event.data2)};
+  } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
+    // What is held now will be let go in another window.
+    while (!down_.empty()) end(down_.begin()->first, down_.begin()->second, TouchPhase::Cancelled);
+    screenFingers_.clear();
+    heldKeys_.clear();
+  }
+}
+
+bool InputMapper::begin(int id, Vec2 at) {
+  if (!Rect{{}, kWindow}.contains(at) || !down_.try_emplace(id, at).second) return false;
+  outputs_.touch(TouchPhase::Began, {id, at});
+  return true;
+}
+
+void InputMapper::move(int id, Vec2 at) {
+  const auto finger = down_.find(id);
+  if (finger != down_.end() && std::exchange(finger->second, at) != at) outputs_.touch(TouchPhase::Moved, {id, at});
+}
+
+void InputMapper::end(int id, Vec2 at, TouchPhase phase) {
+  if (down_.erase(id) > 0) outputs_.touch(phase, {id, at});
+}
+
+Vec2 InputMapper::toDesign(Vec2 inWindow) const { return Viewport(window_).toPixels().unapply(inWindow); }
+
+}  // namespace tessaly

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/scene/input_listener.h"
+
+namespace tessaly {
+
+/// Makes a phone of a desktop: the mouse and a touch screen are fingers, the arrow keys and an accelerometer are
+/// tilt, and Escape is the back key.
+class InputMapper {
+ public:
+  struct Outputs {
+    std::function<void(TouchPhase, Finger)> touch;
+    std::function<void(Vec2)> tilt;
+    std::function<void()> back;
+  };
+
+  /// `window` is in the units of mouse events.
+  InputMapper(Size window, Outputs outputs) : window_(window), outputs_(std::move(outputs)) {}
+
+  void handle(const SDL_Event& event);
+  /// Reports what comes once a tick: the mouse's move and the tilt.
+  void beforeTick();
+
+ private:
+  void onMouseButton(const SDL_MouseButtonEvent& event);
+  void onFinger(const SDL_TouchFingerEvent& event);
+  void onKey(const SDL_KeyboardEvent& event);
+  void onWindow(const SDL_WindowEvent& event);
+
+  /// A press on the bars is no touch.
+  bool begin(int id, Vec2 at);
+  void move(int id, Vec2 at);
+  void end(int id, Vec2 at, TouchPhase phase = TouchPhase::Ended);
+  Vec2 toDesign(Vec2 inWindow) const;
+
+  Size window_;
+  Outputs outputs_;
+  std::map<int, Vec2> down_;  // Where each finger was last reported.
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> screenFingers_;
+  Vec2 mouse_;
+  std::set<SDL_Keycode> heldKeys_;
+  Vec2 keyTilt_;
+  Vec2 sensorTilt_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <fmt/core.h>
+
+#include "platform/sdl/sound_file.h"
+
+namespace tessaly {
+namespace {
+
+// 12 ms: a note follows its tap closely enough to feel like an instrument.
+constexpr Uint16 kBufferSamples = 512;
+
+void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
+  static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(Log& log) {
+  const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
+                             .format = AUDIO_S16SYS,
+                             .channels = 1,
+                             .samples = kBufferSamples,
+                             .callback = fillBuffer,
+                             .userdata = &mixer_};
+  if (audio_.isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (device_ == 0) log.warn(fmt::format("playing without sound: {}", SDL_GetError()));
+  setPaused(false);
+}
+
+SdlAudio::~SdlAudio() { SDL_CloseAudioDevice(device_); }
+
+void SdlAudio::preload(const std::string& path) {
+  if (sounds_.contains(path)) return;
+  Sound& sound = sounds_.try_emplace(path, [path] { return decodeSound(path); }).first->second;
+  decoder_.post([&sound] { sound.get(); });
+}
+
+bool SdlAudio::play(const std::string& path) {
+  preload(path);
+  const std::vector<std::int16_t>& samples = sounds_.at(path).get();
+  if (samples.empty()) return false;
+  mixer_.play(samples);
+  return true;
+}
+
+void SdlAudio::setPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+
+}  // namespace tessaly

@@ -1,0 +1,92 @@
+#include "platform/sdl/window.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/sdl/quad.h"
+#include "platform/sdl/viewport.h"
+
+namespace tessaly {
+namespace {
+
+template <class T>
+T* require(T* made) {
+  if (!made) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+  return made;
+}
+
+Subsystem startVideo() {
+  // Left to choose, SDL would end up with a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return Subsystem(SDL_INIT_VIDEO);
+}
+
+Size sizeForDisplay() {
+  constexpr float kShare = 0.9f;  // The rest is for the title bar.
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kWindow;
+  const Viewport fitted({kShare * static_cast<float>(display.w), kShare * static_cast<float>(display.h)});
+  if (fitted.scale() < 1) return fitted.size();
+  // Pictures look their best at a round scale.
+  const float scale = std::floor(fitted.scale() * 2) / 2;
+  return {kWidth * scale, kHeight * scale};
+}
+
+SDL_Window* openWindow(const Subsystem& video, const WindowOptions& options) {
+  if (!video.isRunning()) throw std::runtime_error(fmt::format("no display to play on ({})", SDL_GetError()));
+  const Size size = options.size.value_or(sizeForDisplay());
+  // Hidden until it has a renderer, for which SDL may make the window anew.
+  return require(SDL_CreateWindow("Tessaly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.width), static_cast<int>(size.height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options)
+    : video_(startVideo()),
+      window_(openWindow(video_, options)),
+      renderer_(require(SDL_CreateRenderer(window_.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0))),
+      graphics_(*renderer_) {
+  SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kWidth / 4), static_cast<int>(kHeight / 4));
+  SDL_StopTextInput();  // An input method would take the arrow keys.
+  SDL_ShowWindow(window_.get());
+}
+
+Size Window::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::setIcon(const std::string& path) {
+  if (const OwnedSurface icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void Window::show(const std::function<void(Canvas&)>& draw) {
+  graphics_.drawFrame(draw);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Window::warmUp() {
+  constexpr Size kSize{8, 8};
+  for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    if (blend != SDL_BLENDMODE_ADD) Quad{.size = kSize, .blend = blend}.draw(*renderer_);
+    // Sides that are powers of two get programs of their own.
+    for (const SDL_Rect source : {SDL_Rect{0, 0, 3, 3}, {0, 0, 3, 4}, {0, 0, 4, 3}, {0, 0, 4, 4}}) {
+      const OwnedTexture texture = makeTexture(*renderer_, source.w, source.h);
+      Quad{.size = kSize, .blend = blend, .texture = texture.get(), .source = source}.draw(*renderer_);
+    }
+  }
+  SDL_RenderFlush(renderer_.get());
+}
+
+}  // namespace tessaly

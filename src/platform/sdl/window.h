@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/handles.h"
+#include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/subsystem.h"
+
+namespace tessaly {
+
+struct WindowOptions {
+  std::optional<Size> size;  ///< By default, one that fits the display.
+  bool vsync = true;
+};
+
+/// The game's resizable window and the graphics that draw into it.
+class Window {
+ public:
+  /// Throws `std::runtime_error`, with one line for the player, if there is no display.
+  explicit Window(const WindowOptions& options = {});
+
+  Graphics& graphics() { return graphics_; }
+  /// In the units of mouse events.
+  Size size() const;
+  void setIcon(const std::string& path);
+
+  /// Draws a frame and puts it on the display.
+  void show(const std::function<void(Canvas&)>& draw);
+  /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
+  /// This has them meet all now.
+  void warmUp();
+
+ private:
+  Subsystem video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  OwnedRenderer renderer_;
+  SdlGraphics graphics_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,128 @@
+#include "platform/sqlite/sqlite_store.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <bit>
+#include <utility>
+
+#include "platform/sqlite/database.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folding the log into the file waits for the disk, as does the first write to a new log. So the version is written
+// here, and the log may grow for longer than a sitting lasts: it is folded when the game ends.
+constexpr const char* kSetUp = R"(
+  PRAGMA page_size = 1024;
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  PRAGMA wal_autocheckpoint = 50000;
+  CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;
+  PRAGMA user_version = 1;
+)";
+
+/// In the order of `SettingValue`. Every value is stored as an integer; a float as its bits.
+constexpr std::array<std::string_view, 3> kTypes{"int", "float", "bool"};
+
+std::int64_t encode(const SettingValue& value) {
+  if (const float* number = std::get_if<float>(&value)) return std::bit_cast<std::int32_t>(*number);
+  return std::visit([](auto whole) { return static_cast<std::int64_t>(whole); }, value);
+}
+
+std::optional<SettingValue> decode(std::string_view type, std::optional<std::int64_t> stored) {
+  if (!stored || !std::in_range<std::int32_t>(*stored)) return std::nullopt;
+  const auto bits = static_cast<std::int32_t>(*stored);
+  for (const SettingValue& value : std::array<SettingValue, 3>{bits, std::bit_cast<float>(bits), bits != 0}) {
+    if (type == kTypes[value.index()]) return value;
+  }
+  return std::nullopt;
+}
+
+SettingValues readAll(Database& database) {
+  Statement check = database.prepare("PRAGMA integrity_check(1)");
+  if (check.step() && check.text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.text(0));
+  SettingValues values;
+  for (Statement rows = database.prepare("SELECT key, type, value FROM settings"); rows.step();) {
+    if (const auto value = decode(rows.text(1), rows.integer(2))) values.emplace(rows.text(0), *value);
+  }
+  return values;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const fs::path& folder, Log& log) : file_(folder / kFileName), log_(log) {
+  try {
+    fs::create_directories(folder);
+    try {
+      open();
+    } catch (const DatabaseError& error) {
+      if (!error.isDamage()) throw;
+      setAside();
+      open();
+    }
+  } catch (const std::runtime_error& error) {
+    warnCannotSave(error.what());
+    readWithoutWriting();
+  }
+}
+
+SqliteStore::~SqliteStore() { saveUnsaved(); }
+
+void SqliteStore::commit(SettingValues changes) {
+  changes.merge(unsaved_);
+  unsaved_ = std::move(changes);
+  saveUnsaved();
+}
+
+void SqliteStore::open() {
+  auto database = std::make_unique<Database>(file_, Database::Access::ReadWrite);
+  // Another copy of the game may be writing. Start-up can wait for it; a frame hardly.
+  database->execute("PRAGMA busy_timeout = 2000");
+  database->execute(kSetUp);
+  loaded_ = readAll(*database);
+  database->execute("PRAGMA busy_timeout = 3");
+  database_ = std::move(database);
+}
+
+void SqliteStore::setAside() {
+  std::string aside = file_.string() + ".damaged";
+  for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file_.string(), copy);
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (const fs::path part = file_.string() + suffix; fs::exists(part)) fs::rename(part, aside + suffix);
+  }
+  log_.warn(fmt::format("the saved settings are damaged; they are kept as {} and the game starts afresh", aside));
+}
+
+void SqliteStore::readWithoutWriting() {
+  try {
+    Database snapshot(file_, Database::Access::Snapshot);
+    loaded_ = readAll(snapshot);
+  } catch (const DatabaseError&) {
+    loaded_.clear();
+  }
+}
+
+void SqliteStore::saveUnsaved() {
+  if (!database_ || unsaved_.empty()) return;
+  try {
+    database_->execute("BEGIN IMMEDIATE");
+    Statement write = database_->prepare("REPLACE INTO settings VALUES (?, ?, ?)");
+    for (const auto& [key, value] : unsaved_)
+      write.bind(1, key).bind(2, kTypes[value.index()]).bind(3, encode(value)).step();
+    database_->execute("COMMIT");
+    unsaved_.clear();
+  } catch (const DatabaseError& error) {
+    database_->rollBack();
+    warnCannotSave(error.what());
+  }
+}
+
+void SqliteStore::warnCannotSave(std::string_view reason) {
+  if (!std::exchange(warned_, true))
+    log_.warn(fmt::format("progress cannot be saved in {}: {}", file_.string(), reason));
+}
+
+}  // namespace tessaly

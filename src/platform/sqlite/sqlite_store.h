@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/ports/log.h"
+#include "engine/ports/settings_store.h"
+
+namespace tessaly {
+
+class Database;
+
+/// The settings in one file of the data folder. Whatever goes wrong with it, the game gets a warning and plays on.
+///
+/// A commit appends to SQLite's write-ahead log and does not wait for the disk. Once it returns the system has the
+/// data, so killing the game loses nothing; a power cut may lose the last commits, but never part of one.
+class SqliteStore final : public SettingsStore {
+ public:
+  static constexpr const char* kFileName = "settings.db";
+
+  /// Creates the folder if need be.
+  SqliteStore(const std::filesystem::path& folder, Log& log);
+  ~SqliteStore() override;
+
+  SettingValues load() override { return loaded_; }
+  void commit(SettingValues changes) override;
+
+ private:
+  void open();
+  void setAside();
+  void readWithoutWriting();
+  void saveUnsaved();
+  void warnCannotSave(std::string_view reason);
+
+  std::filesystem::path file_;
+  Log& log_;
+  std::unique_ptr<Database> database_;  // Null if the file cannot be written.
+  SettingValues loaded_;
+  SettingValues unsaved_;  // What a full disk refused goes with the next commit.
+  bool warned_ = false;
+};
+
+}  // namespace tessaly

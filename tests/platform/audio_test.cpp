@@ -1,0 +1,84 @@
+#include <sndfile.h>
+
+#include <fstream>
+
+#include "platform/mock_log.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sound_file.h"
+#include "support/temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+using testing::ElementsAre;
+
+Samples take(Mixer& mixer, std::size_t count) {
+  Samples output(count, -1);
+  mixer.mix(output);
+  return output;
+}
+
+void writeWav(const std::string& path, int rate, int channels, const Samples& samples) {
+  SF_INFO format{.samplerate = rate, .channels = channels, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
+  sf_write_short(file, samples.data(), std::ssize(samples));
+  sf_close(file);
+}
+
+TEST(Mixer, ASoundOverlapsItselfAndALoudSumDoesNotWrapAround) {
+  const Samples note{1, 20, 300};
+  const Samples loud{30000, -30000};
+  Mixer mixer;
+  mixer.play(note);
+  EXPECT_THAT(take(mixer, 1), ElementsAre(1));
+  mixer.play(note);
+  EXPECT_THAT(take(mixer, 4), ElementsAre(21, 320, 300, 0));
+  mixer.play(loud);
+  mixer.play(loud);
+  EXPECT_THAT(take(mixer, 2), ElementsAre(32767, -32768));
+}
+
+TEST(Mixer, TheOldestSoundGivesWayButOnlyWhenAllVoicesAreBusy) {
+  const Samples oldest(9, 1000), brief(1, 0), filler(9, 1), newest(9, 100);
+  Mixer mixer;
+  mixer.play(oldest);
+  mixer.play(brief);
+  for (std::size_t voice = 2; voice < Mixer::kVoices; ++voice) mixer.play(filler);
+  const int fillers = Mixer::kVoices - 2;
+  take(mixer, 1);
+
+  mixer.play(newest);  // In the place of the one that has ended.
+  EXPECT_THAT(take(mixer, 1), ElementsAre(1000 + fillers + 100));
+  mixer.play(newest);
+  EXPECT_THAT(take(mixer, 1), ElementsAre(fillers + 200));
+}
+
+TEST(SoundFile, AnyRateAndChannelsBecomeTheMixers) {
+  const TempFolder folder;
+  writeWav(folder.path() / "stereo.wav", 22050, 2, Samples(2 * 22050, 8000));
+  const Samples second = decodeSound(folder.path() / "stereo.wav");
+  ASSERT_NEAR(second.size(), Mixer::kSampleRate, 100);
+  EXPECT_NEAR(second[second.size() / 2], 8000, 80);
+}
+
+TEST(SdlAudio, WithoutASoundCardOnlyABadFileIsAFailure) {
+  const TempFolder folder;
+  writeWav(folder.path() / "good.wav", 44100, 1, Samples(100, 1));
+  std::ofstream(folder.path() / "broken.wav") << "RIFF and no more";
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none such", SDL_HINT_OVERRIDE);
+  StrictLog log;
+  EXPECT_CALL(log, warn(testing::HasSubstr("without sound")));
+
+  SdlAudio audio(log);
+  for (const auto& [name, plays] : {std::pair{"good.wav", true}, {"broken.wav", false}, {"absent.mp3", false}}) {
+    audio.preload(folder.path() / name);
+    EXPECT_EQ(audio.play(folder.path() / name), plays) << name;
+  }
+  std::filesystem::remove(folder.path() / "good.wav");
+  EXPECT_TRUE(audio.play(folder.path() / "good.wav")) << "it is decoded only once";
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/options.h"
+#include "support/temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using testing::HasSubstr;
+using Variables = std::map<std::string, std::string>;
+
+struct OptionsTest : testing::Test {
+  std::variant<Options, int> read(std::vector<const char*> arguments, Variables variables = {}) {
+    arguments.insert(arguments.begin(), "tessaly");
+    return readOptions(
+        arguments, [&](const char* name) { return variables[name]; }, out, errors);
+  }
+
+  std::ostringstream out, errors;
+};
+
+TEST_F(OptionsTest, TheLanguageFollowsTheLocaleUnlessItIsGiven) {
+  const std::pair<Variables, Language> cases[] = {
+      {{}, Language::English},
+      {{{"LANG", "zh_TW.UTF-8"}}, Language::Chinese},
+      {{{"LANG", "zh_CN.UTF-8"}, {"LC_ALL", "de_DE"}}, Language::English},
+      {{{"LANG", "en_US"}, {"LANGUAGE", "zh_CN:en"}}, Language::Chinese},
+      {{{"LANG", "C"}, {"LANGUAGE", "zh_CN:en"}}, Language::English},
+  };
+  for (const auto& [variables, language] : cases) {
+    EXPECT_EQ(std::get<Options>(read({}, variables)).language, language) << testing::PrintToString(variables);
+  }
+  EXPECT_EQ(std::get<Options>(read({"--lang", "en"}, {{"LANG", "zh_CN"}})).language, Language::English);
+}
+
+TEST_F(OptionsTest, DataLivesUnderTheDataHomeUnlessAFolderIsGiven) {
+  const auto folder = [this](std::vector<const char*> arguments, const char* dataHome) {
+    return std::get<Options>(read(std::move(arguments), {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", dataHome}}))
+        .dataFolder;
+  };
+  EXPECT_EQ(folder({}, "/data"), "/data/tessaly");
+  EXPECT_EQ(folder({}, "relative"), "/home/ann/.local/share/tessaly");
+  EXPECT_EQ(folder({"--data-dir", "here"}, "/data"), std::filesystem::current_path() / "here");
+}
+
+TEST_F(OptionsTest, HelpSucceedsAndABadArgumentIsNamed) {
+  EXPECT_EQ(std::get<int>(read({"--help"})), 0);
+  EXPECT_THAT(out.str(), HasSubstr("--data-dir"));
+  for (const std::vector<const char*>& bad :
+       {std::vector{"--fast"}, {"--lang", "fr"}, {"--data-dir"}, {"--data-dir", ""}}) {
+    errors.str("");
+    EXPECT_EQ(std::get<int>(read(bad)), 2);
+    EXPECT_THAT(errors.str(), HasSubstr(bad.front()));
+  }
+}
+
+TEST(DesktopHost, SharingSaysWhereThePictureIsOrThatThereIsNone) {
+  const TempFolder folder;
+  std::string shown;
+  DesktopHost host(Language::English, folder.path(), [&](std::string_view, std::string_view text) { shown = text; });
+  host.sendMsgToFaceBook(1);
+  EXPECT_THAT(shown, HasSubstr("could not be saved"));
+  std::ofstream(folder.path() / kSharePicture).put('x');
+  host.sendMsgToTimeLine(1);
+  EXPECT_THAT(shown, HasSubstr("is saved as\n" + (folder.path() / kSharePicture).string()));
+}
+
+}  // namespace
+}  // namespace tessaly

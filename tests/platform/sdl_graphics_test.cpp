@@ -1,0 +1,150 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/handles.h"
+#include "support/temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+constexpr Uint32 kBar = 0xFF000000, kOpaqueWhite = 0xFFFFFFFF, kOpaqueRed = 0xFFFF0000;
+constexpr Font kFont{"arial", 40};
+
+Uint32& pixel(SDL_Surface& surface, int x, int y) { return static_cast<Uint32*>(surface.pixels)[y * surface.w + x]; }
+
+/// A window that shows the game at half size, between bars of 40.
+struct SdlGraphicsTest : testing::Test {
+  Texture makePicture(int side, const std::function<Uint32(int x, int y)>& color, const char* name = "picture.png") {
+    const OwnedSurface picture = makeSurface(side, side);
+    for (int i = 0; i < side * side; ++i) pixel(*picture, i % side, i / side) = color(i % side, i / side);
+    IMG_SavePNG(picture.get(), (folder.path() / name).c_str());
+    return graphics.loadTexture(folder.path() / name).value();
+  }
+  void drawOverWhite(const std::function<void(Canvas&)>& draw) {
+    graphics.drawFrame([&](Canvas& canvas) {
+      canvas.fill(Affine::translation({-500, -500}), {2000, 2000}, kWhite);
+      draw(canvas);
+    });
+  }
+  Uint32 at(int x, int y) { return pixel(*window, 40 + x / 2, 567 - y / 2); }
+  /// The box, in design units, around all that is not white.
+  Rect ink() {
+    std::vector<SDL_Point> points;
+    for (int y = 0; y < 1136; y += 2) {
+      for (int x = 0; x < 640; x += 2) {
+        if (at(x, y) != kOpaqueWhite) points.push_back({x, y});
+      }
+    }
+    SDL_Rect box{};
+    SDL_EnclosePoints(points.data(), static_cast<int>(points.size()), nullptr, &box);
+    return {{1.f * box.x, 1.f * box.y}, {box.w + 1.f, box.h + 1.f}};
+  }
+
+  TempFolder folder;
+  OwnedSurface window = makeSurface(400, 568);
+  OwnedRenderer renderer{SDL_CreateSoftwareRenderer(window.get())};
+  SdlGraphics graphics{*renderer};
+};
+
+TEST_F(SdlGraphicsTest, NothingIsDrawnIntoTheBarsOrOutsideTheClip) {
+  drawOverWhite([](Canvas& canvas) {
+    canvas.setClip({{-100, 100}, {300, 50}});
+    canvas.fill(Affine::translation({-500, -500}), {2000, 2000}, kRed);
+  });
+  EXPECT_EQ(ink(), (Rect{{0, 100}, {200, 50}}));
+  EXPECT_EQ(pixel(*window, 39, 505), kBar);
+  EXPECT_EQ(pixel(*window, 360, 505), kBar);
+}
+
+TEST_F(SdlGraphicsTest, AHairlineIsOnePixelWhereverItFalls) {
+  for (const float y : {100.f, 100.5f, 101.f, 101.5f}) {
+    drawOverWhite([y](Canvas& canvas) { canvas.fill(Affine::translation({0, y}), {640, 1}, kBlack); });
+    EXPECT_EQ(ink().size, (Size{640, 2})) << y;
+  }
+}
+
+TEST_F(SdlGraphicsTest, APictureTurnsClockwiseAndFlips) {
+  const Texture marked = makePicture(200, [](int x, int y) { return x < 100 && y < 100 ? kOpaqueRed : kBar; });
+  const std::tuple<Scale, float, Vec2> cases[] = {
+      {1, 0, {-50, 50}},      {1, 90, {50, 50}},        {1, 45, {0, 70}},        {1, 180, {50, -50}},
+      {{-1, 1}, 0, {50, 50}}, {{1, -1}, 0, {-50, -50}}, {{-1, 1}, 90, {50, -50}}};
+  for (const auto& [scale, degrees, mark] : cases) {
+    const Affine place =
+        Affine::translation(kCenter) * Affine::scaleAndTurn(scale, degrees) * Affine::translation({-100, -100});
+    drawOverWhite([&](Canvas& canvas) { canvas.drawTexture(place, marked, {{}, marked.size}, kWhite, Blend::Normal); });
+    EXPECT_EQ(at(320 + static_cast<int>(mark.x), 568 + static_cast<int>(mark.y)), kOpaqueRed) << degrees;
+  }
+}
+
+TEST_F(SdlGraphicsTest, AShrunkenPictureIsSmoothAndHasNoDarkFringe) {
+  const auto drawShrunken = [this](const Texture& texture, float scale) {
+    drawOverWhite([&](Canvas& canvas) {
+      canvas.drawTexture(Affine::scaleAndTurn(scale, 0), texture, {{}, texture.size}, kWhite, Blend::Normal);
+    });
+  };
+  drawShrunken(makePicture(256, [](int x, int) { return x % 2 ? kOpaqueWhite : kBar; }), 0.3f);
+  for (int x = 0; x < 70; x += 2) EXPECT_NEAR(at(x, 20) & 0xFF, 128, 4);
+
+  const Texture whiteOnClear = makePicture(
+      256, [](int x, int) { return x % 50 < 25 ? kOpaqueWhite : 0; }, "white.png");
+  for (const float scale : {0.3f, 1.7f}) {
+    drawShrunken(whiteOnClear, scale);
+    for (int x = 0; x < 640; x += 2) ASSERT_GT(at(x, 20) & 0xFF, 250) << scale;
+  }
+}
+
+TEST_F(SdlGraphicsTest, TextFillsTheBoxThatWasMeasured) {
+  for (const char* text : {"Helping", "多彩模式", "short\nand a longer line"}) {
+    for (const float scale : {1.f, 1.5f}) {
+      const Affine place = Affine::translation({100, 300}) * Affine::scaleAndTurn(scale, 0);
+      const Rect box = place.bounds(SdlGraphics().measure(text, kFont));
+      drawOverWhite([&](Canvas& canvas) { canvas.drawText(place, text, kFont, kBlack); });
+      const Rect drawn = ink();
+      EXPECT_NEAR(drawn.left(), box.left(), 7) << text;
+      EXPECT_NEAR(drawn.right(), box.right(), 7) << text;
+      EXPECT_NEAR(drawn.top(), box.top() - 8, 8) << text;
+      EXPECT_NEAR(drawn.bottom(), box.bottom() + 4, 7) << text;
+    }
+  }
+}
+
+TEST_F(SdlGraphicsTest, TextHasTheWidthsThatLayoutsCountOn) {
+  const auto width = [this](std::string_view text, Font font = kFont) { return graphics.measure(text, font).width; };
+  EXPECT_EQ(width("多彩あり"), 4 * kFont.size);
+  EXPECT_EQ(width("1111"), width("8888"));
+  EXPECT_EQ(width("Start", {"no such font", 40}), width("Start"));
+  EXPECT_GT(width("Start", {"Arial-BoldMT", 40}), width("Start"));
+  EXPECT_EQ(width("a\xE5\xA4"), width("a?"));
+}
+
+TEST_F(SdlGraphicsTest, APictureThatWasDroppedForRoomComesBack) {
+  const Texture red = makePicture(2000, [](int, int) { return kOpaqueRed; });
+  std::filesystem::copy(folder.path() / "picture.png", folder.path() / "copy.png");
+  graphics.loadTexture(folder.path() / "copy.png");
+  for (int frame = 0; frame < 200; ++frame) graphics.drawFrame([](Canvas&) {});
+  drawOverWhite([&](Canvas& canvas) { canvas.drawTexture({}, red, {{}, red.size}, kWhite, Blend::Normal); });
+  EXPECT_EQ(at(320, 568), kOpaqueRed);
+}
+
+TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {
+  SdlGraphics windowless;
+  const auto draw = [](Canvas& canvas) { canvas.fill({}, {10, 10}, kRed); };
+  for (const auto& [saver, name] : {std::pair{&graphics, "a.png"}, {&windowless, "b.png"}, {&windowless, "c.jpg"}}) {
+    const std::string path = folder.path() / name;
+    ASSERT_TRUE(saver->savePicture(path, draw));
+    EXPECT_EQ(windowless.loadTexture(path).value().size, kWindow);
+    const OwnedSurface saved(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(path.c_str())).get(), kPixelFormat, 0));
+    EXPECT_GT(pixel(*saved, 2, 1133) >> 16 & 0xFF, 200) << name;
+
+    std::filesystem::resize_file(path, 100);
+    EXPECT_FALSE(SdlGraphics().loadTexture(path)) << name;
+  }
+  EXPECT_FALSE(windowless.loadTexture(folder.path()));
+  EXPECT_FALSE(windowless.loadTexture(folder.path() / "absent.png"));
+  EXPECT_FALSE(windowless.savePicture(folder.path() / "absent/a.png", draw));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,156 @@
+#include "platform/sqlite/sqlite_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "platform/mock_log.h"
+#include "platform/sqlite/database.h"
+#include "support/temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct SqliteStoreTest : testing::Test {
+  SqliteStore open() { return {folder, log}; }
+
+  TempFolder temp;
+  fs::path folder = temp.path() / "100% new? #1";
+  fs::path file = folder / SqliteStore::kFileName;
+  StrictLog log;
+};
+
+TEST_F(SqliteStoreTest, ValuesComeBackWithTheirTypes) {
+  open().commit({{"coins", 1}, {"retyped", 1}, {"off", false}});
+  open().commit({{"coins", std::numeric_limits<int>::min()}, {"retyped", 1.0f}, {"声音", true}});
+  const SettingValues expected{
+      {"coins", std::numeric_limits<int>::min()}, {"retyped", 1.0f}, {"off", false}, {"声音", true}};
+  EXPECT_EQ(open().load(), expected);
+}
+
+TEST_F(SqliteStoreTest, FloatsComeBackBitForBit) {
+  // 0.1, minus zero, the smallest, infinity, not a number.
+  for (const std::uint32_t bits : {0x3DCCCCCDu, 0x80000000u, 0x00000001u, 0x7F800000u, 0xFFC01234u}) {
+    open().commit({{"time", std::bit_cast<float>(bits)}});
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>(open().load().at("time"))), bits);
+  }
+}
+
+TEST_F(SqliteStoreTest, RowsThatMakeNoSenseAreLeftOut) {
+  open().commit({{"coins", 7}});
+  Database(file, Database::Access::ReadWrite)
+      .execute("INSERT INTO settings VALUES ('a', 'int', 'many'), ('b', 'text', 1), ('c', 'int', 1 << 40)");
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 7}}));
+}
+
+/// Commits 1, 2, 3... under many keys at once, and writes each number to `report` once its commit has returned.
+[[noreturn]] void commitForEver(SqliteStore store, int keys, int report) {
+  for (int count = 1;; ++count) {
+    SettingValues changes;
+    for (int key = 0; key < keys; ++key) changes["key" + std::to_string(key)] = count;
+    store.commit(changes);
+    if (write(report, &count, sizeof count) < 0) _exit(1);
+  }
+}
+
+TEST_F(SqliteStoreTest, AKillLosesNoCommitAndKeepsNoHalf) {
+  constexpr int kKeys = 300;  // Several pages.
+  for (int round = 0; round < 20; ++round) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) commitForEver(open(), kKeys, reports[1]);
+    close(reports[1]);
+
+    int committed = 0;
+    EXPECT_GT(read(reports[0], &committed, sizeof committed), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    while (read(reports[0], &committed, sizeof committed) > 0) continue;
+    close(reports[0]);
+
+    const SettingValues kept = open().load();
+    ASSERT_EQ(kept.size(), kKeys);
+    EXPECT_GE(std::get<int>(kept.at("key0")), committed);
+    EXPECT_THAT(kept, testing::Each(testing::Pair(testing::_, kept.at("key0"))));
+  }
+}
+
+TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
+  const std::string junk(200, 'x');
+  // The header, and then the table behind a sound header.
+  for (const auto& [offset, aside] : {std::pair{0, "settings.db.damaged"}, {1024, "settings.db.damaged-2"}}) {
+    open().commit({{"coins", 7}});
+    std::fstream(file).seekp(offset) << junk;
+
+    EXPECT_CALL(log, warn(HasSubstr(aside)));
+    {
+      SqliteStore store = open();
+      EXPECT_TRUE(store.load().empty());
+      store.commit({{"fresh", true}});
+    }
+    EXPECT_EQ(open().load(), (SettingValues{{"fresh", true}}));
+    std::string kept;
+    std::getline(std::ifstream(folder / aside).seekg(offset), kept);
+    EXPECT_THAT(kept, testing::StartsWith(junk));
+  }
+}
+
+TEST_F(SqliteStoreTest, AnUnwritableFolderGivesOneWarning) {
+  std::ofstream{folder} << "a file where the folder should be";
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  SqliteStore store = open();
+  store.commit({{"coins", 1}});
+  store.commit({{"coins", 2}});
+}
+
+/// While it lives, no file of this process can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(SqliteStoreTest, AFullDiskGivesOneWarningAndWhatItRefusedIsSavedLater) {
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  SqliteStore store = open();
+  {
+    const FullDisk full;
+    store.commit({{"coins", 1}, {"skin", true}});
+    store.commit({{"coins", 2}});
+  }
+  store.commit({{"coins", 3}});
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 3}, {"skin", true}}));
+}
+
+TEST_F(SqliteStoreTest, ProgressIsStillReadWhereNothingCanBeWritten) {
+  open().commit({{"coins", 7}});
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  const FullDisk full;
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 7}}));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the game from a build tree and uses it as a player does, in a real window on a virtual display.
+# Usage: smoke.sh BUILD_TREE
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
+log=$work/log
+game=$work/installed/bin/tessaly
+
+fail() {
+  echo "FAILED: $1"
+  cat "$log"
+  exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+  local deadline=$((SECONDS + 30))
+  until "${@:2}" &>/dev/null; do
+    ((SECONDS < deadline)) || fail "$1"
+    sleep 0.1
+  done
+}
+
+cmake --install "$1" --prefix "$work/installed" >"$log"
+cd /
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+
+[[ $("$game" --version) == "Tessaly "* ]] || fail "--version names the game"
+
+timeout 20 "$game" 2>"$log" && fail "without a display it exits with an error"
+[[ $(wc -l <"$log") == 1 && $(<"$log") == *"no display"* ]] || fail "without a display it says so in one line"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
+eventually "the virtual display starts" test -s "$work/display"
+DISPLAY=:$(<"$work/display")
+export DISPLAY
+
+# An empty window is black, whether or not it counts as opaque.
+shows_a_picture() { (($(tr -d '\0\377' <"$work/Xvfb_screen0" | wc -c) > 20000)); }
+shows_a_picture && fail "the display starts empty"
+
+"$game" --verbose 2>"$log" &
+pid=$!
+eventually "a window opens" xdotool search --onlyvisible --name '^Tessaly$'
+window=$(xdotool search --onlyvisible --name '^Tessaly$')
+eventually "the window shows a picture" shows_a_picture
+(($(xdotool getwindowgeometry --shell "$window" | sed -n 's/HEIGHT=//p') < 768)) || fail "the window fits the display"
+
+# At half size between bars of 140, this is the start button.
+click_arrives() {
+  xdotool mousemove --window "$window" 300 312 click 1
+  grep -q '^touch: 0 at 320, 512$' "$log"
+}
+xdotool windowsize "$window" 600 568 windowmove "$window" 0 0
+eventually "a click in the resized window lands where it should" click_arrives
+
+kill -TERM "$pid"
+wait "$pid" || fail "it ends cleanly when asked to"
+grep -q '^tessaly:' "$log" && fail "it finds all its assets and has nothing to warn of"
+[[ $(sqlite3 "$XDG_DATA_HOME/tessaly/settings.db" 'SELECT key FROM settings') == *GAME_EXTENSION_NUMBER* ]] ||
+  fail "its settings are saved under XDG_DATA_HOME"
