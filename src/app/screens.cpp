@@ -5,6 +5,8 @@
 
 #include "app/logo_layer.h"
 #include "menu/start_layer.h"
+#include "shop/color_select.h"
+#include "shop/shop.h"
 
 namespace tessaly {
 namespace {
@@ -18,6 +20,8 @@ void scene(Scene& into) {
 constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Logo, "LogoLayer", scene<LogoLayer>},
     {ScreenId::Menu, "StartLayer", scene<StartLayer>},
+    {ScreenId::Shop, "Shop", scene<Shop>},
+    {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
 });
 
 template <class Key>
