@@ -5,8 +5,16 @@
 
 #include "app/logo_layer.h"
 #include "menu/start_layer.h"
-#include "shop/color_select.h"
-#include "shop/shop.h"
+#include "modes/classic/classic.h"
+#include "modes/classic/colorful.h"
+#include "modes/classic/crazy_click.h"
+#include "modes/classic/endless_classic.h"
+#include "modes/classic/frozen_freezing.h"
+#include "modes/classic/race.h"
+#include "modes/classic/relay.h"
+#include "modes/classic/stoney.h"
+#include "modes/classic/timed.h"
+#include "modes/classic/versus.h"
 
 namespace tessaly {
 namespace {
@@ -20,8 +28,24 @@ void scene(Scene& into) {
 constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Logo, "LogoLayer", scene<LogoLayer>},
     {ScreenId::Menu, "StartLayer", scene<StartLayer>},
-    {ScreenId::Shop, "Shop", scene<Shop>},
-    {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
+
+    // Step modes
+    {ScreenId::Classic, "Mode1", scene<Mode1>},
+    {ScreenId::Timed, "Mode3", scene<Mode3>},
+    {ScreenId::Colorful, "Mode8", scene<Mode8>},
+    {ScreenId::Race, "Mode6", scene<Mode6>},
+    {ScreenId::Relay, "Mode9", scene<Mode9>},
+    {ScreenId::Versus, "Mode7", scene<Mode7>},
+    {ScreenId::FrozenFreezing, "Mode15", scene<Mode15>},
+    {ScreenId::Stoney, "Mode35", scene<Mode35>},
+    {ScreenId::EndlessClassic, "Mode51", scene<Mode51>},
+    {ScreenId::CrazyClick, "Mode46", scene<Mode46>},
+
+    // Arcade streams
+
+    // N-column streams
+
+    // Flying and jumping
 });
 
 template <class Key>

@@ -16,6 +16,8 @@ class Label : public Node {
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
   const Font& font() const { return font_; }
+  /// Scales the label down if its text is wider than `room`.
+  void shrinkToFit(float room) { setScale(width() > room ? room / width() : 1); }
 
   std::string_view kind() const override { return "label"; }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "modes/classic/time_trial.h"
+
+namespace tessaly {
+
+/// Classic: 20, 50, 100 or 200 tiles as fast as possible.
+class Mode1 final : public TimeTrial {
+ public:
+  using TimeTrial::TimeTrial;
+
+ private:
+  ModeTraits traits() const override;
+  int target() const override;
+  double sharedTime() const override;
+
+  const SubModeChoice subMode_{settings(), "modeNumClassic", 2};
+};
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#include "play/boards/tile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/sprite.h"
+#include "engine/scene/actions.h"
+#include "services/house_style.h"
+
+namespace tessaly {
+namespace {
+
+constexpr float kLineWidth = ColorManage::tileBorderWidth;
+constexpr Rgba kLineColor{kBlack, ColorManage::tileBorderAlpha};
+
+}  // namespace
+
+Node& addFacing(Node& tile, const Picture& picture) {
+  const Scale toFit{tile.width() / kStandardCell.width, tile.height() / kStandardCell.height};
+  return tile.add<Sprite>({.at = tile.size().center(), .z = 1, .scale = toFit}, picture);
+}
+
+void addColumnLines(Node& board, int columns, float cellWidth) {
+  for (int line = 1; line < columns; ++line) {
+    board.add<ColorLayer>({.at = Vec2{static_cast<float>(line) * cellWidth - kLineWidth / 2, 0}, .z = kGridDepth},
+                          kLineColor, Size{kLineWidth, 14 * kHeight});
+  }
+}
+
+Node& addRowLine(Node& parent, float left, float y, float width) {
+  return parent.add<ColorLayer>({.at = Vec2{left, y - kLineWidth / 2}, .z = kGridDepth}, kLineColor,
+                                Size{width, kLineWidth});
+}
+
+Label& addStartLabel(Node& board, Vec2 at, const StartLabel& look) {
+  auto& label = board.add<Label>({.at = at, .z = 10, .tag = look.tag}, board.tr(look.text), arial(look.size));
+  label.run(pulse(0.6s, 1.08f));
+  return label;
+}
+
+float columnEdgeAt(float x, int columns, float cellWidth) {
+  return std::clamp(std::ceil(x / cellWidth) - 1, 0.0f, static_cast<float>(columns - 1)) * cellWidth;
+}
+
+void addErrorTile(Node& board, const Rect& cell) {
+  board.add<ColorLayer>({.at = cell.origin, .z = 1}, kErrorRed, cell.size).run(blink(1.5s, 5));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,40 @@
+// What all tile boards are made of.
+#pragma once
+
+#include "engine/content/picture.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/layer.h"
+#include "services/color_manage.h"
+
+namespace tessaly {
+
+/// A cell of the four-column board, which is the size that skins and covers are drawn for.
+inline constexpr Size kStandardCell{kWidth / 4, kHeight / 4};
+inline constexpr Rgb kStartBarYellow{255, 255, 0};
+inline constexpr Rgb kStartBarGold{230, 210, 0};
+inline constexpr Rgb kErrorRed{229, 50, 50};
+inline constexpr std::uint8_t kTappedOpacity = 60;
+inline constexpr int kGridDepth = 6;
+
+/// Lays a picture of one standard cell over the whole of `tile`.
+Node& addFacing(Node& tile, const Picture& picture);
+
+/// Lines between the columns of a board that is `columns` cells wide, from its bottom to far above the window.
+void addColumnLines(Node& board, int columns, float cellWidth);
+/// A line of the grid along `y`.
+Node& addRowLine(Node& parent, float left, float y, float width);
+
+/// The pulsing word on the first tile.
+struct StartLabel {
+  Text text{"Start", "开始"};
+  float size = 50;
+  int tag = 22;
+};
+Label& addStartLabel(Node& board, Vec2 at, const StartLabel& look = {});
+
+/// The left edge of the column that holds `x`; a line between two belongs to the left one.
+float columnEdgeAt(float x, int columns, float cellWidth);
+/// Blinks a red cell where a touch went wrong.
+void addErrorTile(Node& board, const Rect& cell);
+
+}  // namespace tessaly

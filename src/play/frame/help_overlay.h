@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/nodes/layer.h"
+
+namespace tessaly {
+
+/// The hint that lies over a game until its first move. Its keys are stems, which get the version pair.
+struct Help {
+  /// While `beginnerKey` is unset.
+  struct OncePerVersion {};
+  /// On the first `builds` builds of a version, counted under `counterKey`.
+  struct FirstBuilds {
+    std::string counterKey;
+    int builds = 0;
+  };
+  struct Always {};
+  struct Never {};
+
+  std::string beginnerKey;  ///< Stored as false by every build, whatever the rule.
+  std::variant<OncePerVersion, FirstBuilds, Always, Never> shown;
+
+  Text title{"Ror'u dozoz ari duriv adar!", "virozedi!"};
+  Localized<float> titleSize = 50;
+  Localized<std::string> hint;
+  Localized<float> hintSize = 35;
+  std::optional<Text> secondHint;
+  std::optional<Localized<float>> secondHintSize;  ///< Where it is not `hintSize`.
+
+  float height = 200;
+  std::array<float, 3> lines{40, -40};  ///< Of the title and the hints, above the middle.
+};
+
+class HelpOverlay final : public ColorLayer {
+ public:
+  static constexpr int kDepth = 800;
+
+  /// Uses up one showing, and is hidden if none was left.
+  HelpOverlay(Context& context, const Help& help);
+};
+
+}  // namespace tessaly

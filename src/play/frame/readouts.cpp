@@ -1,0 +1,56 @@
+#include "play/frame/readouts.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/actions.h"
+
+namespace tessaly {
+
+Sprite& addPlate(Node& parent, Vec2 at, std::string_view picture) {
+  return parent.add<Sprite>({.at = at, .z = kReadoutDepth - 1, .opacity = 180}, picture);
+}
+
+ScorePlate::ScorePlate(Context& context, const Look& look)
+    : Node(context),
+      scoreLabel_(add<Label>({.at = look.at, .z = kReadoutDepth, .color = look.color}, "0", arialBold(50))) {
+  addPlate(*this, look.at, look.plate);
+}
+
+TimeReadout::TimeReadout(Context& context, const Look& look, float seconds)
+    : Node(context),
+      look_(look),
+      timeLabel_(addPart("")),
+      secondsMarkLabel_(addPart("\"")),
+      colonLabel_(addPart(":")),
+      minutesLabel_(addPart("0")) {
+  show(seconds);
+}
+
+Label& TimeReadout::addPart(std::string_view text) {
+  return add<Label>({.at = look_.at, .z = kReadoutDepth, .color = look_.color}, text, look_.font);
+}
+
+void TimeReadout::show(float seconds) {
+  const int minutes = look_.minutesShift ? static_cast<int>(seconds) / 60 : 0;
+  const bool hasMinutes = minutes > 0;
+  timeLabel_.setText(fmt::format("{:.{}f}", seconds - static_cast<float>(60 * minutes), hasMinutes ? 2 : 3));
+  minutesLabel_.setText(std::to_string(minutes));
+  colonLabel_.setVisible(hasMinutes);
+  minutesLabel_.setVisible(hasMinutes);
+
+  timeLabel_.setX(look_.at.x + (hasMinutes ? *look_.minutesShift : 0));
+  secondsMarkLabel_.setX(timeLabel_.x() + timeLabel_.width() / 2 + look_.gap);
+  colonLabel_.setX(timeLabel_.x() - (timeLabel_.width() / 2 + look_.gap));
+  minutesLabel_.setX(colonLabel_.x() - (minutesLabel_.width() / 2 + look_.gap));
+}
+
+void TimeReadout::setTextColor(Rgb color) {
+  for (const auto& label : children()) label->setColor(color);
+}
+
+void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks, Seconds duration) {
+  parent.add<Label>({.at = at, .z = kReadoutDepth, .color = kRed}, parent.tr({"Time Out!!", "时间到!!"}), font)
+      .run(blink(duration, blinks));
+}
+
+}  // namespace tessaly

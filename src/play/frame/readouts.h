@@ -1,0 +1,69 @@
+// The numbers that a player watches during a run.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "services/house_style.h"
+
+namespace tessaly {
+
+/// Where a mode's score or clock stands, and above what.
+inline constexpr Vec2 kReadoutPlace{kWidth / 2, kHeight - 50};
+inline constexpr int kReadoutDepth = 8;
+
+/// The plate behind a readout.
+Sprite& addPlate(Node& parent, Vec2 at = kReadoutPlace, std::string_view picture = "numBg.png");
+
+/// A number on a plate. Add it at `kReadoutDepth`.
+class ScorePlate final : public Node {
+ public:
+  struct Look {
+    Vec2 at = kReadoutPlace;
+    Rgb color = kRed;
+    std::string_view plate = "numBg.png";
+  };
+
+  explicit ScorePlate(Context& context) : ScorePlate(context, Look{}) {}
+  ScorePlate(Context& context, const Look& look);
+
+  void show(int score) { scoreLabel_.setText(std::to_string(score)); }
+  Label& scoreLabel() { return scoreLabel_; }
+
+ private:
+  Label& scoreLabel_;
+};
+
+/// A time to the thousandth with its seconds mark: `12.345"`, or from a minute on `1 : 5.23"`.
+class TimeReadout final : public Node {
+ public:
+  struct Look {
+    Vec2 at = kReadoutPlace;
+    Font font = arialBold(50);
+    Rgb color = kRed;
+    float gap = 10;
+    /// How far the seconds move right to make room for minutes. Without it, there are never minutes.
+    std::optional<float> minutesShift;
+  };
+
+  TimeReadout(Context& context, const Look& look, float seconds);
+
+  void show(float seconds);
+  void setTextColor(Rgb color);
+
+ private:
+  Label& addPart(std::string_view text);
+
+  Look look_;
+  Label& timeLabel_;
+  Label& secondsMarkLabel_;
+  Label& colonLabel_;
+  Label& minutesLabel_;
+};
+
+/// Blinks "Time Out!!" in red.
+void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks = 5, Seconds duration = 1.5s);
+
+}  // namespace tessaly

@@ -1,0 +1,90 @@
+#include "play/frame/result_panel.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/actions.h"
+#include "play/frame/readouts.h"
+#include "play/frame/record.h"
+
+namespace tessaly {
+
+ResultPanel::ResultPanel(Context& context, Rgb color) : ColorLayer(context, color) {
+  setScale(0.01f);
+  run(sequence(scaleTo(0.3s, 1.1f), scaleTo(0.2s, 1.0f)));
+}
+
+void ResultPanel::addTitle(const Text& title, const std::optional<Caption>& caption) {
+  const auto& heading = add<Label>({.at = kTitlePlace, .z = kContentDepth}, tr(title), arial(tr<float>({70, 100})));
+  if (!caption) return;
+  auto& label = add<Label>({.at = kTitlePlace + heading.size().at(tr(caption->offset)), .z = kContentDepth},
+                           tr(caption->text), arial(tr(caption->size)));
+  // A long caption beside a long title would run off the window.
+  label.setX(std::min(label.x(), kWidth - label.width() / 2 - 4));
+}
+
+void ResultPanel::addSongTitle(const MusicManage& music) {
+  add<Label>(
+      {.at = Vec2{10, kHeight - 22}, .z = 4, .anchor = anchor::kLeft, .visible = music.soundMode() < SoundMode::Click},
+      music.songTitle(), arial(26));
+}
+
+void ResultPanel::addAward(int diamonds) {
+  if (diamonds < 1) return;
+  add<Label>({.at = Vec2{kWidth - 10, kHeight - 70}, .z = kContentDepth, .anchor = anchor::kTopRight, .color = kGreen},
+             fmt::format("(+ {})", diamonds), arial(30))
+      .run(sequence(delay(1.5s), fadeOut(0.5s)));
+}
+
+void ResultPanel::addBackdrop(const PictureName& picture) { add<Sprite>({.at = kCenter, .z = 1, .scale = 2}, picture); }
+
+void ResultPanel::addStripes(std::span<const Rgb> colors) {
+  const Size stripe{kWidth, kHeight / static_cast<float>(colors.size())};
+  Vec2 corner;
+  for (const Rgb color : colors) {
+    add<ColorLayer>({.at = corner}, color, stripe);
+    corner.y += stripe.height;
+  }
+}
+
+Node& ResultPanel::addBestRow(Rgb ink) {
+  Node& row = add<Node>({.z = kContentDepth});
+  row.add<Label>({.at = kBestPlace - Vec2{80, 0}, .z = 1, .color = ink}, tr({"best:", "最佳:"}), arial(60));
+  return row;
+}
+
+DigitLabel& addDigits(Node& parent, const Placement& placement, int number) {
+  return parent.add<DigitLabel>(placement, number, "img_num_2.png", kDigitCell);
+}
+
+Node& digitLayout(ResultPanel& panel, const Scores& scores) {
+  constexpr int kDepth = ResultPanel::kContentDepth;
+  addDigits(panel, {.at = ResultPanel::kScorePlace, .z = kDepth, .scale = 1.3f, .color = scores.ink},
+            static_cast<int>(scores.score));
+  Node& row = panel.addBestRow(scores.ink);
+  addDigits(row, {.at = ResultPanel::kBestPlace + Vec2{60, 0}, .z = kDepth, .scale = 0.45f, .color = scores.ink},
+            static_cast<int>(scores.best));
+  return row;
+}
+
+Node& timeLayout(ResultPanel& panel, const Scores& scores) {
+  panel.add<TimeReadout>(
+      {.z = ResultPanel::kContentDepth},
+      TimeReadout::Look{
+          .at = kCenter + Vec2{0, 140}, .font = arial(150), .color = scores.ink, .gap = 20, .minutesShift = 50},
+      static_cast<float>(scores.score));
+
+  Node& row = panel.addBestRow(scores.ink);
+  const TimeReadout::Look best{.at = ResultPanel::kBestPlace + Vec2{80, 0},
+                               .font = arial(60),
+                               .color = scores.ink,
+                               .gap = 8,
+                               .minutesShift = 10};
+  if (scores.best == Record::kNoTime) {
+    row.add<Label>({.at = best.at, .color = best.color}, "---", best.font);
+  } else {
+    row.add<TimeReadout>({}, best, static_cast<float>(scores.best));
+  }
+  return row;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,67 @@
+// What a result panel shows. Decoration belongs at depths 0 and 1 of the panel; all that is here lies above.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/nodes/label.h"
+#include "engine/nodes/layer.h"
+#include "services/music_manage.h"
+
+namespace tessaly {
+
+inline constexpr Rgb kWinBlue{0, 112, 238};
+inline constexpr Rgb kFailureRed{229, 50, 50};
+/// Of the big digits, before they are scaled.
+inline constexpr Size kDigitCell{64, 86};
+
+/// The sub-mode's name, beside the title.
+struct Caption {
+  Localized<std::string> text;
+  Localized<float> size{35, 42};
+  /// From the title's centre, in fractions of the title's size.
+  Localized<Vec2> offset{{0.45f, 0.56f}, {0.5f, 0.64f}};
+};
+
+/// Fills the window in one colour, growing from its centre.
+class ResultPanel final : public ColorLayer {
+ public:
+  static constexpr int kContentDepth = 2;
+  static constexpr Vec2 kTitlePlace = kCenter + Vec2{0, 310};
+  static constexpr Vec2 kScorePlace = kCenter + Vec2{0, 150};
+  static constexpr Vec2 kBestPlace = kCenter + Vec2{0, 40};
+
+  ResultPanel(Context& context, Rgb color);
+
+  void addTitle(const Text& title, const std::optional<Caption>& caption);
+  /// Hidden where taps play no song.
+  void addSongTitle(const MusicManage& music);
+  /// Shows nothing for less than one diamond.
+  void addAward(int diamonds);
+  /// A picture of half the window's size, stretched over the panel.
+  void addBackdrop(const PictureName& picture);
+  /// Equal stripes over the whole panel, from the bottom up.
+  void addStripes(std::span<const Rgb> colors);
+  /// A row that starts with "best:", for the value to be added to.
+  Node& addBestRow(Rgb ink);
+};
+
+struct Scores {
+  double score;
+  double best;  ///< As it stood before this run.
+  Rgb ink;
+};
+
+/// Writes the score and the best on the panel, and returns the row of the best, which a new record hides.
+using ScoreLayout = Node& (*)(ResultPanel& panel, const Scores& scores);
+
+/// Whole numbers in the big digits.
+Node& digitLayout(ResultPanel& panel, const Scores& scores);
+/// Times, with minutes where they are needed.
+Node& timeLayout(ResultPanel& panel, const Scores& scores);
+
+/// A number in the big digits.
+DigitLabel& addDigits(Node& parent, const Placement& placement, int number);
+
+}  // namespace tessaly

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "engine/core/settings.h"
+
+namespace tessaly {
+
+/// The sub-mode that the menu or the random jump has stored, for a mode that has a table of them, counted from 1.
+class SubModeChoice {
+ public:
+  SubModeChoice(const Settings& settings, std::string_view key, int fallback)
+      : value_(settings.get(key, fallback)), fallback_(fallback) {}
+
+  /// As it was stored, even if the mode does not know it.
+  int value() const { return value_; }
+  /// `stem` with that value, as in "bestTimeMode1_2".
+  std::string key(std::string_view stem) const { return std::string(stem) + '_' + std::to_string(value_); }
+
+  template <class Table>
+  bool isIn(const Table& table) const {
+    return value_ >= 1 && value_ <= std::ssize(table);
+  }
+  /// Its row, or that of the fallback where it has none.
+  template <class Table>
+  const auto& pick(const Table& table) const {
+    return std::begin(table)[(isIn(table) ? value_ : fallback_) - 1];
+  }
+
+ private:
+  int value_;
+  int fallback_;
+};
+
+}  // namespace tessaly

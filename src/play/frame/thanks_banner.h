@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/nodes/layer.h"
+#include "services/music_manage.h"
+
+namespace tessaly {
+
+/// The word of thanks, once an installation, to the player who thought of a mode.
+struct Thanks {
+  enum class Style { OneLine, PictureAndTwoLines, KeyOnly };
+
+  std::string key;  ///< Stored as false by every build.
+  Style style = Style::OneLine;
+  Localized<float> size = 36;
+  std::string_view picture = "thanks01.png";
+  Text secondLine{"this amazing idea!", "提供精彩创意!"};
+  Seconds leavingTime = 0.3s;  ///< From when it starts to leave until the game begins.
+};
+
+/// Drops in, stays a moment, starts to leave, and is gone when it calls `onDone`.
+class ThanksBanner final : public ColorLayer {
+ public:
+  static constexpr int kDepth = 1000;
+
+  ThanksBanner(Context& context, const Thanks& thanks, MusicManage& music, std::function<void()> onDone);
+
+ private:
+  void ThanksIN();
+  void ThanksOUT();
+
+  MusicManage& music_;
+  Seconds leavingTime_;
+  std::function<void()> onDone_;
+};
+
+}  // namespace tessaly
