@@ -5,7 +5,7 @@
 
 namespace tessaly {
 
-DiamondBar::DiamondBar(Context& context, const PictureName& plate) : Sprite(context, plate) {
+DiamondBar::DiamondBar(Context& context) : Sprite(context, "coinBg.png") {
   setAnchor(anchor::kTopRight);
   setPosition({kWidth, kHeight});
   setOpacity(150);

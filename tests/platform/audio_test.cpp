@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_file.h"
-#include "support/temp_folder.h"
 
 namespace tessaly {
 namespace {
@@ -56,7 +56,7 @@ TEST(Mixer, TheOldestSoundGivesWayButOnlyWhenAllVoicesAreBusy) {
 }
 
 TEST(SoundFile, AnyRateAndChannelsBecomeTheMixers) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   writeWav(folder.path() / "stereo.wav", 22050, 2, Samples(2 * 22050, 8000));
   const Samples second = decodeSound(folder.path() / "stereo.wav");
   ASSERT_NEAR(second.size(), Mixer::kSampleRate, 100);
@@ -64,7 +64,7 @@ TEST(SoundFile, AnyRateAndChannelsBecomeTheMixers) {
 }
 
 TEST(SdlAudio, WithoutASoundCardOnlyABadFileIsAFailure) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   writeWav(folder.path() / "good.wav", 44100, 1, Samples(100, 1));
   std::ofstream(folder.path() / "broken.wav") << "RIFF and no more";
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none such", SDL_HINT_OVERRIDE);

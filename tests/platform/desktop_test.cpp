@@ -6,7 +6,7 @@
 
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/options.h"
-#include "support/temp_folder.h"
+#include "platform/headless/scratch_folder.h"
 
 namespace tessaly {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(OptionsTest, HelpSucceedsAndABadArgumentIsNamed) {
 }
 
 TEST(DesktopHost, SharingSaysWhereThePictureIsOrThatThereIsNone) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   std::string shown;
   DesktopHost host(Language::English, folder.path(), [&](std::string_view, std::string_view text) { shown = text; });
   host.sendMsgToFaceBook(1);

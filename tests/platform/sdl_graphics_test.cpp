@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/headless/scratch_folder.h"
 #include "platform/sdl/handles.h"
-#include "support/temp_folder.h"
 
 namespace tessaly {
 namespace {
@@ -42,7 +42,7 @@ struct SdlGraphicsTest : testing::Test {
     return {{1.f * box.x, 1.f * box.y}, {box.w + 1.f, box.h + 1.f}};
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   OwnedSurface window = makeSurface(400, 568);
   OwnedRenderer renderer{SDL_CreateSoftwareRenderer(window.get())};
   SdlGraphics graphics{*renderer};

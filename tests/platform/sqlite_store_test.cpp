@@ -10,9 +10,9 @@
 #include <limits>
 #include <thread>
 
+#include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
 #include "platform/sqlite/database.h"
-#include "support/temp_folder.h"
 
 namespace tessaly {
 namespace {
@@ -23,7 +23,7 @@ using testing::HasSubstr;
 struct SqliteStoreTest : testing::Test {
   SqliteStore open() { return {folder, log}; }
 
-  TempFolder temp;
+  ScratchFolder temp;
   fs::path folder = temp.path() / "100% new? #1";
   fs::path file = folder / SqliteStore::kFileName;
   StrictLog log;

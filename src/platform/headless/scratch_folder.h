@@ -1,23 +1,24 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace tessaly {
 
-/// An empty folder of a test's own, removed with all that is in it.
-class TempFolder {
+/// A new, empty folder that goes, with all in it, when this does.
+class ScratchFolder {
  public:
-  TempFolder() {
+  ScratchFolder() {
     std::string name = std::filesystem::temp_directory_path() / "tessaly-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
     path_ = name;
   }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }

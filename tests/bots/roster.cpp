@@ -1,0 +1,31 @@
+#include "bots/roster.h"
+
+#include "bots/step_bots.h"
+
+namespace tessaly {
+
+const std::vector<Playable>& roster() {
+  using enum ScreenId;
+  static const std::vector<Playable> kRoster{
+      // Step modes
+      {Classic, make<StepBot>, "modeNumClassic", {1, 2, 3, 4}},
+      {Timed, make<StepBot>, "modeNumTimed", {1, 2, 3, 4}},
+      {Colorful, make<StepBot>},
+      {Race, make<StepBot>},
+      {Relay, make<StepBot>},
+      {Versus, make<VersusBot>},
+      {FrozenFreezing, make<StepBot>},
+      {Stoney, make<StepBot>},
+      {EndlessClassic, make<StepBot>},
+      {CrazyClick, make<ClickBot>},
+
+      // Arcade streams
+
+      // N-column streams
+
+      // Flying and jumping
+  };
+  return kRoster;
+}
+
+}  // namespace tessaly

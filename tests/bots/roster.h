@@ -1,0 +1,27 @@
+// Every mode with its sub-modes and the bot that can play it. A mode that is listed here is played by the tests of
+// the whole game and measured by the benchmark.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "bots/bot.h"
+
+namespace tessaly {
+
+struct Playable {
+  ScreenId screen;
+  std::unique_ptr<Bot> (*makeBot)(Game& game);
+  std::string_view subModeKey;  ///< Empty for a mode without sub-modes.
+  std::vector<int> subModes{0};
+};
+
+template <class SomeBot>
+std::unique_ptr<Bot> make(Game& game) {
+  return std::make_unique<SomeBot>(game);
+}
+
+const std::vector<Playable>& roster();
+
+}  // namespace tessaly

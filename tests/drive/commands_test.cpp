@@ -1,0 +1,45 @@
+#include "drive/commands.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/headless/scratch_folder.h"
+
+namespace tessaly {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(Driver, TheLogoHandsOverToTheMenuAfterAFifthOfASecond) {
+  Game game({{"GAME_EXTENSION_NUMBER", 1}});
+  EXPECT_EQ(runCommand(game, "launch"), "{}");
+  EXPECT_EQ(runCommand(game, "get GAME_EXTENSION_NUMBER"), R"({"value":0})");
+  EXPECT_EQ(runCommand(game, "events"), R"({"sounds":[],"host":[["hideAds"]],"messages":[],"missing":[]})");
+  runCommand(game, "tick 11");
+  EXPECT_THAT(runCommand(game, "tree"), HasSubstr(R"("picture":"logoip5.png")"));
+  runCommand(game, "tick 1");
+  EXPECT_THAT(runCommand(game, "tree"), StartsWith(R"({"screen":"StartLayer","nodes":[{"parent":-1,"kind":"scene")"));
+}
+
+TEST(Driver, ValuesKeepTheirTypesInTheDataFolder) {
+  const ScratchFolder folder;
+  const std::vector<std::string> values{"true", "12", "0.1", "3.0"};
+  {
+    Game game({}, {.dataFolder = folder.path()});
+    for (const std::string& value : values) runCommand(game, "set key" + value + " " + value);
+  }
+  Game game({}, {.dataFolder = folder.path()});
+  for (const std::string& value : values) EXPECT_EQ(runCommand(game, "get key" + value), R"({"value":)" + value + "}");
+  EXPECT_EQ(runCommand(game, "get other"), R"({"value":null})");
+}
+
+TEST(Driver, BadCommandsAreAnsweredWithAnError) {
+  Game game;
+  for (const char* line : {"", "dance", "open Mode0", "tick", "tick -1", "tick 1 2", "tap 1 x", "tap nan 1", "down 0 1",
+                           "set k maybe", "set k 99999999999", "video soon", "shot /no/such/folder/a.png"}) {
+    EXPECT_THAT(runCommand(game, line), StartsWith(R"({"error":)")) << line;
+  }
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,141 @@
+#include "engine/nodes/button.h"
+#include "engine/nodes/list_view.h"
+#include "engine/nodes/message_box.h"
+#include "services/navigation.h"
+#include "support/stage.h"
+
+namespace tessaly {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Pad final : public Layer {
+ public:
+  Pad(Context& context, TouchMode mode) : Layer(context) { setTouchMode(mode); }
+
+  bool onTouchBegan(const Touch& touch) override {
+    began.push_back(toLocal(touch.at));
+    return true;
+  }
+  void onTouchEnded(const Touch& /*touch*/) override { ++ended; }
+  void onTouches(TouchPhase phase, std::span<const Touch> touches) override {
+    if (phase != TouchPhase::Began) return;
+    for (const Touch& touch : touches) onTouchBegan(touch);
+  }
+  void onTilt(Vec2 reading) override { tilted += reading.x; }
+
+  std::vector<Vec2> began;
+  int ended = 0;
+  float tilted = 0;
+};
+
+using Input = Stage;
+
+TEST_F(Input, ReachesThroughTurnedLayers) {
+  auto& pad = scene().add<Pad>({.rotation = 180}, TouchMode::OneByOne);
+  int clicks = 0;
+  pad.add<Layer>({.rotation = 90}).add<Button>({.at = Vec2{320, 668}}, "coin.png", [&] { ++clicks; });
+  game.tap({100, 200});
+  game.tap({220, 568});
+  EXPECT_THAT(pad.began, ElementsAre(Vec2{540, 936}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Input, AButtonSwallowsOnlyWhileShownAndEnabledAndFiresOnReleaseInside) {
+  auto& pad = scene().add<Pad>({}, TouchMode::AllAtOnce);
+  int clicks = 0;
+  auto& button = pad.add<Button>({.at = kCenter, .opacity = 0}, "coin.png", [&] { ++clicks; });
+  pad.add<ColorLayer>({.z = 1}, kBlack);
+
+  game.touch(TouchPhase::Began, {{Finger{0, {1, 1}}, Finger{1, kCenter}, Finger{2, {2, 2}}}});
+  game.up({0, 0}, 1);
+  EXPECT_THAT(pad.began, ElementsAre(Vec2{1, 1}, Vec2{2, 2}));
+  EXPECT_EQ(clicks, 0);
+
+  button.setEnabled(false);
+  game.tap(kCenter);
+  button.setEnabled(true);
+  pad.setVisible(false);
+  game.tap(kCenter);
+  EXPECT_EQ(pad.began.size(), 4);
+
+  pad.setVisible(true);
+  pad.setTouchMode(TouchMode::Off);
+  game.tap(kCenter);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Input, AButtonMayRemoveItsOwnParent) {
+  auto& panel = scene().add<Layer>({});
+  panel.add<Button>({.at = kCenter}, "coin.png", [&] { panel.remove(); });
+  game.tap(kCenter);
+  game.tick();
+  EXPECT_THAT(scene().children(), IsEmpty());
+}
+
+TEST_F(Input, NothingIsDeliveredDuringAChangeAndASceneIsLeftOnce) {
+  auto& leaving = scene().add<Pad>({}, TouchMode::OneByOne);
+  game.context().director.replace(ScreenId::Menu, kFromRight);
+  game.context().director.replace(ScreenId::Logo, kFromRight);
+  game.tap(kCenter);
+  EXPECT_THAT(leaving.began, IsEmpty());
+
+  game.tick();
+  auto& pad = scene().add<Pad>({.z = 1}, TouchMode::OneByOne);
+  game.tick(17);
+  game.down(kCenter);
+  game.tick();
+  game.up(kCenter);
+  EXPECT_EQ(pad.ended, 0);
+  game.tap(kCenter);
+  EXPECT_EQ(pad.ended, 1);
+  EXPECT_EQ(game.screen(), ScreenId::Menu);
+}
+
+TEST_F(Input, TiltArrivesEveryTickWhileItIsOn) {
+  auto& pad = scene().add<Pad>({}, TouchMode::Off);
+  game.tilt({0.5f, 0});
+  game.tick(3);
+  pad.setTiltEnabled(true);
+  game.tick(4);
+  EXPECT_EQ(pad.tilted, 2);
+}
+
+TEST_F(Input, AMessageBoxKeepsLongTextsInsideAndBlocksUntilItIsAnswered) {
+  auto& pad = scene().add<Pad>({}, TouchMode::OneByOne);
+  scene().add<MessageBox>({}, "亲爱的亲爱的亲爱的亲爱的亲爱的亲爱的", "Saved in /" + std::string(90, 'w'));
+  for (const NodeView& view : game.onScreen()) EXPECT_LE(view.box.size.width, view.text ? 540 : kWidth);
+  game.tap({5, 5});
+  game.press("OK");
+  EXPECT_THAT(pad.began, IsEmpty());
+  game.tap({5, 5});
+  EXPECT_EQ(pad.began.size(), 1);
+}
+
+TEST_F(Input, AListTellsATapFromADragThenGlidesAndSettles) {
+  std::vector<int> tapped;
+  auto& list = scene().add<ListView>(
+      {.at = Vec2{0, 100}}, ListView::Direction::Vertical, Size{300, 500},
+      ListView::Cells{10, {300, 100}, [](Node&, int) {}, [&](int index) { tapped.push_back(index); }});
+  game.down({50, 550});
+  game.move({50, 556});
+  game.up({50, 556});
+  game.tap({50, 50});  // On a cell, but outside the view.
+  EXPECT_THAT(tapped, ElementsAre(0));
+
+  game.down({50, 200});
+  for (float y = 240; y <= 400; y += 40) {
+    game.move({50, y});
+    game.tick();
+  }
+  game.up({50, 400});
+  EXPECT_EQ(list.offset(), -300);
+  game.wait(2s);
+  EXPECT_EQ(list.offset(), 0);
+  game.tap({50, 150});
+  EXPECT_THAT(tapped, ElementsAre(0, 9));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,110 @@
+#include <set>
+
+#include "bots/step_bots.h"
+#include "services/random_jump.h"
+#include "support/play.h"
+
+namespace tessaly {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// Plays Timed to its panel with this score.
+void finish(Game& game, int score) {
+  game.open(ScreenId::Timed);
+  StepBot bot(game);
+  bot.tapTiles(score);
+  ASSERT_TRUE(bot.loseToPanel());
+}
+
+TEST(Frame, OnlyABetterResultIsANewBest) {
+  Game game({{"bestNumMode3_2", 4}});
+  finish(game, 4);
+  EXPECT_THAT(game.texts(), IsSupersetOf({"best:", "FREE DIAMONDS"}));
+  EXPECT_THAT(game.texts(), Not(Contains(testing::StartsWith("(+"))));
+  EXPECT_FALSE(game.shows("newBest.png"));
+
+  finish(game, 5);
+  EXPECT_FALSE(game.shows("best:"));
+  EXPECT_TRUE(game.shows("newBest.png"));
+  EXPECT_THAT(game.events().sounds, Contains("newBest.wav"));
+  game.wait(1s);
+  EXPECT_EQ(game.tree().at(1).position, Vec2{}) << "the shake ends where it began";
+}
+
+TEST(Frame, HelpShowsOnceAVersionUntilTheFirstTap) {
+  Game game;
+  const auto opensWithHelp = [&] {
+    game.open(ScreenId::Classic);
+    return game.shows("Tessaly");
+  };
+  EXPECT_TRUE(opensWithHelp());
+  StepBot(game).tapTiles(1);
+  EXPECT_FALSE(game.shows("Tessaly"));
+  EXPECT_FALSE(opensWithHelp());
+  game.set("versionText1", 4);
+  EXPECT_TRUE(opensWithHelp());
+  EXPECT_EQ(game.stored<bool>("beginnerMode1_2_v4_0"), false);
+}
+
+TEST(Frame, TheHostHearsOfTheBannerTheInterstitialAndAShareInThePlayersLanguage) {
+  Game game({}, {.language = Language::Chinese});
+  finish(game, 3);
+  game.press("button_share.png");
+  game.wait(0.3s);
+  game.press("button_mainCN.png");
+  const std::vector<HostCall> host = game.events().host;
+  EXPECT_THAT(std::span(host).first(4), ElementsAre(HostCall{"showAds"}, HostCall{"showInterstritial", {1, 1}},
+                                                    HostCall{"sendMsgToTimeLine", {3}}, HostCall{"hideAds"}));
+  EXPECT_EQ(game.stored<bool>("SHOW_ADS"), false);
+}
+
+TEST(Frame, TheRatingPromptHoldsTheButtonsAndComesBackUntilItGetsAYes) {
+  Game game({{"maxRetryNumforRate", 2}});
+  const auto asks = [&] {
+    finish(game, 0);
+    return game.shows("pinfenBg.png");
+  };
+  EXPECT_FALSE(asks());
+  ASSERT_TRUE(asks());
+  game.press("button_main.png");
+  game.tick();
+  EXPECT_EQ(game.screen(), ScreenId::Timed);
+  game.press("button_no.png");
+  EXPECT_EQ(sharedNumber(game), 0);
+
+  EXPECT_FALSE(asks());
+  ASSERT_TRUE(asks());
+  game.press("button_yes.png");
+  EXPECT_THAT(game.events().host, Contains(HostCall{"rate"}));
+  EXPECT_FALSE(asks());
+  EXPECT_FALSE(asks());
+  EXPECT_EQ(game.stored<int>("retryNum_v1_0"), 0);
+}
+
+TEST(Frame, TheRandomButtonReachesEveryModeThatIsBuilt) {
+  Game game;
+  std::set<ScreenId> unseen;
+  for (const Destination& row : randomModeTable()) {
+    if (isBuilt(game.context(), row.screen)) unseen.insert(row.screen);
+  }
+  finish(game, 0);
+  game.press("button_radomAgain.png");
+  game.wait(1s);
+  EXPECT_EQ(game.screen(), ScreenId::Classic) << "before the menu has said how many there are";
+  EXPECT_EQ(game.stored<int>("modeNumClassic"), 1);
+
+  for (int jump = 0; jump < 2000 && !unseen.empty(); ++jump) {
+    jumpToRandomMode(game.context(), 153);
+    game.wait(1s);
+    unseen.erase(game.screen().value());
+  }
+  EXPECT_THAT(unseen, testing::IsEmpty());
+  EXPECT_THAT(game.events().messages, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessaly
