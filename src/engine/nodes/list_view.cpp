@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "engine/scene/actions.h"
@@ -11,7 +12,9 @@ namespace {
 
 constexpr float kDragThreshold = 10;
 constexpr float kOvershootGrip = 0.4f;  // Past an end the list follows this share of the finger's way.
-constexpr float kSpeedSmoothing = 0.5f;
+// A throw has the finger's mean speed over this many ticks, which evens out a mouse's irregular reports.
+constexpr std::size_t kThrowTicks = 5;
+constexpr float kFastestThrow = 100;
 constexpr float kGlideDecay = 0.95f;
 constexpr float kOvershootDecay = 0.5f;
 constexpr float kSpringBack = 0.2f;
@@ -25,7 +28,7 @@ ListView::ListView(Context& context, Direction direction, Size viewSize, Cells c
     : Layer(context, viewSize), direction_(direction), cells_(std::move(cells)), strip_(add<Node>({})) {
   clipChildren();
   setTouchMode(TouchMode::OneByOne);
-  setOffset(direction == Direction::Vertical ? minOffset() : 0);
+  setOffset(offsetOfFirstCell());
   everyTick(&ListView::update);
 }
 
@@ -36,6 +39,11 @@ float ListView::minOffset() const {
 }
 
 void ListView::setOffset(float offset) {
+  offsetLastTick_ = offset;  // A jump is no motion that a finger would want to stop.
+  moveStrip(offset);
+}
+
+void ListView::moveStrip(float offset) {
   strip_.stopAllActions();
   strip_.setPosition(onAxis(offset));
   showCellsInView();
@@ -47,6 +55,15 @@ void ListView::scrollTo(float offset, Seconds duration) {
   strip_.run(moveTo(duration, onAxis(offset)));
 }
 
+void ListView::sweepFromEnd(Seconds duration) {
+  setOffset(minOffset() - offsetOfFirstCell());
+  scrollTo(offsetOfFirstCell(), duration);
+}
+
+void ListView::forEachCellInView(const std::function<void(Node& cell, int index)>& visit) const {
+  for (const auto& [slot, cell] : shown_) visit(*cell, indexOfSlot(slot));
+}
+
 void ListView::reload() {
   strip_.removeAllChildren();
   shown_.clear();
@@ -55,19 +72,25 @@ void ListView::reload() {
 
 bool ListView::onTouchBegan(const Touch& touch) {
   if (isHeld() || !isShown() || !covers(touch.at)) return false;
-  dragging_ = std::abs(velocity_) > kCatchSpeed;
+  dragging_ = std::abs(pace_) > kCatchSpeed;
   velocity_ = 0;
   draggedThisTick_ = 0;
+  recentDrags_.clear();
   strip_.stopAllActions();
   return true;
 }
 
 void ListView::onTouchMoved(const Touch& touch) {
-  const float way = along(toLocal(touch.at) - toLocal(dragging_ ? touch.previous : touch.start));
-  if (!dragging_ && std::abs(way) < kDragThreshold) return;
+  const Vec2 way = toLocal(touch.at) - toLocal(dragging_ ? touch.previous : touch.start);
+  if (!dragging_ && way.length() < kDragThreshold) return;
   dragging_ = true;
-  draggedThisTick_ += way;
-  setOffset(offset() + (overshoot() == 0 ? way : way * kOvershootGrip));
+  draggedThisTick_ += along(way);
+  pull(along(way));
+}
+
+void ListView::pull(float way) {
+  const float withFullGrip = offset() - overshoot() + overshoot() / kOvershootGrip + way;
+  moveStrip(std::lerp(std::clamp(withFullGrip, minOffset(), 0.0f), withFullGrip, kOvershootGrip));
 }
 
 void ListView::onTouchEnded(const Touch& touch) {
@@ -84,10 +107,14 @@ float ListView::overshoot() const { return offset() - std::clamp(offset(), minOf
 
 void ListView::update() {
   if (isHeld()) {
-    velocity_ = std::lerp(velocity_, std::exchange(draggedThisTick_, 0), kSpeedSmoothing);
+    recentDrags_.push_back(std::exchange(draggedThisTick_, 0));
+    if (recentDrags_.size() > kThrowTicks) recentDrags_.pop_front();
+    const float mean = std::reduce(recentDrags_.begin(), recentDrags_.end()) / static_cast<float>(recentDrags_.size());
+    velocity_ = std::clamp(mean, -kFastestThrow, kFastestThrow);
   } else if (velocity_ != 0 || overshoot() != 0) {
     glide();
   }
+  pace_ = offset() - std::exchange(offsetLastTick_, offset());
   showCellsInView();
 }
 
@@ -96,7 +123,7 @@ void ListView::glide() {
   velocity_ *= past == 0 ? kGlideDecay : kOvershootDecay;
   if (std::abs(velocity_) < kAtRest) velocity_ = 0;
   const bool settles = velocity_ == 0 && std::abs(past) < kAtRest;
-  setOffset(settles ? std::clamp(offset(), minOffset(), 0.0f) : offset() + velocity_ - past * kSpringBack);
+  moveStrip(settles ? std::clamp(offset(), minOffset(), 0.0f) : offset() + velocity_ - past * kSpringBack);
 }
 
 void ListView::showCellsInView() {

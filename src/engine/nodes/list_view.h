@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -30,9 +31,12 @@ class ListView : public Layer {
   void setOffset(float offset);
   /// Scrolls at an even pace, until a finger takes over.
   void scrollTo(float offset, Seconds duration);
+  /// Jumps to the last cells and scrolls back to the first, which shows the player that there is more.
+  void sweepFromEnd(Seconds duration);
 
   /// Fills the cells in view anew, after a change to what they show.
   void reload();
+  void forEachCellInView(const std::function<void(Node& cell, int index)>& visit) const;
 
   std::string_view kind() const override { return "list"; }
   bool onTouchBegan(const Touch& touch) override;
@@ -46,10 +50,13 @@ class ListView : public Layer {
   Vec2 onAxis(float length) const { return direction_ == Direction::Vertical ? Vec2{0, length} : Vec2{length, 0}; }
   /// Slots count from the left or the bottom. The mapping is its own inverse.
   int indexOfSlot(int slot) const { return direction_ == Direction::Vertical ? cells_.count - 1 - slot : slot; }
+  float offsetOfFirstCell() const { return direction_ == Direction::Vertical ? minOffset() : 0; }
   int slotAt(float inView) const;
   /// How far the list has been pulled past an end.
   float overshoot() const;
 
+  void moveStrip(float offset);
+  void pull(float way);
   void update();
   void glide();
   void showCellsInView();
@@ -60,7 +67,10 @@ class ListView : public Layer {
   std::map<int, Node*> shown_;  ///< By slot.
   bool dragging_ = false;
   float draggedThisTick_ = 0;
-  float velocity_ = 0;  ///< Units a tick.
+  std::deque<float> recentDrags_;  ///< The finger's way in each of the last few ticks.
+  float velocity_ = 0;             ///< Of the glide, in units a tick.
+  float offsetLastTick_ = 0;
+  float pace_ = 0;  ///< How far the list moved in the last tick, for whatever reason.
 };
 
 }  // namespace tessaly
