@@ -15,6 +15,8 @@
 #include "modes/classic/stoney.h"
 #include "modes/classic/timed.h"
 #include "modes/classic/versus.h"
+#include "shop/color_select.h"
+#include "shop/shop.h"
 
 namespace tessaly {
 namespace {
@@ -28,6 +30,8 @@ void scene(Scene& into) {
 constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Logo, "LogoLayer", scene<LogoLayer>},
     {ScreenId::Menu, "StartLayer", scene<StartLayer>},
+    {ScreenId::Shop, "Shop", scene<Shop>},
+    {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
 
     // Step modes
     {ScreenId::Classic, "Mode1", scene<Mode1>},

@@ -14,8 +14,8 @@ namespace tessaly {
 
 ColorManage::ColorManage(Context& context)
     : Layer(context),
-      tilesColorMode_(static_cast<ColorMode>(settings().get(kColorModeKey, static_cast<int>(ColorMode::Fixed)))),
-      tilesColorNum_(settings().get(kColorNumKey, 0)),
+      tilesColorMode_(storedColorChoice(settings()).mode),
+      tilesColorNum_(storedColorChoice(settings()).number),
       tileSkinTexture_(context.assets.picture(fmt::format("tileSkin{}.png", chosenTileSkin(settings())))),
       coinBar_(add<DiamondBar>({.z = 10, .visible = false})),
       rewardBanner_(add<RewardBanner>({.z = 20}, coinBar_)) {

@@ -5,7 +5,7 @@
 
 namespace tessaly {
 
-DiamondBar::DiamondBar(Context& context) : Sprite(context, "coinBg.png") {
+DiamondBar::DiamondBar(Context& context, const PictureName& plate) : Sprite(context, plate) {
   setAnchor(anchor::kTopRight);
   setPosition({kWidth, kHeight});
   setOpacity(150);

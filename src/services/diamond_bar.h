@@ -8,7 +8,7 @@ namespace tessaly {
 /// The balance on its plate. It places itself in the top right corner of the window.
 class DiamondBar final : public Sprite {
  public:
-  explicit DiamondBar(Context& context);
+  explicit DiamondBar(Context& context, const PictureName& plate = "coinBg.png");
 
   /// Shows the balance as it is now.
   void refresh();

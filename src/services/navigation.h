@@ -33,6 +33,10 @@ struct Destination {
   Transition transition = kFromRight;
 };
 
+constexpr Destination menuAt(MenuPage page, Transition transition) {
+  return {ScreenId::Menu, {kMenuPageKey, static_cast<int>(page)}, transition};
+}
+
 /// Stores the sub-mode, then replaces the running scene. Does nothing while a change is already under way.
 void go(Context& context, const Destination& destination);
 

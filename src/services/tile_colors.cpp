@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/settings.h"
+
 namespace tessaly {
 namespace {
 
@@ -43,6 +45,16 @@ constexpr std::array<std::array<Rgb, 5>, kColorFamilies> kFamilies{{
 constexpr Rgb kDefaultGrey{30, 30, 30};
 
 }  // namespace
+
+ColorChoice storedColorChoice(const Settings& settings) {
+  return {static_cast<ColorMode>(settings.get(kColorModeKey, static_cast<int>(ColorMode::Fixed))),
+          settings.get(kColorNumKey, 0)};
+}
+
+void storeColorChoice(Settings& settings, ColorChoice choice) {
+  settings.set(kColorModeKey, static_cast<int>(choice.mode));
+  settings.set(kColorNumKey, choice.number);
+}
 
 Rgb fixedTileColor(int number) {
   if (number < kFirstFixedColorNum || number >= kDefaultColorNum) return kDefaultGrey;

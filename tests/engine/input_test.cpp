@@ -137,5 +137,22 @@ TEST_F(Input, AListTellsATapFromADragThenGlidesAndSettles) {
   EXPECT_THAT(tapped, ElementsAre(0, 9));
 }
 
+TEST_F(Input, AListResistsPastItsEndAndIsNotThrownByAFingerAtRest) {
+  auto& list = scene().add<ListView>({}, ListView::Direction::Horizontal, Size{600, 100},
+                                     ListView::Cells{20, {100, 100}, [](Node&, int) {}, [](int) { ADD_FAILURE(); }});
+  game.down({50, 20});
+  game.move({50, 80});  // Across the list: no tap either.
+  game.up({50, 80});
+
+  game.down({400, 50});
+  game.move({500, 50});
+  EXPECT_FLOAT_EQ(list.offset(), 40);
+  game.move({100, 50});
+  game.wait(0.1s);
+  game.up({100, 50});
+  game.wait(1s);
+  EXPECT_FLOAT_EQ(list.offset(), -300);
+}
+
 }  // namespace
 }  // namespace tessaly
