@@ -1,5 +1,7 @@
 #include "bots/roster.h"
 
+#include <algorithm>
+
 #include "bots/step_bots.h"
 
 namespace tessaly {
@@ -26,6 +28,11 @@ const std::vector<Playable>& roster() {
       // Flying and jumping
   };
   return kRoster;
+}
+
+const Playable* findPlayable(ScreenId screen) {
+  const auto found = std::ranges::find(roster(), screen, &Playable::screen);
+  return found == roster().end() ? nullptr : &*found;
 }
 
 }  // namespace tessaly

@@ -23,5 +23,7 @@ std::unique_ptr<Bot> make(Game& game) {
 }
 
 const std::vector<Playable>& roster();
+/// Null for a screen that is no mode.
+const Playable* findPlayable(ScreenId screen);
 
 }  // namespace tessaly

@@ -27,8 +27,8 @@ struct Game::Parts {
   explicit Parts(const GameOptions& options)
       : clock(options.time),
         store(storeIn(options.dataFolder, log)),
-        application({.graphics = graphics,
-                     .audio = audio,
+        application({.graphics = options.graphics ? *options.graphics : graphics,
+                     .audio = options.audio ? *options.audio : audio,
                      .store = *store,
                      .host = host,
                      .clock = clock,
@@ -38,6 +38,14 @@ struct Game::Parts {
                      .dataFolder = options.dataFolder.empty() ? scratch.emplace().path().string() : options.dataFolder,
                      .seed = options.seed}) {}
 
+  template <class Work>
+  void timed(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work(application.engine());
+    busyTime += std::chrono::steady_clock::now() - start;
+  }
+
+  Seconds busyTime{};
   std::optional<ScratchFolder> scratch;
   StderrLog log;
   SdlGraphics graphics;
@@ -73,11 +81,13 @@ void Game::open(ScreenId screen) { context().director.runNow(screen); }
 void Game::tick(std::int64_t ticks) {
   for (; ticks > 0; --ticks) {
     parts_->clock.tick();
-    application().engine().tick();
+    parts_->timed([](Engine& engine) { engine.tick(); });
   }
 }
 
-void Game::touch(TouchPhase phase, std::span<const Finger> fingers) { application().engine().touch(phase, fingers); }
+void Game::touch(TouchPhase phase, std::span<const Finger> fingers) {
+  parts_->timed([&](Engine& engine) { engine.touch(phase, fingers); });
+}
 
 void Game::down(Vec2 at, int finger) { touch(TouchPhase::Began, {{Finger{finger, at}}}); }
 
@@ -135,6 +145,14 @@ std::vector<std::string> Game::texts() const {
 }
 
 bool Game::shot(const std::string& path) const { return context().director.savePicture(path); }
+
+std::vector<std::string> Game::storedKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : parts_->store->load()) keys.push_back(key);
+  return keys;
+}
+
+Seconds Game::busyTime() const { return parts_->busyTime; }
 
 Events Game::events() {
   return {std::exchange(parts_->audio.played, {}), std::exchange(parts_->host.calls, {}),

@@ -18,6 +18,7 @@
 namespace tessaly {
 
 class Application;
+class Graphics;
 
 struct GameOptions {
   Language language = Language::English;
@@ -25,6 +26,9 @@ struct GameOptions {
   std::int64_t time = 1'781'524'800;  ///< The wall clock at the start: noon UTC on 15 June 2026.
   /// With a folder the settings are kept there, as the program keeps them. Without, nothing outlives the game.
   std::string dataFolder;
+  /// A window's graphics and real sound, in place of the headless ones. They outlive the game.
+  Graphics* graphics = nullptr;
+  Audio* audio = nullptr;
 };
 
 /// What the game has done that cannot be seen.
@@ -81,6 +85,12 @@ class Game {
     return value && std::holds_alternative<T>(*value) ? std::optional(std::get<T>(*value)) : std::nullopt;
   }
   void set(std::string_view key, SettingValue value) const { context().settings.set(key, value); }
+
+  /// The keys of all that has been committed, in a game without a data folder.
+  std::vector<std::string> storedKeys() const;
+
+  /// The real time that the game has taken over touches and ticks so far.
+  Seconds busyTime() const;
 
   Context& context() const;
   Application& application() const;

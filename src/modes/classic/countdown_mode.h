@@ -17,6 +17,7 @@ class CountdownMode : public StepMode {
   virtual void Timed();
 
   TimeReadout& clock() const { return *clock_; }
+  Sprite& timeBg() const { return *timeBg_; }
 
   float timeLeft = 0;
 

@@ -47,6 +47,7 @@ ModeTraits Mode9::traits() const {
 void Mode9::CreateTiles() {
   createBoardAndClock(kLegSeconds, 1.0f / kTicksPerSecond);
   clock().setTextColor(clockColor(timeLeft));
+  timeBg().setColor({40, 44, 60});  // Green and yellow cannot be read on a white plate.
   relayBar_ = &add<ColorLayer>(
       {.at = Vec2{0, kHeight - kBarSize.height}, .z = 9, .anchor = anchor::kBottomLeft, .scale = Scale{0, 1}},
       barColor(0), kBarSize);

@@ -1,0 +1,37 @@
+// tessaly-bench [CLASS...]: what the game costs, a row a screen. It needs a display; `scripts/bench` gives it one.
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+#include "bench/screen_bench.h"
+#include "bench/whole_bench.h"
+#include "platform/headless/scratch_folder.h"
+
+int main(int argc, char* argv[]) try {
+  using namespace tessaly;  // NOLINT(google-build-using-namespace)
+
+  const std::set<std::string_view> wanted(argv + 1, argv + argc);
+  const double bareMegabytes = wanted.empty() ? printStartUp() : 0;
+
+  const ScratchFolder data;
+  Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
+  if (wanted.contains(kLogoOnlyFlag)) {
+    showLogoAndReport(desktop);
+    return EXIT_SUCCESS;
+  }
+
+  desktop.window().warmUp();
+  printScreenHeadings();
+  for (const ScreenEntry& screen : Screens::all()) {
+    if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className))
+      printScreenRow(desktop, screen);
+  }
+  if (wanted.empty()) {
+    printMemory(desktop, bareMegabytes);
+    printArcadeAgainstBareLoop(desktop);
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "tessaly-bench: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,93 @@
+#include "bench/screen_bench.h"
+
+#include <fmt/core.h>
+
+#include "app/application.h"
+#include "bench/samples.h"
+#include "bots/roster.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kDrawnFrames = 900;
+constexpr int kBareTicks = 3000;
+constexpr int kBuilds = 21;
+
+/// For the screens that are no games: drags up and down, which moves their lists and presses nothing.
+class Browser final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    const int phase = ticks_++ % 90;
+    const float way = static_cast<float>(phase) * (ticks_ / 90 % 2 == 0 ? 20.0f : -20.0f);
+    const Vec2 finger{20, 700 + way};
+    if (phase == 0) game.down(finger);
+    if (phase < 12) game.move(finger);
+    if (phase == 12) game.up(finger);
+  }
+  void blunder() override {}
+
+ private:
+  int ticks_ = 0;
+};
+
+}  // namespace
+
+Rig::Rig(Desktop& desktop, ScreenId screen)
+    : desktop_(desktop),
+      screen_(screen),
+      game_({}, {.graphics = &desktop.platform().graphics, .audio = &desktop.platform().audio}) {
+  // As a rule the last sub-mode is the busiest.
+  if (const Playable* mode = findPlayable(screen); mode && !mode->subModeKey.empty()) {
+    game_.set(mode->subModeKey, mode->subModes.back());
+  }
+  open();
+}
+
+Seconds Rig::open() {
+  const Playable* mode = findPlayable(screen_);
+  bot_ = mode ? mode->makeBot(game_) : make<Browser>(game_);
+  return timeOf([this] { game_.open(screen_); });
+}
+
+Seconds Rig::step() {
+  if (game_.screen() != screen_ || showsPanel(game_)) open();
+  const Seconds before = game_.busyTime();
+  bot_->play();
+  game_.tick();
+  return game_.busyTime() - before;
+}
+
+Seconds Rig::draw() {
+  SDL_PumpEvents();
+  return timeOf(
+      [this] { desktop_.window().show([this](Canvas& canvas) { game_.application().engine().draw(canvas); }); });
+}
+
+void printScreenHeadings() {
+  fmt::print("{:<16}{:>10}{:>12}{:>12}{:>12}{:>10}\n", "screen", "tick µs", "frame p50", "frame p99", "frame max",
+             "build ms");
+}
+
+void printScreenRow(Desktop& desktop, const ScreenEntry& screen) {
+  Rig rig(desktop, screen.id);
+  rig.draw();  // In the game this frame is the first of a transition.
+
+  // These come first, so that the worst frame includes each first use of a note, a picture or a glyph.
+  Samples frames;
+  for (int i = 0; i < kDrawnFrames; ++i) {
+    const Seconds tick = rig.step();
+    frames.add(tick + rig.draw());
+  }
+  Samples ticks;
+  for (int i = 0; i < kBareTicks; ++i) ticks.add(rig.step());
+  Samples builds;
+  for (int i = 0; i < kBuilds; ++i) builds.add(rig.open());
+
+  fmt::print("{:<16}{:>10.1f}{:>12.2f}{:>12.2f}{:>12.2f}{:>10.2f}\n", screen.className, ticks.mean() * 1000,
+             frames.median(), frames.percentile(99), frames.worst(), builds.median());
+  std::fflush(stdout);
+}
+
+}  // namespace tessaly

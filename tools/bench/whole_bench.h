@@ -1,0 +1,17 @@
+// What is measured of the game as a whole, against a bare SDL window.
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+namespace tessaly {
+
+/// The argument with which the benchmark starts itself to time the way to the logo.
+inline constexpr const char* kLogoOnlyFlag = "--logo-only";
+void showLogoAndReport(Desktop& desktop);
+
+/// Prints the start-up times, and returns the memory that a bare window takes, in MB.
+double printStartUp();
+void printArcadeAgainstBareLoop(Desktop& desktop);
+void printMemory(Desktop& desktop, double bareMegabytes);
+
+}  // namespace tessaly
