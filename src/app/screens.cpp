@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/logo_layer.h"
+#include "menu/mode_list.h"
 #include "menu/start_layer.h"
 #include "modes/classic/classic.h"
 #include "modes/classic/colorful.h"
@@ -30,6 +31,7 @@ void scene(Scene& into) {
 constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Logo, "LogoLayer", scene<LogoLayer>},
     {ScreenId::Menu, "StartLayer", scene<StartLayer>},
+    {ScreenId::ModeList, "TableViewModes", scene<TableViewModes>},
     {ScreenId::Shop, "Shop", scene<Shop>},
     {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
 

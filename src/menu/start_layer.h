@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/nodes/layer.h"
+#include "menu/menu_strip.h"
 
 namespace tessaly {
 
-class StartLayer final : public Layer {
+/// The main menu: six pages on one strip, built anew at every visit.
+class StartLayer final : public MenuStrip {
  public:
-  using Layer::Layer;
+  using MenuStrip::MenuStrip;
 
   void Wbody();
+
+ private:
+  void addWinterFrames();
 };
 
 }  // namespace tessaly

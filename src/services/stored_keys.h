@@ -26,6 +26,8 @@ inline constexpr std::string_view kLaunchStamp = "GAME_EXTENSION_NUMBER";
 
 /// Per version: the player has agreed to rate the game.
 inline constexpr std::string_view kRated = "PingFen_TSY";
+/// Per version: true until the mixer has been seen.
+inline constexpr std::string_view kMixerIsNew = "mixStartLayer";
 
 }  // namespace key
 
