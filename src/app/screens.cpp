@@ -16,6 +16,17 @@
 #include "modes/classic/stoney.h"
 #include "modes/classic/timed.h"
 #include "modes/classic/versus.h"
+#include "modes/flyjump/big_jump.h"
+#include "modes/flyjump/circle.h"
+#include "modes/flyjump/flappy.h"
+#include "modes/flyjump/flappy_alive.h"
+#include "modes/flyjump/flappy_hidden.h"
+#include "modes/flyjump/flappy_shift.h"
+#include "modes/flyjump/ground.h"
+#include "modes/flyjump/jumping.h"
+#include "modes/flyjump/swap.h"
+#include "modes/flyjump/swing.h"
+#include "modes/flyjump/up.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -52,6 +63,20 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     // N-column streams
 
     // Flying and jumping
+    {ScreenId::FlappyNormal, "Mode17", scene<Mode17>},
+    {ScreenId::FlappyAlive, "Mode17b", scene<Mode17b>},
+    {ScreenId::FlappyHidden, "Mode17c", scene<Mode17c>},
+    {ScreenId::FlappyShift, "Mode17d", scene<Mode17d>},
+    {ScreenId::Ground, "Mode39", scene<Mode39>},
+    {ScreenId::Up, "Mode48", scene<Mode48>},
+    {ScreenId::Circle, "Mode43", scene<Mode43>},
+    {ScreenId::Swing, "Mode31", scene<Mode31>},
+    {ScreenId::JumpingSingle, "Mode23a", scene<Mode23a>},
+    {ScreenId::JumpingDouble, "Mode23b", scene<Mode23b>},
+    {ScreenId::JumpingTriple, "Mode23c", scene<Mode23c>},
+    {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
+    {ScreenId::Swap, "Mode53", scene<Mode53>},
+    {ScreenId::BigJump, "Mode37", scene<Mode37>},
 });
 
 template <class Key>

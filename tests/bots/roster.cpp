@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bots/flying_bots.h"
+#include "bots/jumping_bots.h"
 #include "bots/step_bots.h"
 
 namespace tessaly {
@@ -26,6 +28,20 @@ const std::vector<Playable>& roster() {
       // N-column streams
 
       // Flying and jumping
+      {FlappyNormal, makePillarBot},
+      {FlappyAlive, makePillarBot},
+      {FlappyHidden, makePillarBot},
+      {FlappyShift, makePillarBot},
+      {Ground, makeGroundBot, "modeNumGround", {1, 2, 3, 4}},
+      {Up, makeUpBot},
+      {Circle, makePillarBot},
+      {Swing, makeSwingBot, "modeNumSwing", {1, 2}},
+      {JumpingSingle, make<LaneBot>},
+      {JumpingDouble, make<LaneBot>},
+      {JumpingTriple, make<LaneBot>},
+      {JumpingQuadruple, make<LaneBot>},
+      {Swap, make<SwapBot>},
+      {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
   };
   return kRoster;
 }

@@ -33,7 +33,7 @@ Vec2 StepBot::beside(Vec2 tile) const { return {tile.x < kWidth / 2 ? kWidth - 1
 // Only an untapped tile wears a skin.
 std::optional<Vec2> StepBot::findTile(const std::function<bool(const Rect& box)>& isDue) const {
   for (const NodeView& view : game.onScreen()) {
-    if (view.picture && view.picture->starts_with("tileSkin") && isDue(view.box)) return view.box.center();
+    if (view.showsPicture("tileSkin") && isDue(view.box)) return view.box.center();
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bots/bot.h"
 
@@ -16,6 +17,15 @@ inline Rgb panelColor(const Game& game) {
     if (view.kind == "color" && view.opacity == 255 && view.size == kWindow) color = view.color;
   }
   return color;
+}
+
+/// The number on the plate at the top of a running game.
+inline int scoreOnScreen(const Game& game) {
+  for (const NodeView& view : game.onScreen()) {
+    if (view.text && std::abs(view.box.center().y - (kHeight - 50)) < 30 && view.fontSize == 50)
+      return std::stoi(*view.text);
+  }
+  return 0;
 }
 
 /// How many ticks pass, with nobody playing, until the panel opens.

@@ -31,6 +31,7 @@ struct NodeView {
   std::optional<std::string> picture;  ///< The file or frame of a sprite or a button, the file of particles.
 
   bool isOnScreen() const;
+  bool showsPicture(std::string_view nameStart) const { return picture && picture->starts_with(nameStart); }
 };
 
 /// Depth first, parents before children, brothers and sisters in drawing order.

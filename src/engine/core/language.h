@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 
 namespace tessaly {
@@ -13,6 +14,11 @@ struct Localized {
   constexpr Localized() = default;
   constexpr Localized(T both) : english(both), chinese(both) {}  // NOLINT(google-explicit-constructor)
   constexpr Localized(T inEnglish, T inChinese) : english(inEnglish), chinese(inChinese) {}
+
+  template <class Other>
+  requires std::constructible_from<T, Other>
+  constexpr Localized(const Localized<Other>& other)  // NOLINT(google-explicit-constructor)
+      : english(other.english), chinese(other.chinese) {}
 
   constexpr const T& in(Language language) const { return language == Language::Chinese ? chinese : english; }
 

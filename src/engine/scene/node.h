@@ -93,7 +93,10 @@ class Node : public Actor {
   void setX(float x) { x_ = x; }
   void setY(float y) { y_ = y; }
   /// Moves the node at once, in the single precision that the game's speeds are summed in.
-  void shift(Vec2 by) { setPosition(position() + by); }
+  void shift(Vec2 by) {
+    if (by.x != 0) setX(x() + by.x);
+    if (by.y != 0) setY(y() + by.y);
+  }
   /// Moves the node at once without rounding, which is how stacked actions land exactly.
   void shiftExactly(double dx, double dy) {
     x_ += dx;

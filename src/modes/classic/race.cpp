@@ -93,8 +93,7 @@ void Mode6::GameOver() {
   if (score_ > best()) settings().set("bestLevelMode6", level_);
   ResultPanel& panel = showResult({.color = kFailureRed, .score = score_, .diamonds = score_ / 5});
 
-  const float digitsWidth = kDigitCell.width * static_cast<float>(std::to_string(score_).size());
-  const Vec2 place = ResultPanel::kScorePlace + Vec2{digitsWidth / 2 + 80, -30};
+  const Vec2 place = ResultPanel::kScorePlace + Vec2{digitsWidth(score_) / 2 + 80, -30};
   panel.add<Label>({.at = place, .z = ResultPanel::kContentDepth}, "Level:", arial(34));
   panel.add<Label>({.at = place + Vec2{68, 0}, .z = ResultPanel::kContentDepth}, std::to_string(level_), arial(34));
 }

@@ -12,7 +12,8 @@ namespace tessaly {
 ModeFrame::ModeFrame(Context& context)
     : Layer(context),
       musicManage(add<MusicManage>({.z = MusicManage::kDepth})),
-      colorManage(add<ColorManage>({.z = ColorManage::kDepthInModes})) {}
+      colorManage(add<ColorManage>({.z = ColorManage::kDepthInModes})),
+      timers_(add<Node>({})) {}
 
 void ModeFrame::Wbody() {
   traits_ = traits();
@@ -31,7 +32,7 @@ void ModeFrame::Wbody() {
   if (traits_.banner == ModeTraits::Banner::Hidden) {
     BridgeAd(context()).hideBanner();
   } else {
-    after(1s, [this] { BridgeAd(context()).showBanner(); });
+    timers_.after(1s, [this] { BridgeAd(context()).showBanner(); });
   }
 }
 
@@ -47,7 +48,7 @@ bool ModeFrame::endRun() {
 ResultPanel& ModeFrame::showResult(const Result& result) {
   hideHelp();
   auto& panel = add<ResultPanel>({.z = traits_.panelDepth}, result.color);
-  panel.addTitle(traits_.title, traits_.caption);
+  panel.addTitle(traits_.title, traits_.titleLook, traits_.caption);
   panel.addSongTitle(musicManage);
   panel.addAward(result.diamonds);
   colorManage.showCoinNums(result.diamonds);
@@ -61,14 +62,14 @@ void ModeFrame::showScore(ResultPanel& panel, const Result& result) {
   Node& bestRow = result.layout(panel, {*result.score, best(), result.ink});
   const bool isNewBest = traits_.best.submit(settings(), result.record.value_or(*result.score));
   bestRow.setVisible(!isNewBest);
-  if (isNewBest) after(0.5s, [this] { NewBestAni(*this, traits_.panelDepth, musicManage); });
+  if (isNewBest) timers_.after(0.5s, [this] { NewBestAni(*this, traits_.panelDepth, musicManage); });
   colorManage.FreeDiamonds(isNewBest ? 0.7s : 0.3s);
 }
 
 ResultButtons& ModeFrame::concludeGame(int sharedNumber) {
   auto& buttons = add<ResultButtons>({}, traits_.exits, musicManage, colorManage, sharedNumber);
-  after(0.5s, [this, &buttons] { PingFenON(buttons); });
-  after(musicManage.adsPopUpTime(), [this] { BridgeAd(context()).showInterstritial(1, 1); });
+  timers_.after(0.5s, [this, &buttons] { PingFenON(buttons); });
+  timers_.after(musicManage.adsPopUpTime(), [this] { BridgeAd(context()).showInterstritial(1, 1); });
   return buttons;
 }
 

@@ -20,6 +20,7 @@ struct ModeTraits {
 
   Text title;
   std::optional<Caption> caption;
+  TitleLook titleLook;
   std::string playCounter;  ///< Such as "classic_50"; empty where nothing is counted.
   Record best;
   std::optional<Help> help;
@@ -84,6 +85,7 @@ class ModeFrame : public Layer {
   void PingFenON(ResultButtons& buttons);
 
   ModeTraits traits_;
+  Node& timers_;  ///< The frame keeps its own, so that a mode may unschedule all of its.
   HelpOverlay* helpOverlay_ = nullptr;
   bool ended_ = false;
 };

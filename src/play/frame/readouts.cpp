@@ -12,9 +12,8 @@ Sprite& addPlate(Node& parent, Vec2 at, std::string_view picture) {
 
 ScorePlate::ScorePlate(Context& context, const Look& look)
     : Node(context),
-      scoreLabel_(add<Label>({.at = look.at, .z = kReadoutDepth, .color = look.color}, "0", arialBold(50))) {
-  addPlate(*this, look.at, look.plate);
-}
+      scoreLabel_(add<Label>({.at = look.at, .z = kReadoutDepth, .color = look.color}, "0", arialBold(50))),
+      plate_(addPlate(*this, look.at, look.plate)) {}
 
 TimeReadout::TimeReadout(Context& context, const Look& look, float seconds)
     : Node(context),

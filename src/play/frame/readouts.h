@@ -31,9 +31,11 @@ class ScorePlate final : public Node {
 
   void show(int score) { scoreLabel_.setText(std::to_string(score)); }
   Label& scoreLabel() { return scoreLabel_; }
+  const Sprite& plate() const { return plate_; }
 
  private:
   Label& scoreLabel_;
+  Sprite& plate_;
 };
 
 /// A time to the thousandth with its seconds mark: `12.345"`, or from a minute on `1 : 5.23"`.

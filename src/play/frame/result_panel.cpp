@@ -7,16 +7,21 @@
 #include "play/frame/record.h"
 
 namespace tessaly {
+namespace {
+
+constexpr Size kDigitCell{64, 86};
+
+}  // namespace
 
 ResultPanel::ResultPanel(Context& context, Rgb color) : ColorLayer(context, color) {
   setScale(0.01f);
   run(sequence(scaleTo(0.3s, 1.1f), scaleTo(0.2s, 1.0f)));
 }
 
-void ResultPanel::addTitle(const Text& title, const std::optional<Caption>& caption) {
-  const auto& heading = add<Label>({.at = kTitlePlace, .z = kContentDepth}, tr(title), arial(tr<float>({70, 100})));
+void ResultPanel::addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption) {
+  title_ = &add<Label>({.at = kTitlePlace + Vec2{0, look.rise}, .z = kContentDepth}, tr(title), arial(tr(look.size)));
   if (!caption) return;
-  auto& label = add<Label>({.at = kTitlePlace + heading.size().at(tr(caption->offset)), .z = kContentDepth},
+  auto& label = add<Label>({.at = title_->position() + title_->size().at(tr(caption->offset)), .z = kContentDepth},
                            tr(caption->text), arial(tr(caption->size)));
   // A long caption beside a long title would run off the window.
   label.setX(std::min(label.x(), kWidth - label.width() / 2 - 4));
@@ -51,6 +56,8 @@ Node& ResultPanel::addBestRow(Rgb ink) {
   row.add<Label>({.at = kBestPlace - Vec2{80, 0}, .z = 1, .color = ink}, tr({"best:", "最佳:"}), arial(60));
   return row;
 }
+
+float digitsWidth(int number) { return kDigitCell.width * static_cast<float>(std::to_string(number).size()); }
 
 DigitLabel& addDigits(Node& parent, const Placement& placement, int number) {
   return parent.add<DigitLabel>(placement, number, "img_num_2.png", kDigitCell);

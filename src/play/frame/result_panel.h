@@ -13,8 +13,6 @@ namespace tessaly {
 
 inline constexpr Rgb kWinBlue{0, 112, 238};
 inline constexpr Rgb kFailureRed{229, 50, 50};
-/// Of the big digits, before they are scaled.
-inline constexpr Size kDigitCell{64, 86};
 
 /// The sub-mode's name, beside the title.
 struct Caption {
@@ -22,6 +20,11 @@ struct Caption {
   Localized<float> size{35, 42};
   /// From the title's centre, in fractions of the title's size.
   Localized<Vec2> offset{{0.45f, 0.56f}, {0.5f, 0.64f}};
+};
+
+struct TitleLook {
+  Localized<float> size{70, 100};
+  float rise = 0;  ///< Above its usual place, to make room beneath.
 };
 
 /// Fills the window in one colour, growing from its centre.
@@ -34,7 +37,8 @@ class ResultPanel final : public ColorLayer {
 
   ResultPanel(Context& context, Rgb color);
 
-  void addTitle(const Text& title, const std::optional<Caption>& caption);
+  void addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption);
+  const Label& title() const { return *title_; }
   /// Hidden where taps play no song.
   void addSongTitle(const MusicManage& music);
   /// Shows nothing for less than one diamond.
@@ -45,6 +49,9 @@ class ResultPanel final : public ColorLayer {
   void addStripes(std::span<const Rgb> colors);
   /// A row that starts with "best:", for the value to be added to.
   Node& addBestRow(Rgb ink);
+
+ private:
+  Label* title_ = nullptr;
 };
 
 struct Scores {
@@ -61,6 +68,8 @@ Node& digitLayout(ResultPanel& panel, const Scores& scores);
 /// Times, with minutes where they are needed.
 Node& timeLayout(ResultPanel& panel, const Scores& scores);
 
+/// How wide `number` is in the big digits, before they are scaled.
+float digitsWidth(int number);
 /// A number in the big digits.
 DigitLabel& addDigits(Node& parent, const Placement& placement, int number);
 

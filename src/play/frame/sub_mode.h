@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ class SubModeChoice {
  public:
   SubModeChoice(const Settings& settings, std::string_view key, int fallback)
       : value_(settings.get(key, fallback)), fallback_(fallback) {}
+
+  /// For a mode that plays a value outside its range as the nearest one inside, in its keys too.
+  SubModeChoice clampedTo(int lowest, int highest) const { return {std::clamp(value_, lowest, highest), fallback_}; }
+  /// For a mode that plays a value outside its range as the fallback, in its keys too.
+  SubModeChoice within(int lowest, int highest) const {
+    return {value_ >= lowest && value_ <= highest ? value_ : fallback_, fallback_};
+  }
 
   /// As it was stored, even if the mode does not know it.
   int value() const { return value_; }
@@ -30,6 +38,8 @@ class SubModeChoice {
   }
 
  private:
+  SubModeChoice(int value, int fallback) : value_(value), fallback_(fallback) {}
+
   int value_;
   int fallback_;
 };

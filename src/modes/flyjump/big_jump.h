@@ -1,0 +1,31 @@
+#pragma once
+
+#include "play/boards/crossing_squares.h"
+#include "play/frame/finger_hints.h"
+#include "play/frame/mode_frame.h"
+#include "play/frame/readouts.h"
+
+namespace tessaly {
+
+/// BigJump: in one to three lanes a big square has to jump over a small one coming the other way.
+class Mode37 final : public ModeFrame {
+ public:
+  using ModeFrame::ModeFrame;
+
+  void onTouches(TouchPhase phase, std::span<const Touch> touches) override;
+
+ private:
+  ModeTraits traits() const override;
+  void CreateTiles() override;
+  void opening() override;
+  void AutoMoved();
+  void Over();
+
+  const SubModeChoice subMode_ = SubModeChoice(settings(), "modeNumBigJump", 1).within(1, 3);  ///< The lanes.
+  CrossingSquares* board_ = nullptr;
+  ScorePlate* scorePlate_ = nullptr;
+  FingerHints hints_;
+  int score_ = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,35 @@
+#include "modes/flyjump/pillar_mode.h"
+
+#include "modes/flyjump/balls.h"
+#include "play/effects/clouds.h"
+
+namespace tessaly {
+
+void PillarMode::createField(const Scenery& scenery) {
+  add<Clouds>({.z = kBackgroundDepth}, scenery.cloudOpacity);
+  add<ColorLayer>({.z = 13, .visible = scenery.showsGround}, kSubsoil, Size{kWidth, 160});
+  ground_ =
+      &add<LoopingGround>({.at = Vec2{0, kHeight / 2 - 460}, .z = 14, .visible = scenery.showsGround}, "ground.png");
+  everyTick(&PillarMode::BgPosUpate);
+
+  ball = &add<Sprite>({.z = kBallDepth, .scale = 0.28f}, drawBall(random()));
+  ball->setPosition(kCenter + Vec2{-110, ball->height() / 4});
+  startIdleBob(0.3s);
+  fingers.addFinger(*this, "helpFinger.png", {.at = ball->position() + Vec2{110, -20}});
+}
+
+void PillarMode::onTap() {
+  flapper_.flap();
+  StartHorseDown();
+}
+
+void PillarMode::AutoMoved() {
+  pillars.shift({-scrollSpeed, 0});
+  pillars.removeIf(isGone);
+}
+
+void PillarMode::onCrash() {
+  for (Node* pillar : pillars) pillar->stopAllActions();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,24 @@
+#include "play/effects/warning_label.h"
+
+#include "engine/scene/actions.h"
+#include "services/house_style.h"
+
+namespace tessaly {
+
+WarningLabel::WarningLabel(Context& context, const Text& text, const Localized<float>& size)
+    : Label(context, text.in(context.language), headline(context, size.in(context.language))) {
+  setPosition(kPlace);
+  setColor(kRed);
+  setOpacity(0);
+  shrinkToFit(kWidth - 8);
+}
+
+void WarningLabel::warningAni(Seconds stay) {
+  setPosition(kPlace);
+  setOpacity(255);
+  after(stay, &WarningLabel::warningAni2);
+}
+
+void WarningLabel::warningAni2() { run(together(moveBy(0.6s, {0, 60}), fadeOut(0.6s))); }
+
+}  // namespace tessaly
