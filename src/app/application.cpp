@@ -4,7 +4,8 @@
 
 namespace tessaly {
 
-Application::Application(const Platform& platform) : engine_(platform, screens_), bridge_(engine_.context()) {}
+Application::Application(const Platform& platform, const SceneSource* scenes)
+    : engine_(platform, scenes ? *scenes : screens_), bridge_(engine_.context()) {}
 
 void Application::launch() {
   Context& context = engine_.context();

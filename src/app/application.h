@@ -9,7 +9,8 @@ namespace tessaly {
 /// The whole game, on whatever platform it is given.
 class Application {
  public:
-  explicit Application(const Platform& platform);
+  /// `scenes`, if given, takes the place of the game's own table of screens and outlives the application.
+  explicit Application(const Platform& platform, const SceneSource* scenes = nullptr);
 
   /// Starts with the logo screen.
   void launch();

@@ -44,6 +44,8 @@ void Engine::draw(Canvas& canvas) { director_.draw(canvas); }
 void Engine::setInBackground(bool inBackground) {
   if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
+  // The end of a finger would go unheard, and leave its button or list held for good.
+  if (inBackground) input_.cancelAll(director_);
   audio_.setPaused(inBackground);
   // No tick will do it, and a program in the background may never be woken again.
   settings_.commit();

@@ -32,10 +32,7 @@ TableViewLayerSongs::TableViewLayerSongs(Context& context, MusicManage& musicMan
                                               .onTap = [this](int row) { choose(row); }});
 }
 
-void TableViewLayerSongs::Ani() {
-  tableView_->setOffset(0);
-  tableView_->scrollTo(tableView_->minOffset(), 0.6s);
-}
+void TableViewLayerSongs::Ani() { tableView_->sweepFromEnd(0.6s); }
 
 void TableViewLayerSongs::fillRow(Node& cell, int row) const {
   constexpr Vec2 kMiddle = kRow.center();

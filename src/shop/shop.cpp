@@ -5,6 +5,7 @@
 #include "services/bridge_ad.h"
 #include "services/color_manage.h"
 #include "services/house_style.h"
+#include "services/label_arrow.h"
 #include "services/music_manage.h"
 #include "services/navigation.h"
 #include "shop/shop_list.h"
@@ -71,7 +72,7 @@ void Shop::addBackBar() {
   backBar_ = &add<ColorLayer>({.z = 2}, Rgba{kBlack, 160}, Size{kWidth, kLists.bottom()});
   auto& label = add<Label>({.at = backBar_->size().center(), .z = 3}, tr({"Back", "返回"}),
                            headline(context(), tr<float>({40, 42})));
-  label.add<Sprite>({.at = Vec2{-12, label.height() / 2}, .z = 1, .scale = 0.65f}, "button_back.png");
+  addLeftArrow(label, 12, 0.65f);
 }
 
 bool Shop::onTouchBegan(const Touch& touch) {

@@ -79,8 +79,12 @@ class Monkey {
       game_.tick(3);
       game_.tap(anywhere());
     }
-    EXPECT_TRUE(game_.context().director.isChanging() || game_.screen() != screen) << "it no longer answers";
-    EXPECT_THAT(game_.events().missing, testing::IsEmpty());
+    const Events events = game_.events();
+    // The mode list leads only to its modes, and while none of them is built it can only say so.
+    const bool saysComingSoon = screen == ScreenId::ModeList && !events.messages.empty();
+    EXPECT_TRUE(game_.context().director.isChanging() || game_.screen() != screen || saysComingSoon)
+        << "it no longer answers";
+    EXPECT_THAT(events.missing, testing::IsEmpty());
   }
 
   int roll(int sides) { return random_.getRandomNumber(0, sides); }

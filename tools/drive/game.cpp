@@ -36,7 +36,8 @@ struct Game::Parts {
                      .language = options.language,
                      .assetFolder = findAssetFolder(),
                      .dataFolder = options.dataFolder.empty() ? scratch.emplace().path().string() : options.dataFolder,
-                     .seed = options.seed}) {}
+                     .seed = options.seed},
+                    options.scenes) {}
 
   template <class Work>
   void timed(const Work& work) {

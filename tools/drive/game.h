@@ -29,6 +29,8 @@ struct GameOptions {
   /// A window's graphics and real sound, in place of the headless ones. They outlive the game.
   Graphics* graphics = nullptr;
   Audio* audio = nullptr;
+  /// Stand-ins for the game's screens. They outlive the game.
+  const SceneSource* scenes = nullptr;
 };
 
 /// What the game has done that cannot be seen.

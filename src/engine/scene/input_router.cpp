@@ -39,6 +39,12 @@ void InputRouter::touch(Director& director, TouchPhase phase, std::span<const Fi
   }
 }
 
+void InputRouter::cancelAll(Director& director) {
+  std::vector<Finger> fingers;
+  for (const Contact& contact : contacts_) fingers.push_back({contact.touch.id, contact.touch.at});
+  touch(director, TouchPhase::Cancelled, fingers);
+}
+
 void InputRouter::tilt(const Director& director, Vec2 reading) {
   if (!director.scene()) return;
   targets_.clear();

@@ -12,6 +12,8 @@ namespace tessaly {
 class InputRouter {
  public:
   void touch(Director& director, TouchPhase phase, std::span<const Finger> fingers);
+  /// Cancels every finger that is down.
+  void cancelAll(Director& director);
   void tilt(const Director& director, Vec2 reading);
 
  private:
