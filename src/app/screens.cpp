@@ -6,6 +6,15 @@
 #include "app/logo_layer.h"
 #include "menu/mode_list.h"
 #include "menu/start_layer.h"
+#include "modes/arcade/arcade.h"
+#include "modes/arcade/burning.h"
+#include "modes/arcade/candle.h"
+#include "modes/arcade/crazy.h"
+#include "modes/arcade/endless_arcade.h"
+#include "modes/arcade/hidden.h"
+#include "modes/arcade/lightning.h"
+#include "modes/arcade/reverse.h"
+#include "modes/arcade/speed.h"
 #include "modes/classic/classic.h"
 #include "modes/classic/colorful.h"
 #include "modes/classic/crazy_click.h"
@@ -27,6 +36,13 @@
 #include "modes/flyjump/swap.h"
 #include "modes/flyjump/swing.h"
 #include "modes/flyjump/up.h"
+#include "modes/ncolumn/amazing.h"
+#include "modes/ncolumn/flashbang.h"
+#include "modes/ncolumn/hardcore.h"
+#include "modes/ncolumn/quadruple.h"
+#include "modes/ncolumn/shake.h"
+#include "modes/ncolumn/storm.h"
+#include "modes/ncolumn/true_color.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -59,8 +75,24 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::CrazyClick, "Mode46", scene<Mode46>},
 
     // Arcade streams
+    {ScreenId::Arcade, "Mode2", scene<Mode2>},
+    {ScreenId::Crazy, "Mode5", scene<Mode5>},
+    {ScreenId::Burning, "Mode45", scene<Mode45>},
+    {ScreenId::Candle, "Mode33", scene<Mode33>},
+    {ScreenId::EndlessArcade, "Mode51b", scene<Mode51b>},
+    {ScreenId::Reverse, "Mode13", scene<Mode13>},
+    {ScreenId::Lightning, "Mode12", scene<Mode12>},
+    {ScreenId::Hidden, "Mode52", scene<Mode52>},
+    {ScreenId::Speed, "Mode4", scene<Mode4>},
 
     // N-column streams
+    {ScreenId::Amazing, "Mode10", scene<Mode10>},
+    {ScreenId::Flashbang, "Mode29", scene<Mode29>},
+    {ScreenId::Shake, "Mode28", scene<Mode28>},
+    {ScreenId::Storm, "Mode32", scene<Mode32>},
+    {ScreenId::Hardcore, "Mode40", scene<Mode40>},
+    {ScreenId::Quadruple, "Mode34", scene<Mode34>},
+    {ScreenId::TrueColor, "Mode30", scene<Mode30>},
 
     // Flying and jumping
     {ScreenId::FlappyNormal, "Mode17", scene<Mode17>},

@@ -5,6 +5,7 @@
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
 #include "bots/step_bots.h"
+#include "bots/stream_bot.h"
 
 namespace tessaly {
 
@@ -24,8 +25,24 @@ const std::vector<Playable>& roster() {
       {CrazyClick, make<ClickBot>},
 
       // Arcade streams
+      {Arcade, make<StreamBot>},
+      {Crazy, make<StreamBot>},
+      {Burning, make<StreamBot>},
+      {Candle, make<StreamBot>},
+      {EndlessArcade, make<StreamBot>},
+      {Reverse, make<StreamBot>},
+      {Lightning, make<StreamBot>},
+      {Hidden, make<StreamBot>},
+      {Speed, make<StreamBot>},
 
       // N-column streams
+      {Amazing, make<StreamBot>, "modeNumAmazing", {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {Flashbang, make<StreamBot>, "modeNumFlashbang", {1}},
+      {Shake, make<StreamBot>, "modeNumShake", {1, 2, 3}},
+      {Storm, make<StreamBot>},
+      {Hardcore, make<StreamBot>, "modeNumHardcore", {4, 7}},
+      {Quadruple, make<StreamBot>},
+      {TrueColor, make<StreamBot>, "modeNumTrueColor", {1, 2, 3, 4}},
 
       // Flying and jumping
       {FlappyNormal, makePillarBot},

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/content/assets.h"
-#include "engine/nodes/particles.h"
+#include "play/effects/icing.h"
 
 namespace tessaly {
 namespace {
@@ -31,7 +31,7 @@ void CoveredTrial::onCoverHit(ColorLayer& tile) {
   const auto beneath = std::ranges::find(cover_.coats, tile.tag(), &Coat::tag) + 1;
   board().uncover(tile);
   if (beneath != cover_.coats.end()) putOn(*beneath, tile);
-  add<Particles>({.at = tile.center(), .z = 11, .scale = 2}, cover_.burst);
+  addSplinters(*this, tile.center(), cover_.burst);
   musicManage.play(Effect::brokenSound);
 }
 

@@ -75,7 +75,7 @@ void Mode46::onTouchEnded(const Touch& /*touch*/) { crazyTile_->setPosition(kTil
 void Mode46::Moved() {
   musicManage.playMusic();
   scorePlate_->show(++tilesDone_);
-  scorePlate_->scoreLabel().run(labelPop());
+  scorePlate_->pop();
   if (tilesDone_ > 1) return;
   everyTick(&Mode46::Timed);
   for (Label* label : tileLabels_) label->run(fadeOut(0.5s));
@@ -102,7 +102,7 @@ void Mode46::miss(Vec2 at) {
   endRun();
   unschedule(&Mode46::Timed);
   constexpr Size kErrorSize{kWidth / 7, kHeight / 7};
-  add<ColorLayer>({.at = at - kErrorSize.center()}, kErrorRed, kErrorSize).run(blink(1.2s, 8));
+  blinkFatal(add<ColorLayer>({.at = at - kErrorSize.center()}, kErrorRed, kErrorSize));
   musicManage.overSound();
   after(1.2s, &Mode46::Win);
 }

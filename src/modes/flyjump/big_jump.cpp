@@ -71,7 +71,7 @@ void Mode37::AutoMoved() {
   const CrossingSquares::Outcome outcome = board_->step();
   if (outcome == CrossingSquares::Outcome::Crossed) {
     scorePlate_->show(++score_);
-    scorePlate_->scoreLabel().run(labelPop());
+    scorePlate_->pop();
   } else if (outcome == CrossingSquares::Outcome::Collided && !isScheduled(&Mode37::Over)) {
     musicManage.play(Effect::breakSound2);
     after(board_->timeToClear(), &Mode37::Over);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/actions.h"
-#include "play/effects/camera_shock.h"
 
 namespace tessaly {
 namespace {
@@ -38,8 +37,7 @@ ModeTraits Mode43::traits() const {
 
 void Mode43::CreateTiles() {
   createField({.cloudOpacity = 80, .showsGround = false});
-  penaltyLabel_ = &add<Label>({.at = kWindow.at({0.5f, 0.8f}), .z = 9, .color = Rgb{0, 77, 233}, .opacity = 0},
-                              std::to_string(-kPenalty), arialBold(110));
+  penaltyLabel_ = &add<PenaltyLabel>({.z = 9}, kPenalty);
 }
 
 // Unseen bars above and below the ring tell whether the ball went past it or into its rim.
@@ -86,10 +84,7 @@ void Mode43::graze(Node& bar) {
   setState(bar, Barrier::State::Disarmed);
   addScore(-kPenalty);
   musicManage.play(Effect::dropSound);
-  penaltyLabel_->setOpacity(255);
-  penaltyLabel_->setScale(1.3f);
-  penaltyLabel_->run(sequence(scaleTo(0.1s, 0.8f), scaleTo(0.15s, 1.0f), delay(0.2s), fadeOut(0.2s)));
-  penaltyLabel_->after(0.1s, [this] { BiankuangCameraShock(*this); });
+  penaltyLabel_->pop();
 }
 
 void Mode43::GameOver2() { showResult({.color = {35, 214, 145}, .score = std::max(score, 0), .diamonds = score / 2}); }

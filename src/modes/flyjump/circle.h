@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/flyjump/pillar_mode.h"
+#include "play/effects/penalty_label.h"
 
 namespace tessaly {
 
@@ -20,7 +21,7 @@ class Mode43 final : public PillarMode {
   void graze(Node& bar);
 
   Obstacles rings_;
-  Label* penaltyLabel_ = nullptr;
+  PenaltyLabel* penaltyLabel_ = nullptr;
 };
 
 }  // namespace tessaly

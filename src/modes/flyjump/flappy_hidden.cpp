@@ -12,9 +12,7 @@ ModeTraits Mode17c::traits() const {
 }
 
 void Mode17c::onFirstTap() {
-  auto& warning = add<WarningLabel>({.z = 9}, Text{"Warning: The ball is hidding!", "警告：贱鸟即将潜行！"},
-                                    Localized<float>{46, 50});
-  warning.after(3.8s, [&warning] { warning.warningAni(2s); });
+  add<WarningLabel>({.z = WarningLabel::kDepth}, 3.8s, Text{"Warning: The ball is hidding!", "警告：贱鸟即将潜行！"});
   every(4s, &Mode17c::ballHideOrShow);
 }
 

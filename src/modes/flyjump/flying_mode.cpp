@@ -47,7 +47,7 @@ void FlyingMode::keepUnderCeiling() const { ball->setY(std::min(ball->y(), kHeig
 
 void FlyingMode::addScore(int points) { scorePlate_.show(score += points); }
 
-void FlyingMode::popScore() const { scorePlate_.scoreLabel().run(labelPop()); }
+void FlyingMode::popScore() const { scorePlate_.pop(); }
 
 void FlyingMode::GameOver() {
   if (!endRun()) return;

@@ -20,10 +20,10 @@ Node& addFacing(Node& tile, const Picture& picture) {
   return tile.add<Sprite>({.at = tile.size().center(), .z = 1, .scale = toFit}, picture);
 }
 
-void addColumnLines(Node& board, int columns, float cellWidth) {
+void addColumnLines(Node& board, int columns, float cellWidth, int z) {
   for (int line = 1; line < columns; ++line) {
-    board.add<ColorLayer>({.at = Vec2{static_cast<float>(line) * cellWidth - kLineWidth / 2, 0}, .z = kGridDepth},
-                          kLineColor, Size{kLineWidth, 14 * kHeight});
+    board.add<ColorLayer>({.at = Vec2{static_cast<float>(line) * cellWidth - kLineWidth / 2, 0}, .z = z}, kLineColor,
+                          Size{kLineWidth, 14 * kHeight});
   }
 }
 
@@ -45,5 +45,7 @@ float columnEdgeAt(float x, int columns, float cellWidth) {
 void addErrorTile(Node& board, const Rect& cell) {
   board.add<ColorLayer>({.at = cell.origin, .z = 1}, kErrorRed, cell.size).run(blink(1.5s, 5));
 }
+
+void blinkFatal(Node& node) { node.run(blink(1.2s, 8)); }
 
 }  // namespace tessaly

@@ -20,7 +20,7 @@ inline constexpr int kGridDepth = 6;
 Node& addFacing(Node& tile, const Picture& picture);
 
 /// Lines between the columns of a board that is `columns` cells wide, from its bottom to far above the window.
-void addColumnLines(Node& board, int columns, float cellWidth);
+void addColumnLines(Node& board, int columns, float cellWidth, int z = kGridDepth);
 /// A line of the grid along `y`.
 Node& addRowLine(Node& parent, float left, float y, float width);
 
@@ -36,5 +36,7 @@ Label& addStartLabel(Node& board, Vec2 at, const StartLabel& look = {});
 float columnEdgeAt(float x, int columns, float cellWidth);
 /// Blinks a red cell where a touch went wrong.
 void addErrorTile(Node& board, const Rect& cell);
+/// Blinks whatever has ended the game.
+void blinkFatal(Node& node);
 
 }  // namespace tessaly

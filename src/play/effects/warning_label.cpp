@@ -5,18 +5,18 @@
 
 namespace tessaly {
 
-WarningLabel::WarningLabel(Context& context, const Text& text, const Localized<float>& size)
+WarningLabel::WarningLabel(Context& context, Seconds delay, const Text& text, const Localized<float>& size)
     : Label(context, text.in(context.language), headline(context, size.in(context.language))) {
   setPosition(kPlace);
   setColor(kRed);
   setOpacity(0);
   shrinkToFit(kWidth - 8);
+  after(delay, &WarningLabel::warningAni);
 }
 
-void WarningLabel::warningAni(Seconds stay) {
-  setPosition(kPlace);
+void WarningLabel::warningAni() {
   setOpacity(255);
-  after(stay, &WarningLabel::warningAni2);
+  after(2s, &WarningLabel::warningAni2);
 }
 
 void WarningLabel::warningAni2() { run(together(moveBy(0.6s, {0, 60}), fadeOut(0.6s))); }

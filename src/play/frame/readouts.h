@@ -30,6 +30,8 @@ class ScorePlate final : public Node {
   ScorePlate(Context& context, const Look& look);
 
   void show(int score) { scoreLabel_.setText(std::to_string(score)); }
+  /// Draws the eye to a change.
+  void pop() { scoreLabel_.run(labelPop()); }
   Label& scoreLabel() { return scoreLabel_; }
   const Sprite& plate() const { return plate_; }
 

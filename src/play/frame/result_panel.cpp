@@ -42,12 +42,14 @@ void ResultPanel::addAward(int diamonds) {
 
 void ResultPanel::addBackdrop(const PictureName& picture) { add<Sprite>({.at = kCenter, .z = 1, .scale = 2}, picture); }
 
-void ResultPanel::addStripes(std::span<const Rgb> colors) {
-  const Size stripe{kWidth, kHeight / static_cast<float>(colors.size())};
+void ResultPanel::addStripes(std::span<const Rgb> colors, Stripes direction) {
+  const auto count = static_cast<float>(colors.size());
+  const bool standing = direction == Stripes::Standing;
+  const Size stripe = standing ? Size{kWidth / count, kHeight} : Size{kWidth, kHeight / count};
   Vec2 corner;
   for (const Rgb color : colors) {
     add<ColorLayer>({.at = corner}, color, stripe);
-    corner.y += stripe.height;
+    corner += standing ? Vec2{stripe.width, 0} : Vec2{0, stripe.height};
   }
 }
 

@@ -35,6 +35,8 @@ class ResultPanel final : public ColorLayer {
   static constexpr Vec2 kScorePlace = kCenter + Vec2{0, 150};
   static constexpr Vec2 kBestPlace = kCenter + Vec2{0, 40};
 
+  enum class Stripes { Lying, Standing };
+
   ResultPanel(Context& context, Rgb color);
 
   void addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption);
@@ -45,8 +47,8 @@ class ResultPanel final : public ColorLayer {
   void addAward(int diamonds);
   /// A picture of half the window's size, stretched over the panel.
   void addBackdrop(const PictureName& picture);
-  /// Equal stripes over the whole panel, from the bottom up.
-  void addStripes(std::span<const Rgb> colors);
+  /// Equal stripes over the whole panel, from the bottom or from the left.
+  void addStripes(std::span<const Rgb> colors, Stripes direction = Stripes::Lying);
   /// A row that starts with "best:", for the value to be added to.
   Node& addBestRow(Rgb ink);
 

@@ -13,7 +13,10 @@ namespace tessaly {
 class SubModeChoice {
  public:
   SubModeChoice(const Settings& settings, std::string_view key, int fallback)
-      : value_(settings.get(key, fallback)), fallback_(fallback) {}
+      : SubModeChoice(settings, key, fallback, fallback) {}
+  /// For a mode that plays one sub-mode when none is stored and another when the stored one is unknown.
+  SubModeChoice(const Settings& settings, std::string_view key, int whenUnset, int fallback)
+      : value_(settings.get(key, whenUnset)), fallback_(fallback) {}
 
   /// For a mode that plays a value outside its range as the nearest one inside, in its keys too.
   SubModeChoice clampedTo(int lowest, int highest) const { return {std::clamp(value_, lowest, highest), fallback_}; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "modes/arcade/stream_mode.h"
+
+namespace tessaly {
+
+/// Arcade: the tiles come ever faster, and not one may be missed.
+class Mode2 final : public StreamMode {
+ public:
+  using StreamMode::StreamMode;
+
+ private:
+  ModeTraits traits() const override;
+  StreamBoard::Rules boardRules() const override { return {.speed = {15, 0.005f}}; }
+  void Win() override { showPoints({135, 40, 175}); }
+};
+
+}  // namespace tessaly

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "modes/arcade/wave_mode.h"
+
+namespace tessaly {
+
+/// Burning: tiles that are not tapped in time catch fire. They may then pass, but a touch on one is the end.
+class Mode45 final : public WaveMode {
+ public:
+  using WaveMode::WaveMode;
+
+ private:
+  ModeTraits traits() const override;
+  Text warning() const override { return {"Warning: Watch out! It's burning.", "警告：小心火球袭击！"}; }
+  void strike(ColorLayer& tile) override;
+  Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
+  Fate onTileLeft(ColorLayer& tile) override;
+  void Win() override { showPoints({186, 116, 81}); }
+};
+
+}  // namespace tessaly

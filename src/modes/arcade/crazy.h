@@ -1,0 +1,23 @@
+#pragma once
+
+#include "modes/arcade/stream_mode.h"
+
+namespace tessaly {
+
+/// Crazy: Arcade with red bombs among the tiles, which have to be left alone.
+class Mode5 final : public StreamMode {
+ public:
+  using StreamMode::StreamMode;
+
+ private:
+  ModeTraits traits() const override;
+  StreamBoard::Rules boardRules() const override { return {.speed = {15, 0.005f}}; }
+  void onTileMade(ColorLayer& tile, int row) override;
+  Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
+  Fate onTileLeft(ColorLayer& tile) override;
+  void Win() override { showPoints({38, 147, 140}); }
+
+  const int firstBombRow_ = random().getRandomNumber(2, 4);
+};
+
+}  // namespace tessaly

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "modes/arcade/stream_mode.h"
+
+namespace tessaly {
+
+/// Speed: a fast stream, scored in tiles a second with a bonus for lasting.
+class Mode4 final : public StreamMode {
+ public:
+  using StreamMode::StreamMode;
+
+ private:
+  ModeTraits traits() const override;
+  StreamBoard::Rules boardRules() const override { return {.speed = {20, 0.003f}}; }
+  void CreateTiles() override;
+  void Moved(ColorLayer& tile) override;
+  void onFirstTap() override { everyTick(&Mode4::Timed); }
+  void onEnd() override { unschedule(&Mode4::Timed); }
+  void Win() override;
+  void Timed();
+  void showSpeed();
+
+  float elapsed_ = 0.1f;
+  float speedScore_ = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,85 @@
+#include "modes/arcade/stream_mode.h"
+
+#include <utility>
+
+namespace tessaly {
+
+void StreamMode::CreateTiles() {
+  board_ = &add<StreamBoard>({.z = 1}, boardRules(), colorManage.tileSkinTexture(),
+                             [this](int row, float y) -> Node& { return makeRow(row, y); });
+  board_->CreateTiles();
+}
+
+Node& StreamMode::makeRow(int row, float y) {
+  const Vec2 at{board_->drawColumnX(), y};
+  ColorLayer& tile = board_->addTile(at, nextTileColor());
+  StreamBoard::addTileLine(tile);
+  onTileMade(tile, row);
+  return tile;
+}
+
+void StreamMode::onTouches(TouchPhase phase, std::span<const Touch> touches) {
+  if (phase != TouchPhase::Began) return;
+  for (const Touch& touch : touches) {
+    if (!hasEnded()) onTouchBegan(touch);
+  }
+}
+
+bool StreamMode::onTouchBegan(const Touch& touch) {
+  const Vec2 at = board_->toLocal(touch.at);
+  if (!board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); })) onEmptyTouch(at);
+  return true;
+}
+
+StreamMode::Reach StreamMode::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
+  return tile.tag() == StreamBoard::kUntapped ? tap(tile) : Reach::GoOn;
+}
+
+void StreamMode::onEmptyTouch(Vec2 at) {
+  end(1.6s);
+  scorePlate.remove();
+  addErrorTile(*board_, board_->cellAt(at));
+}
+
+StreamMode::Reach StreamMode::tap(ColorLayer& tile) {
+  board_->markTapped(tile);
+  Moved(tile);
+  if (!std::exchange(started_, true)) {
+    everyTick(&StreamMode::AutoMoved);
+    board_->removeStartLabel();
+    hideHelp();
+    onFirstTap();
+  }
+  return Reach::Stop;
+}
+
+void StreamMode::Moved(ColorLayer& /*tile*/) {
+  musicManage.playMusic();
+  addScore(1);
+}
+
+void StreamMode::AutoMoved() {
+  board_->advance([this](ColorLayer& tile) { return onTileLeft(tile); });
+}
+
+StreamMode::Fate StreamMode::onTileLeft(ColorLayer& tile) { return board_->isTapped(tile) ? Fate::Renew : miss(tile); }
+
+StreamMode::Fate StreamMode::miss(ColorLayer& tile) {
+  if (end(1.2s)) board_->showMiss(tile);
+  return Fate::Keep;
+}
+
+bool StreamMode::end(Seconds delay) {
+  if (!endRun()) return false;
+  unschedule(&StreamMode::AutoMoved);
+  onEnd();
+  musicManage.overSound();
+  after(delay, &StreamMode::Win);
+  return true;
+}
+
+ResultPanel& StreamMode::showPoints(Rgb color, int pointsPerDiamond) {
+  return showResult({.color = color, .score = score, .diamonds = score / pointsPerDiamond});
+}
+
+}  // namespace tessaly

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "play/boards/tile.h"
+
+namespace tessaly {
+
+/// Rows of tiles that run towards the bottom by themselves, on a grid of as many rows as columns. The board moves them
+/// and finds them; what a touch or a tile's leaving means is up to the game. A tile's state is its tag.
+class StreamBoard final : public Layer {
+ public:
+  static constexpr int kUntapped = 0;
+
+  /// In units a tick. The speed grows by `step` after every move until it is past `cap`.
+  struct SpeedLaw {
+    float start = 15;
+    float step = 0.005f;
+    float cap = std::numeric_limits<float>::infinity();
+  };
+
+  struct Rules {
+    int columns = 4;
+    SpeedLaw speed;
+    Vec2 hitTolerance{100, 100};  ///< How far outside a tile a touch still counts, across the stream and along it.
+    float startFontSize = 50;
+    int gridDepth = kGridDepth;
+    int tappedTag = 1;
+    float rotation = 0;  ///< Of the whole board. Skins and the start label stay upright.
+  };
+  /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
+  static Rules gridRules(int columns, float startSpeed, float speedStep);
+
+  /// Whether a touch goes on to the next tile that it reaches.
+  enum class Reach { GoOn, Stop };
+  /// Of a tile that has left the window.
+  enum class Fate { Renew, Drop, Keep };
+  /// Fills the `row`-th row of the game, counted from 1, through `addTile`, and gives its leading tile.
+  using RowMaker = std::function<Node&(int row, float y)>;
+
+  StreamBoard(Context& context, const Rules& rules, Picture skin, RowMaker makeRow);
+
+  /// Makes the first rows, the start label and the start bar.
+  void CreateTiles();
+  void removeStartLabel() { startLabel_->remove(); }
+
+  int columns() const { return rules_.columns; }
+  Size cell() const { return cell_; }
+  /// The rows that are there before the game starts.
+  int startingRows() const { return rules_.columns + 2; }
+  /// Oldest first, except that the start bar comes after the starting rows.
+  const std::vector<ColorLayer*>& tiles() const { return tiles_; }
+  float drawColumnX() const;
+
+  /// An untapped tile with its skin.
+  ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
+  /// Anything else that runs with the stream and takes touches as a tile does.
+  ColorLayer& addBlock(const Placement& placement, Rgb color, Size size);
+  /// The line under a row belongs to one of its tiles.
+  static void addTileLine(Node& tile);
+  /// Gives a tile's line to the board, where it stays steady whatever the tile does.
+  void steadyLineOf(Node& tile);
+  /// Null once it has lost it.
+  static Node* skinOf(const Node& tile);
+
+  bool isTapped(const Node& tile) const { return tile.tag() == rules_.tappedTag; }
+  void markTapped(Node& tile) const;
+
+  /// Offers the tiles that reach `at` one by one, oldest first. False if there is none.
+  bool touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile);
+  /// Without any tolerance.
+  bool isInside(const Node& tile, Vec2 at) const { return reaches(tile, at, {}); }
+  /// The cell under `at`, in whichever row is passing there.
+  Rect cellAt(Vec2 at) const;
+
+  /// One tick of the stream.
+  void advance(const std::function<Fate(ColorLayer&)>& onLeft);
+  /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.
+  void showMiss(Node& tile) const;
+
+ private:
+  bool reaches(const Node& tile, Vec2 at, Vec2 tolerance) const;
+
+  Rules rules_;
+  Size cell_;
+  Picture skin_;
+  RowMaker makeRow_;
+  std::vector<ColorLayer*> tiles_;
+  Node* startLabel_ = nullptr;
+  float speed_;
+  int rowsMade_ = 0;
+};
+
+}  // namespace tessaly
