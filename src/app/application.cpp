@@ -5,12 +5,17 @@
 namespace tessaly {
 
 Application::Application(const Platform& platform, const SceneSource* scenes)
-    : engine_(platform, scenes ? *scenes : screens_), bridge_(engine_.context()) {}
+    : engine_(platform, scenes ? *scenes : screens_), bridge_(engine_.context()), network_(platform.network) {}
 
 void Application::launch() {
   Context& context = engine_.context();
   context.settings.set(key::kLaunchStamp, 0);
   context.director.runNow(ScreenId::Logo);
+}
+
+void Application::NewHouseAds(const PromoServers& servers) {
+  if (!promotions_) promotions_.emplace(engine_.context(), network_, servers);
+  promotions_->NewHouseAds();
 }
 
 }  // namespace tessaly

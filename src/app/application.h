@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "app/screens.h"
 #include "engine/engine.h"
+#include "promo/http.h"
 #include "services/bridge_ad.h"
 
 namespace tessaly {
@@ -15,6 +18,10 @@ class Application {
   /// Starts with the logo screen.
   void launch();
 
+  /// Asks for a promotion to show. Nothing in the game calls this, so the game opens no connection.
+  /// The servers of the first call hold.
+  void NewHouseAds(const PromoServers& servers);
+
   Engine& engine() { return engine_; }
   HostListener& hostListener() { return bridge_; }
 
@@ -22,6 +29,8 @@ class Application {
   Screens screens_;
   Engine engine_;
   BridgeAd bridge_;
+  HttpClient& network_;
+  std::optional<Http> promotions_;
 };
 
 }  // namespace tessaly

@@ -11,6 +11,7 @@
 #include "engine/motion/scheduler.h"
 #include "engine/ports/audio.h"
 #include "engine/ports/graphics.h"
+#include "engine/ports/http_client.h"
 #include "engine/scene/context.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_router.h"
@@ -23,6 +24,7 @@ struct Platform {
   Audio& audio;
   SettingsStore& store;
   Host& host;
+  HttpClient& network;
   const Clock& clock;
   Log& log;
   Language language = Language::English;

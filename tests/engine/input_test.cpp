@@ -42,6 +42,17 @@ TEST_F(Input, ReachesThroughTurnedLayers) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Input, AButtonTakenOutUnderAFingerWorksWhenPutBack) {
+  int clicks = 0;
+  auto& button = scene().add<Button>({.at = kCenter}, "coin.png", [&] { ++clicks; });
+  game.down(kCenter, 1);
+  std::unique_ptr<Node> kept = button.detach();
+  game.up(kCenter, 1);
+  scene().adopt(std::move(kept));
+  game.tap(kCenter);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Input, AButtonSwallowsOnlyWhileShownAndEnabledAndFiresOnReleaseInside) {
   auto& pad = scene().add<Pad>({}, TouchMode::AllAtOnce);
   int clicks = 0;

@@ -74,9 +74,10 @@ Answer screens(Game& /*game*/, Words& words) {
   return json::screens(names);
 }
 
-Answer launch(Game& game, Words& words) {
+template <void (Game::*kAction)()>
+Answer plain(Game& game, Words& words) {
   words.end();
-  game.launch();
+  (game.*kAction)();
   return {};
 }
 
@@ -164,7 +165,7 @@ struct Command {
 
 constexpr auto kCommands = std::to_array<Command>({
     {"screens", screens},
-    {"launch", launch},
+    {"launch", plain<&Game::launch>},
     {"open", open},
     {"set", set},
     {"get", get},
@@ -178,6 +179,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"events", events},
     {"shot", shot},
     {"video", video},
+    {"promo", plain<&Game::promo>},
 });
 
 }  // namespace

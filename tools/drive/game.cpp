@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "app/application.h"
+#include "platform/curl/curl_client.h"
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/stderr_log.h"
+#include "platform/headless/patient_client.h"
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sqlite/sqlite_store.h"
@@ -26,11 +28,14 @@ std::unique_ptr<SettingsStore> storeIn(const std::string& folder, Log& log) {
 struct Game::Parts {
   explicit Parts(const GameOptions& options)
       : clock(options.time),
+        promoServers(options.promoServers),
+        network(curl, options.patience),
         store(storeIn(options.dataFolder, log)),
         application({.graphics = options.graphics ? *options.graphics : graphics,
                      .audio = options.audio ? *options.audio : audio,
                      .store = *store,
                      .host = host,
+                     .network = network,
                      .clock = clock,
                      .log = log,
                      .language = options.language,
@@ -53,6 +58,9 @@ struct Game::Parts {
   RecordingAudio audio;
   RecordingHost host;
   TickClock clock;
+  PromoServers promoServers;
+  CurlClient curl;
+  PatientClient network;
   std::unique_ptr<SettingsStore> store;
   std::vector<std::string> messages;
   std::vector<std::string> missing;
@@ -81,6 +89,7 @@ void Game::open(ScreenId screen) { context().director.runNow(screen); }
 
 void Game::tick(std::int64_t ticks) {
   for (; ticks > 0; --ticks) {
+    parts_->network.awaitAnswers();
     parts_->clock.tick();
     parts_->timed([](Engine& engine) { engine.tick(); });
   }
@@ -112,6 +121,8 @@ void Game::tilt(Vec2 reading) { application().engine().setTilt(reading); }
 void Game::setVideoReady(bool ready) { parts_->host.videoReady = ready; }
 
 void Game::finishVideo() { application().hostListener().onVideoFinished(); }
+
+void Game::promo() { application().NewHouseAds(parts_->promoServers); }
 
 std::optional<ScreenId> Game::screen() const {
   const Scene* scene = context().director.scene();

@@ -1,6 +1,7 @@
 // The real game on the headless platform, stepped by hand: the harness of the driver, the tests and the bots.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/scene/input_listener.h"
 #include "platform/headless/headless.h"
+#include "promo/promo_servers.h"
 #include "services/screen_id.h"
 
 namespace tessaly {
@@ -31,6 +33,9 @@ struct GameOptions {
   Audio* audio = nullptr;
   /// Stand-ins for the game's screens. They outlive the game.
   const SceneSource* scenes = nullptr;
+  PromoServers promoServers;
+  /// How much real time a tick may wait for the answer to a request.
+  std::chrono::milliseconds patience = std::chrono::seconds(5);
 };
 
 /// What the game has done that cannot be seen.
@@ -64,6 +69,8 @@ class Game {
   void tilt(Vec2 reading);
   void setVideoReady(bool ready);
   void finishVideo();
+  /// Runs the promotion trigger. Each later tick brings one answer.
+  void promo();
 
   /// During a transition, the incoming screen.
   std::optional<ScreenId> screen() const;

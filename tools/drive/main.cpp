@@ -4,9 +4,10 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "platform/desktop/options.h"
 
 int main(int argc, char* argv[]) try {
-  tessaly::GameOptions options;
+  tessaly::GameOptions options{.promoServers = tessaly::PromoServers::from(tessaly::processEnvironment)};
   std::string language = "en";
 
   CLI::App cli("Runs Tessaly without a window, by commands on standard input (see docs/driver.md).");

@@ -46,6 +46,8 @@ class Graphics {
 
   /// Nothing if the file is absent or no picture.
   virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
+  /// Decodes the whole file and keeps nothing. For files from outside: `loadTexture` trusts a sound header.
+  virtual bool canDecode(const std::string& path) = 0;
   /// The box of UTF-8 text, whatever the window's scale. Lines are split at '\n' and centred on each other.
   virtual Size measure(std::string_view text, const Font& font) = 0;
   /// Writes what `draw` draws over black as a picture of the window's size: JPEG for ".jpg", else PNG.

@@ -4,6 +4,9 @@
 
 namespace tessaly {
 
+/// The tag of all that is logged about advertising.
+inline constexpr std::string_view kAdLogTag = "adTest";
+
 /// Diagnostics, one line a call, from any thread.
 class Log {
  public:

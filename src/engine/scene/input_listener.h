@@ -51,6 +51,7 @@ class InputListener {
 
  private:
   friend class InputRouter;
+  friend class Node;
 
   TouchMode mode_ = TouchMode::Off;
   bool tiltEnabled_ = false;

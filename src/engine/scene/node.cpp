@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/motion/animator.h"
+#include "engine/scene/input_listener.h"
 #include "engine/scene/painter.h"
 
 namespace tessaly {
@@ -73,6 +74,8 @@ void Node::enterStage() {
 
 void Node::leaveStage() {
   onStage_ = false;
+  // It would not hear these fingers lift, and if it is put back it would take itself to be held.
+  if (InputListener* listener = inputListener()) listener->fingers_.clear();
   stopAllActions();
   unscheduleAll();
   for (const auto& child : children_) child->leaveStage();

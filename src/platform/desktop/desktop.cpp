@@ -21,6 +21,7 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
                 .audio = audio_,
                 .store = store_,
                 .host = host_,
+                .network = network_,
                 .clock = clock_,
                 .log = log_,
                 .language = options.language,

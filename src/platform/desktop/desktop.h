@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "platform/curl/curl_client.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/stderr_log.h"
@@ -33,6 +34,7 @@ class Desktop {
   SdlAudio audio_;
   SqliteStore store_;
   DesktopHost host_;
+  CurlClient network_;
   Platform platform_;
   Engine* running_ = nullptr;
 };

@@ -5,7 +5,6 @@
 namespace tessaly {
 namespace {
 
-constexpr std::string_view kLogTag = "adTest";
 constexpr std::string_view kClassPath = "app/bridge/BridgeJNI";
 // Not every class loader takes the path; all take the name.
 constexpr const char* kClassName = "app.bridge.BridgeJNI";
@@ -79,7 +78,7 @@ class JniHost::Method {
   }
 
   void note(std::string_view line) const {
-    if (log_) log_->debug(kLogTag, line);
+    if (log_) log_->debug(kAdLogTag, line);
   }
 
   Log* log_;

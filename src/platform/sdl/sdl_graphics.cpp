@@ -72,6 +72,11 @@ std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
   return texture;
 }
 
+bool SdlGraphics::canDecode(const std::string& path) {
+  // The header first: it keeps out other formats, and sizes that would fill the memory.
+  return readPictureSize(path) && !decodePicture(path).levels.empty();
+}
+
 Size SdlGraphics::measure(std::string_view text, const Font& font) {
   return parts_->typesetter.layOut(text, font).size;
 }
