@@ -13,6 +13,11 @@ constexpr int kIdleBobTag = 1001;
 
 }  // namespace
 
+// The ball flies in front of the plate and behind its number.
+FlyingMode::FlyingMode(Context& context) : ModeFrame(context), scoreLabel_(addScoreLabel(*this, 10)) {
+  addPlate(*this);
+}
+
 bool FlyingMode::onTouchBegan(const Touch& /*touch*/) {
   onTap();
   musicManage.playMusic();
@@ -45,9 +50,9 @@ void FlyingMode::HoresDownGround() {
 
 void FlyingMode::keepUnderCeiling() const { ball->setY(std::min(ball->y(), kHeight)); }
 
-void FlyingMode::addScore(int points) { scorePlate_.show(score += points); }
+void FlyingMode::addScore(int points) { scoreLabel_.setText(std::to_string(score += points)); }
 
-void FlyingMode::popScore() const { scorePlate_.pop(); }
+void FlyingMode::popScore() const { scoreLabel_.run(labelPop()); }
 
 void FlyingMode::GameOver() {
   if (!endRun()) return;

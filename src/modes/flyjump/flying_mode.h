@@ -9,7 +9,7 @@ namespace tessaly {
 /// A ball among obstacles that keep coming. The first tap starts them; a crash stops them and the ball drops.
 class FlyingMode : public ModeFrame {
  public:
-  using ModeFrame::ModeFrame;
+  explicit FlyingMode(Context& context);
 
   bool onTouchBegan(const Touch& touch) override;
 
@@ -65,7 +65,7 @@ class FlyingMode : public ModeFrame {
  private:
   void HoresDie();
 
-  ScorePlate& scorePlate_ = add<ScorePlate>({.z = 10});
+  Label& scoreLabel_;
   bool isStarted_ = false;
 };
 

@@ -69,6 +69,7 @@ void Mode31::addHammer(Vec2 pivot, Rgb color) {
 }
 
 void Mode31::onFirstTap() {
+  RowsMode::onFirstTap();
   swingAccel_ = subMode_.pick(kLevels).swingAccel * (random().getRandomNumber(0, 2) == 0 ? -1.0f : 1.0f);
 }
 

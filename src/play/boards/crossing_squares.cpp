@@ -11,6 +11,10 @@ namespace {
 constexpr float kBig = 70;
 constexpr float kSmall = 40;
 
+// A square's tag. It is counted once its set has scored, or once it has burst, which costs the set its point.
+constexpr int kFresh = 0;
+constexpr int kCounted = 9;
+
 bool isBig(const Node& square) { return square.width() == kBig; }
 
 }  // namespace
@@ -29,13 +33,12 @@ void CrossingSquares::createPair(Lane& lane, float extraDistance) {
   const auto place = [&](Side& side, float x, bool big) {
     if (side.square) side.square->remove();
     const float edge = big ? kBig : kSmall;
-    side.square = &add<ColorLayer>({.at = Vec2{x, lane.line}, .z = 8, .tag = 0},
+    side.square = &add<ColorLayer>({.at = Vec2{x, lane.line}, .z = 8, .tag = kFresh},
                                    big ? colors_.tileColor() : lane.look->color, Size{edge, edge});
   };
   const bool leftIsBig = random().getRandomNumber(0, 2) == 0;
   place(lane.left, -kBig - extraDistance, leftIsBig);
   place(lane.right, kWidth + extraDistance, !leftIsBig);
-  setCounted_ = false;
 }
 
 bool CrossingSquares::jumpAt(Vec2 onScreen) {
@@ -58,17 +61,27 @@ CrossingSquares::Outcome CrossingSquares::step() {
     if (lane.left.square->x() > kWidth) createPair(lane, 0);
     collided |= collide(lane);
   }
+  if (collided) return Outcome::Collided;
 
-  const auto hasCrossed = [](const Lane& lane) { return lane.left.square->x() > lane.right.square->x(); };
-  if (!collided && (setCounted_ || !std::ranges::all_of(pairs_, hasCrossed))) return Outcome::Nothing;
-  setCounted_ = true;
-  return collided ? Outcome::Collided : Outcome::Crossed;
+  const auto hasJustCrossed = [](const Lane& lane) {
+    const Node& left = *lane.left.square;
+    const Node& right = *lane.right.square;
+    return left.x() > right.x() && left.tag() == kFresh && right.tag() == kFresh;
+  };
+  if (!std::ranges::all_of(pairs_, hasJustCrossed)) return Outcome::Nothing;
+  for (const Lane& lane : pairs_) {
+    lane.left.square->setTag(kCounted);
+    lane.right.square->setTag(kCounted);
+  }
+  return Outcome::Crossed;
 }
 
 bool CrossingSquares::collide(Lane& lane) {
   if (lane.broken || !meet(*lane.left.square, *lane.right.square)) return false;
   lane.broken = true;
-  burstSquare(isBig(*lane.left.square) ? *lane.right.square : *lane.left.square, *lane.look);
+  ColorLayer& small = isBig(*lane.left.square) ? *lane.right.square : *lane.left.square;
+  small.setTag(kCounted);
+  burstSquare(small, *lane.look);
   return true;
 }
 

@@ -44,7 +44,6 @@ class CrossingSquares final : public Layer {
   float speed_;
   ColorManage& colors_;
   std::vector<Lane> pairs_;
-  bool setCounted_ = false;  ///< The pairs on screen have scored, or have lost their chance to.
 };
 
 }  // namespace tessaly

@@ -38,6 +38,9 @@ Rect FallingRows::addRow(float y, Rgb color) {
 void FallingRows::scroll(float speed) {
   shift({0, -speed});
   removeIf(isGone);
+}
+
+void FallingRows::scrollScenery(float speed) {
   skyLayer_.shift({0, -speed});
   if (skyLayer_.y() <= -kHeight) skyLayer_.setY(0);
   // The ground stays just under the window, ready for the fall.

@@ -20,8 +20,10 @@ class FallingRows : public Obstacles {
 
   /// Gives the gap.
   Rect addRow(float y, Rgb color);
-  /// Sinks everything by one tick's way.
+  /// Sinks the rows by one tick's way.
   void scroll(float speed);
+  /// Likewise the sky and the ground.
+  void scrollScenery(float speed);
   /// Raises everything, the ground too, to meet a falling ball.
   void raise(float way);
 

@@ -10,9 +10,13 @@ Sprite& addPlate(Node& parent, Vec2 at, std::string_view picture) {
   return parent.add<Sprite>({.at = at, .z = kReadoutDepth - 1, .opacity = 180}, picture);
 }
 
+Label& addScoreLabel(Node& parent, int depth, Vec2 at, Rgb color) {
+  return parent.add<Label>({.at = at, .z = depth, .color = color}, "0", arialBold(50));
+}
+
 ScorePlate::ScorePlate(Context& context, const Look& look)
     : Node(context),
-      scoreLabel_(add<Label>({.at = look.at, .z = kReadoutDepth, .color = look.color}, "0", arialBold(50))),
+      scoreLabel_(addScoreLabel(*this, kReadoutDepth, look.at, look.color)),
       plate_(addPlate(*this, look.at, look.plate)) {}
 
 TimeReadout::TimeReadout(Context& context, const Look& look, float seconds)

@@ -17,6 +17,9 @@ inline constexpr int kReadoutDepth = 8;
 /// The plate behind a readout.
 Sprite& addPlate(Node& parent, Vec2 at = kReadoutPlace, std::string_view picture = "numBg.png");
 
+/// A score of 0 without its plate, for a game whose pieces pass between the two.
+Label& addScoreLabel(Node& parent, int depth, Vec2 at = kReadoutPlace, Rgb color = kRed);
+
 /// A number on a plate. Add it at `kReadoutDepth`.
 class ScorePlate final : public Node {
  public:

@@ -124,6 +124,42 @@ TEST(Circle, FlyingOverTheRingsCostsPointsAndDiamondsButNeverMoreThanThereAre) {
   }
 }
 
+TEST(Ground, EachTapEarnsOneLandingAndTheStartEarnsNone) {
+  Game game({{"modeNumGround", 1}});
+  game.open(Ground);
+  const auto landings = [&] { return std::ranges::count(game.events().sounds, "klubb_kross1.wav"); };
+  game.tap(kCenter);
+  game.wait(1s);
+  EXPECT_EQ(landings(), 1);
+  EXPECT_EQ(scoreOnScreen(game), 0);
+
+  game.open(Ground);
+  ASSERT_TRUE(findPlayable(Ground)->makeBot(game)->playUntil([&] { return scoreOnScreen(game) == 1; }));
+  game.events();
+  const float top = balls(game).at(0).position.y;
+  game.tick(20);
+  EXPECT_EQ(balls(game).at(0).position.y, top);
+  EXPECT_EQ(landings(), 0);
+  EXPECT_EQ(scoreOnScreen(game), 1);
+}
+
+TEST(Swing, OnlyLaterTapsReverseThePullAndAnUnknownLevelIsAnUncountedNovice) {
+  Game game({{"modeNumSwing", 3}});
+  game.open(Swing);
+  const auto wayAfter = [&](int ticks) {
+    game.tap(kCenter);
+    game.tick(ticks);
+    return std::abs(balls(game).at(0).position.x - kWidth / 2);
+  };
+  EXPECT_NEAR(wayAfter(10), 18, 0.01);
+  EXPECT_NEAR(wayAfter(10), 18 + 22, 0.01);  // It has to slow down before it turns.
+  ticksUntilPanel(game);
+  game.wait(1s);
+  EXPECT_TRUE(game.shows("NOVICE"));
+  EXPECT_EQ(game.stored<int>("playNumberMode31_3_v1_0"), 1);
+  EXPECT_EQ(game.stored<int>("PlayNum_swing_novice"), std::nullopt);
+}
+
 TEST(Up, TiltSteersBeforeTheFirstTapAndTheBallComesRoundTheEdge) {
   Game game;
   game.open(Up);
@@ -151,6 +187,48 @@ TEST(Jumping, EachBandHasItsBallAndAJumpLocksOnlyThat) {
   EXPECT_EQ(jumpsOf({150, 384}), 1);
   game.tick();
   EXPECT_EQ(jumpsOf({150}), 1);
+}
+
+TEST(Swap, ASwapCutsAHopShortButNotItsLock) {
+  Game game;
+  game.open(Swap);
+  const auto xAfter = [&](float touchX, int ticks) {
+    game.tap({touchX, 100});
+    game.tick(ticks);
+    const std::vector<NodeView> views = game.tree();
+    return std::ranges::find(views, Size{30, 30}, &NodeView::size)->position.x;
+  };
+  EXPECT_EQ(xAfter(320, 15), 328 + 150);
+  EXPECT_EQ(xAfter(319, 10), 282);
+  EXPECT_EQ(xAfter(319, 5), 282);
+  EXPECT_EQ(xAfter(319, 15), 282 - 150);
+}
+
+TEST(DistanceModes, NoStonesAreMadeUnderThePanel) {
+  for (const ScreenId screen : {JumpingSingle, JumpingDouble, Swap}) {
+    Game game;
+    game.open(screen);
+    ASSERT_TRUE(findPlayable(screen)->makeBot(game)->loseToPanel());
+    game.wait(5s);
+    const std::size_t nodes = game.tree().size();
+    game.wait(10s);
+    EXPECT_EQ(game.tree().size(), nodes);
+  }
+}
+
+TEST(BigJump, ASetScoresOnceAndOnlyIfEveryLaneIsCleared) {
+  for (const auto& [lanesJumped, marks] : {std::pair{1, 1}, std::pair{2, 4}}) {
+    Game game({{"modeNumBigJump", 2}, {"isThanksMode37_2", false}});
+    game.open(BigJump);
+    game.tick(42);
+    int toJump = lanesJumped;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.size == Size{70, 70} && toJump-- > 0) game.tap(view.box.center());
+    }
+    game.tick(45);
+    EXPECT_EQ(scoreOnScreen(game), lanesJumped == 2 ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(game.tree(), 9, &NodeView::tag), marks);
+  }
 }
 
 TEST(BigJump, StartsAfterItsThanksEvenWhenTheHintIsUsedUp) {
