@@ -193,15 +193,15 @@ struct GroundWorld : FlapWorld {
       flight.flapper.fallAt(6);
       flight.ticksSinceTap = 99;
     }
-    return flight.at.y > 150;
+    return flight.at.y > 85;
   }
 
-  /// Between two platforms, climbs above the next.
+  /// Between two platforms, climbs above the next, from low enough to stay under its roof.
   bool favoursTap(const Flight& flight, int tick) const {
     for (const auto& [start, isFloor] : walls) {
       const Rect wall = moved(start, {-7, 0}, tick);
       if (isFloor && wall.right() > flight.at.x - 32)
-        return wall.left() > flight.at.x + 32 && flight.at.y < wall.top() + 10;
+        return wall.left() > flight.at.x + 32 && flight.at.y < wall.top() - 30;
     }
     return flight.at.y < 400;
   }
