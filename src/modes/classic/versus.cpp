@@ -1,5 +1,8 @@
 #include "modes/classic/versus.h"
 
+#include <array>
+#include <functional>
+
 #include "engine/scene/actions.h"
 #include "services/bridge_ad.h"
 #include "services/house_style.h"
@@ -102,7 +105,7 @@ void Mode7::onTouches(TouchPhase phase, std::span<const Touch> touches) {
 void Mode7::play(std::size_t player, Vec2 at) {
   StepBoard& board = *boards_[player];
   const StepBoard::Verdict verdict = board.touch(at);
-  if (verdict == StepBoard::Verdict::Tapped) (musicManage.*kSeats[player].playNote)();
+  if (verdict == StepBoard::Verdict::Tapped) std::invoke(kSeats[player].playNote, musicManage);
 
   if (board.isFinished() && endRun()) {
     musicManage.play(Effect::winSound);
