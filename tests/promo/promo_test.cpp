@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "drive/game.h"
-
+#include "engine/content/assets.h"
 #include "engine/scene/director.h"
 #include "platform/curl/curl_client.h"
 #include "platform/desktop/asset_folder.h"
@@ -183,7 +183,7 @@ TEST_F(Promo, AFailedAnswerIsRepeatedTenTimesThenTenTimesToTheFallback) {
   for (const std::string& list : std::vector<std::string>{
            R"({"ret":1,"msg":[]})", R"({"ret":"0","msg":[]})", R"({"ret":0.5,"msg":[]})", R"({"ret":0,"msg":{}})", "",
            "[]", R"({"msg":[]} x)", std::string("{\"msg\":[]}\0x", 12), std::string(200'000, '['),
-           R"({"ret":1e-999999999,"msg":[]})"}) {
+           R"({"ret":0.)" + std::string(1000, '0') + R"(1e-2147483639,"msg":[]})"}) {
     SCOPED_TRACE(list.substr(0, 40));
     server.list = list;
     relaunch();
@@ -233,6 +233,29 @@ TEST_F(Promo, AHostileEntryLeavesNoFileNoPopupAndARunningScene) {
   serve({entry("a.png", "other", server.url("/redirect"))});
   relaunch();
   EXPECT_EQ(promoted(), "a_en.png") << "a redirect within http is followed";
+}
+
+TEST_F(Promo, APictureFetchedAgainAfterABrokenOneIsShown) {
+  const std::string good = server.picture;
+  const std::string other = contentsOf(findAssetFolder() / "buttonNo.png");
+  server.picture = other.substr(0, 60) + std::string(2000, 'x') + other.substr(other.size() - 12);
+  relaunch();
+  server.picture = good;
+  game->promo();
+  game->wait(1s);
+  ASSERT_EQ(promoted(), "a_en.png");
+  EXPECT_EQ(game->find("a_en.png")->size, game->context().assets.picture("numBg.png").source.size);
+}
+
+TEST_F(Promo, NoStaysWithinReachOfAPictureLargerThanTheWindow) {
+  // The tables and headers of a grey JPEG, 2048 pixels square, and zeros for its data.
+  using namespace std::literals;
+  server.picture = "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, 1) +
+                   "\xff\xc0\0\x0b\x08\x08\0\x08\0\x01\x01\x11\0\xff\xda\0\x08\x01\x01\0\0\x3f\0"s +
+                   std::string(1024, 0) + "\xff\xd9";
+  relaunch().press("buttonNo.png");
+  game->wait(1s);
+  EXPECT_FALSE(isFrozen());
 }
 
 TEST_F(Promo, AFailedWriteLeavesNoPicture) {
