@@ -7,7 +7,8 @@
 #include "platform/desktop/options.h"
 
 int main(int argc, char* argv[]) try {
-  tessaly::GameOptions options{.promoServers = tessaly::PromoServers::from(tessaly::processEnvironment)};
+  tessaly::GameOptions options{.promoServers = tessaly::PromoServers::from(tessaly::processEnvironment),
+                               .patience = std::chrono::milliseconds(500)};
   std::string language = "en";
 
   CLI::App cli("Runs Tessaly without a window, by commands on standard input (see docs/driver.md).");
