@@ -47,6 +47,13 @@ StreamMode::Reach Mode45::onTileTouched(ColorLayer& tile, Vec2 at) {
   return Reach::Stop;
 }
 
+// The very edge of the window counts as no column here, and its mark does not blink.
+Node& Mode45::markEmptyTouch(Vec2 at) {
+  Node& errorTile = WaveMode::markEmptyTouch(at);
+  if (at.x <= 0) errorTile.stopAllActions();
+  return errorTile;
+}
+
 StreamMode::Fate Mode45::onTileLeft(ColorLayer& tile) {
   return tile.tag() == kBurning ? Fate::Renew : WaveMode::onTileLeft(tile);
 }

@@ -14,6 +14,7 @@ class Mode45 final : public WaveMode {
   Text warning() const override { return {"Warning: Watch out! It's burning.", "警告：小心火球袭击！"}; }
   void strike(ColorLayer& tile) override;
   Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
+  Node& markEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;
   void Win() override { showPoints({186, 116, 81}); }
 };

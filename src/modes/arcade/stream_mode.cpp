@@ -26,7 +26,7 @@ void StreamMode::onTouches(TouchPhase phase, std::span<const Touch> touches) {
 }
 
 bool StreamMode::onTouchBegan(const Touch& touch) {
-  const Vec2 at = board_->toLocal(touch.at);
+  const Vec2 at = pointOnBoard(touch.at);
   if (!board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); })) onEmptyTouch(at);
   return true;
 }
@@ -38,7 +38,7 @@ StreamMode::Reach StreamMode::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
 void StreamMode::onEmptyTouch(Vec2 at) {
   end(1.6s);
   scorePlate.remove();
-  addErrorTile(*board_, board_->cellAt(at));
+  markEmptyTouch(at);
 }
 
 StreamMode::Reach StreamMode::tap(ColorLayer& tile) {

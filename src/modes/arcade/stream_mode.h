@@ -27,10 +27,13 @@ class StreamMode : public ModeFrame {
   /// The one tile of the `row`-th row, counted from 1.
   virtual void onTileMade(ColorLayer& /*tile*/, int /*row*/) {}
 
+  /// Where on the board a touch of the screen counts.
+  virtual Vec2 pointOnBoard(Vec2 onScreen) const { return board_->toLocal(onScreen); }
   /// A touch at `at`, in the board's space, has reached this tile.
   virtual Reach onTileTouched(ColorLayer& tile, Vec2 at);
   /// A touch has reached none.
   virtual void onEmptyTouch(Vec2 at);
+  virtual Node& markEmptyTouch(Vec2 at) { return addErrorTile(*board_, board_->cellAt(at)); }
   virtual Fate onTileLeft(ColorLayer& tile);
 
   /// A correct tap on a tile that has just been marked.

@@ -102,7 +102,7 @@ StreamMode::Reach Mode30::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
   if (board().isTapped(tile)) return Reach::GoOn;
   if (isTarget(tile)) return tap(tile);
   end(1.2s);
-  board().steadyLineOf(tile);
+  board().steadyLineOf(tile).setZ(kGridDepth);
   tile.removeAllChildren();
   blinkFatal(tile);
   return Reach::Stop;
@@ -111,7 +111,7 @@ StreamMode::Reach Mode30::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
 // Here the score stays.
 void Mode30::onEmptyTouch(Vec2 at) {
   end(1.6s);
-  addErrorTile(board(), board().cellAt(at));
+  markEmptyTouch(at);
 }
 
 StreamMode::Fate Mode30::onTileLeft(ColorLayer& tile) { return isTarget(tile) ? miss(tile) : Fate::Renew; }

@@ -70,9 +70,9 @@ ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
 
 void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag); }
 
-void StreamBoard::steadyLineOf(Node& tile) {
+Node& StreamBoard::steadyLineOf(Node& tile) {
   if (Node* line = tile.childByTag(kLineTag)) line->remove();
-  addLongLine(*this, tile.y());
+  return addLongLine(*this, tile.y());
 }
 
 Node* StreamBoard::skinOf(const Node& tile) { return tile.childByTag(kSkinTag); }

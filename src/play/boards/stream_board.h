@@ -61,7 +61,7 @@ class StreamBoard final : public Layer {
   /// The line under a row belongs to one of its tiles.
   static void addTileLine(Node& tile);
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
-  void steadyLineOf(Node& tile);
+  Node& steadyLineOf(Node& tile);
   /// Null once it has lost it.
   static Node* skinOf(const Node& tile);
 

@@ -42,8 +42,10 @@ float columnEdgeAt(float x, int columns, float cellWidth) {
   return std::clamp(std::ceil(x / cellWidth) - 1, 0.0f, static_cast<float>(columns - 1)) * cellWidth;
 }
 
-void addErrorTile(Node& board, const Rect& cell) {
-  board.add<ColorLayer>({.at = cell.origin, .z = 1}, kErrorRed, cell.size).run(blink(1.5s, 5));
+Node& addErrorTile(Node& board, const Rect& cell) {
+  auto& errorTile = board.add<ColorLayer>({.at = cell.origin, .z = 1}, kErrorRed, cell.size);
+  errorTile.run(blink(1.5s, 5));
+  return errorTile;
 }
 
 void blinkFatal(Node& node) { node.run(blink(1.2s, 8)); }

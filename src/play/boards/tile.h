@@ -35,7 +35,7 @@ Label& addStartLabel(Node& board, Vec2 at, const StartLabel& look = {});
 /// The left edge of the column that holds `x`; a line between two belongs to the left one.
 float columnEdgeAt(float x, int columns, float cellWidth);
 /// Blinks a red cell where a touch went wrong.
-void addErrorTile(Node& board, const Rect& cell);
+Node& addErrorTile(Node& board, const Rect& cell);
 /// Blinks whatever has ended the game.
 void blinkFatal(Node& node);
 

@@ -2,7 +2,10 @@
 
 #include "bots/roster.h"
 #include "bots/stream_bot.h"
+#include "play/effects/turning.h"
+#include "play/frame/readouts.h"
 #include "support/play.h"
+#include "support/stage.h"
 
 namespace tessaly {
 namespace {
@@ -212,6 +215,71 @@ TEST(Veils, FallOnTimeAndLiftWhenTheGameEnds) {
   }
 }
 
+TEST(Lightning, FlashesFiveTimesAtTheEndOfEveryNight) {
+  Stream stream(Lightning);
+  stream.bot.playFor(12s);
+  std::string seen;
+  for (int tick = 0; tick < 36; tick += 3) {
+    stream.bot.playFor(kTick);
+    seen += stream.veil() == 0 ? '.' : '#';
+    stream.bot.playFor(2 * kTick);
+  }
+  EXPECT_EQ(seen, ".#.#.#.#.#..");
+}
+
+TEST(Reverse, TheTilesRiseAndTheScoreStaysAtTheTop) {
+  Stream stream(Reverse);
+  stream.bot.playFor(kTick);
+  EXPECT_EQ(seenTiles(stream.game).at(0).view.box.center().y, 710 + 15);
+  EXPECT_EQ(scoreOnScreen(stream.game), 1);
+}
+
+TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
+  auto& view = scene().add<Layer>({});
+  auto& plate = view.add<ScorePlate>({});
+  auto& turning = view.add<Turning>({}, 0.5s, plate);
+  turning.start(2s);
+  game.wait(0.5s);
+  for (const float angle : {180.0f, 360.0f, 540.0f}) {
+    game.wait(2s);
+    EXPECT_EQ(view.rotation(), angle);
+    EXPECT_EQ(plate.toScreen()(kReadoutPlace), kReadoutPlace);
+  }
+  turning.stop();
+  game.wait(5s);
+  EXPECT_EQ(view.rotation(), 540);
+}
+
+TEST(Amazing, TheSpeedStopsJustAboveItsCap) {
+  Stream stream(Amazing, 10);
+  stream.bot.playFor(60s);
+  const float before = seenTiles(stream.game).at(3).view.position.y;
+  stream.game.tick();
+  EXPECT_TRUE(std::ranges::any_of(seenTiles(stream.game), [&](const SeenTile& tile) {
+    return std::abs(before - tile.view.position.y - 22.003f) < 0.004f;
+  }));
+}
+
+TEST(Shake, EachLevelJoltsAndShufflesAsItShould) {
+  struct Case {
+    int subMode;
+    Seconds firstQuake;
+    float firstJolt;
+    int shuffled;
+  };
+  for (const Case& each : {Case{1, 3s, 200, 0}, Case{2, 3s, 400, 4}, Case{3, 1.2s, 400, 6}}) {
+    SCOPED_TRACE(each.subMode);
+    Stream stream(Shake, each.subMode);
+    const auto lift = [&] { return stream.game.tree().at(1).position.y; };
+    stream.bot.playFor(each.firstQuake);
+    EXPECT_EQ(lift(), 0);
+    stream.bot.playFor(2 * kTick);
+    EXPECT_NEAR(lift(), each.firstJolt * 2 / 2.4, 0.1);  // A jolt takes 2.4 ticks.
+    stream.bot.playFor(10 * kTick);
+    EXPECT_EQ(std::ranges::count(stream.game.tree(), Scale{0.1f}, &NodeView::scale), each.shuffled);
+  }
+}
+
 TEST(Hidden, AMissedTileShowsItself) {
   Stream stream(Hidden);
   stream.bot.playFor(3s);
@@ -276,6 +344,34 @@ TEST(Quadruple, FourFingersScoreFourAndSoundOneNote) {
   stream.game.touch(TouchPhase::Began, fingers);
   EXPECT_EQ(scoreOnScreen(stream.game), 4);
   EXPECT_EQ(stream.game.events().sounds.size(), 1);
+}
+
+TEST(Quadruple, NotesAreThreeTicksApartAndAWrongFingerVoidsThoseAfterIt) {
+  Stream stream(Quadruple);
+  Game& game = stream.game;
+  std::vector<std::size_t> notes;
+  for (int tick = 0; tick < 4; ++tick, game.tick()) {
+    stream.bot.play();
+    notes.push_back(game.events().sounds.size());
+  }
+  EXPECT_THAT(notes, ElementsAre(1, 0, 0, 1));
+
+  const Vec2 tile = seenTiles(game).back().view.box.center();
+  game.touch(TouchPhase::Began, std::array{Finger{0, {600, 5}}, Finger{1, tile}});
+  ASSERT_TRUE(stream.bot.loseToPanel());
+  EXPECT_EQ(sharedNumber(game), 4);
+}
+
+TEST(TrueColor, TouchesWaitForTheThanksAndTheOpening) {
+  for (const auto& [subMode, wait] : {std::pair{2, 1.35s}, std::pair{4, 4.35s}}) {
+    Game game({{"modeNumTrueColor", subMode}});
+    game.open(TrueColor);
+    game.wait(wait - kTick);
+    StreamBot(game).playFor(kTick);
+    EXPECT_TRUE(game.shows("Start"));
+    StreamBot(game).play();
+    EXPECT_FALSE(game.shows("Start"));
+  }
 }
 
 TEST(TrueColor, TheTargetChangesAfterACountdownAndAWrongColourEndsTheGame) {
