@@ -250,6 +250,13 @@ TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
   EXPECT_EQ(view.rotation(), 540);
 }
 
+TEST(Amazing, EveryGridCanBePlayed) {
+  for (int columns = 2; columns <= 10; ++columns) {
+    Stream stream(Amazing, columns);
+    EXPECT_TRUE(stream.bot.playUntil([&] { return scoreOnScreen(stream.game) >= 30; })) << columns;
+  }
+}
+
 TEST(Amazing, TheSpeedStopsJustAboveItsCap) {
   Stream stream(Amazing, 10);
   stream.bot.playFor(60s);
