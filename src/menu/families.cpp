@@ -157,7 +157,8 @@ constexpr auto kButtons = std::to_array<SubModeButton>({
 });
 
 constexpr std::span<const SubModeButton> rowsOf(FamilyId id) {
-  return std::ranges::equal_range(kButtons, id, {}, &SubModeButton::family);
+  return {std::ranges::lower_bound(kButtons, id, {}, &SubModeButton::family),
+          std::ranges::upper_bound(kButtons, id, {}, &SubModeButton::family)};
 }
 
 static_assert(std::ranges::is_sorted(kButtons, {}, &SubModeButton::family),
