@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bake/owned.h"
+#include "platform/owned.h"
 
 namespace tessaly::bake {
 

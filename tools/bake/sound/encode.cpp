@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "bake/files.h"
-#include "bake/owned.h"
+#include "platform/owned.h"
 
 namespace tessaly::bake {
 namespace {

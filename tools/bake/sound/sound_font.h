@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "bake/files.h"
-#include "bake/owned.h"
 #include "bake/sound/samples.h"
+#include "platform/owned.h"
 
 namespace tessaly::bake {
 
