@@ -18,7 +18,6 @@ class Button : public Sprite, public InputListener {
   /// Hears of every step of the finger. Lifting it outside the button counts as cancelled.
   std::function<void(TouchPhase)> onTouch;
 
-  bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
 
   std::string_view kind() const override { return "button"; }

@@ -120,7 +120,6 @@ class Node : public Actor {
   Vec2 toLocal(Vec2 onScreen) const { return toScreen().unapply(onScreen); }
   /// Upright, in the parent's space, with the node's own scale and turn and without its children.
   Rect boundingBox() const { return toParent().bounds(size_); }
-  Rect screenBox() const { return toScreen().bounds(size_); }
   bool covers(Vec2 onScreen) const { return Rect{{}, size_}.contains(toLocal(onScreen)); }
 
   // Look. Visibility passes down to the children; colour and opacity do not.
