@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/arcade/wave_mode.h"
+#include "play/families/wave_mode.h"
 
 namespace tessaly {
 
@@ -11,8 +11,7 @@ class Mode45 final : public WaveMode {
 
  private:
   ModeTraits traits() const override;
-  Text warning() const override { return {"Warning: Watch out! It's burning.", "警告：小心火球袭击！"}; }
-  void strike(ColorLayer& tile) override;
+  Parts parts() const override;
   Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
   Node& markEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
@@ -16,8 +16,8 @@ class Mode33 final : public StreamMode {
   Rgb nextTileColor() override { return isDark() ? colorManage.tileColor() : colorManage.nextTileColor(); }
   void onEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;
-  void onFirstTap() override { everyTick(&Mode33::updateDark); }
-  void onEnd() override;
+  void onRunStarted() override { everyTick(&Mode33::updateDark); }
+  void onRunEnded() override;
   void Win() override;
 
   bool isDark() const;

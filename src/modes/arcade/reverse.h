@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 

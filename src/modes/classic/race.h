@@ -14,7 +14,7 @@ class Mode6 final : public StepMode {
   ModeTraits traits() const override;
   StepBoard::Rules boardRules() const override;
   void opening() override { after(0.3s, &Mode6::LevelStart); }
-  void onFirstTap() override { everyTick(&Mode6::Timed); }
+  void onRunStarted() override { everyTick(&Mode6::Timed); }
   void Moved() override;
   void onWrongTap() override;
   void GameOver() override;

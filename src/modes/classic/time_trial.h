@@ -23,7 +23,7 @@ class TimeTrial : public StepMode {
   float elapsed() const { return elapsed_; }
 
  private:
-  void onFirstTap() override { everyTick(&TimeTrial::Timed); }
+  void onRunStarted() override { everyTick(&TimeTrial::Timed); }
   void Moved() override;
   void onWrongTap() override;
   void GameOver() override;

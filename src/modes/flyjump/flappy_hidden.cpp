@@ -11,7 +11,7 @@ ModeTraits Mode17c::traits() const {
   return traits;
 }
 
-void Mode17c::onFirstTap() {
+void Mode17c::onRunStarted() {
   add<WarningLabel>({.z = WarningLabel::kDepth}, 3.8s, Text{"Warning: The ball is hidding!", "警告：贱鸟即将潜行！"});
   every(4s, &Mode17c::ballHideOrShow);
 }

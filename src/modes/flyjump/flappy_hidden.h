@@ -12,7 +12,7 @@ class Mode17c final : public Mode17 {
  private:
   ModeTraits traits() const override;
   void Zhuzi() override { CreateZhuzi({kPillarStartX, PillarScroller::drawGapTop(random()), 260}); }
-  void onFirstTap() override;
+  void onRunStarted() override;
   void onCrash() override;
   void ballHideOrShow();
 

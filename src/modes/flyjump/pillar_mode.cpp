@@ -1,7 +1,7 @@
 #include "modes/flyjump/pillar_mode.h"
 
 #include "modes/flyjump/balls.h"
-#include "play/effects/clouds.h"
+#include "play/boards/clouds.h"
 
 namespace tessaly {
 

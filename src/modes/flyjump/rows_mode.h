@@ -14,7 +14,7 @@ class RowsMode : public FlyingMode {
  protected:
   /// Builds the sky, the ground, the bobbing ball and the finger above it.
   void createField(const FallingRows::Rules& rules, float ballScale, Seconds bobTime, std::string_view finger);
-  void onFirstTap() override { everyTick(&RowsMode::BgPosUpate); }
+  void onRunStarted() override { everyTick(&RowsMode::BgPosUpate); }
   void AutoMoved() override { rows->scroll(kScrollSpeed); }
   void Score() override;
   /// Every tick, of a bar whose middle is below the ball.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
-#include "play/effects/darkness.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
@@ -12,13 +11,9 @@ class Mode29 final : public StreamMode {
 
  private:
   ModeTraits traits() const override;
+  Parts parts() const override;
   StreamBoard::Rules boardRules() const override;
-  void onFirstTap() override;
-  void onEnd() override;
   void Win() override { showPoints({244, 164, 96}); }
-  void flashbangAni();
-
-  Veil& flashLayer_ = add<Veil>({.z = 9}, kWhite);
 };
 
 }  // namespace tessaly

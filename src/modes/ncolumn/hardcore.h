@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
 #include "play/effects/penalty_label.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
@@ -19,8 +19,8 @@ class Mode40 final : public StreamMode {
   void onTileMade(ColorLayer& tile, int row) override;
   Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
   void Moved(ColorLayer& tile) override;
-  void onFirstTap() override { every(0.4s, &Mode40::hardcoreChange); }
-  void onEnd() override { unschedule(&Mode40::hardcoreChange); }
+  void onRunStarted() override { every(0.4s, &Mode40::hardcoreChange); }
+  void onRunEnded() override { unschedule(&Mode40::hardcoreChange); }
   void Win() override { showPoints({139, 0, 139}, 20); }
 
   /// A draw that is the same all through one second of the wall clock.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
-#include "play/effects/darkness.h"
-#include "play/effects/quake.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
@@ -13,15 +11,11 @@ class Mode28 final : public StreamMode {
 
  private:
   ModeTraits traits() const override;
+  Parts parts() const override;
   StreamBoard::Rules boardRules() const override;
-  void onFirstTap() override;
-  void onEnd() override;
   void Win() override { showPoints({84, 62, 54}); }
-  void tileMoveX();
 
   const SubModeChoice subMode_{settings(), "modeNumShake", 1};
-  Quake* quake_ = nullptr;
-  Darkness* darkness_ = nullptr;
 };
 
 }  // namespace tessaly

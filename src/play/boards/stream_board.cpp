@@ -9,7 +9,6 @@ namespace tessaly {
 namespace {
 
 constexpr int kLineTag = 11;
-constexpr int kSkinTag = 777;
 
 /// So wide that it crosses the window from any column.
 Node& addLongLine(Node& parent, float y) {
@@ -30,11 +29,12 @@ StreamBoard::Rules StreamBoard::gridRules(int columns, float startSpeed, float s
           .startFontSize = (16 - n) * 4};
 }
 
-StreamBoard::StreamBoard(Context& context, const Rules& rules, Picture skin, RowMaker makeRow)
+StreamBoard::StreamBoard(Context& context, const Rules& rules, Picture skin, const TileLook& look, RowMaker makeRow)
     : Layer(context),
       rules_(rules),
       cell_{kWidth / static_cast<float>(rules.columns), kHeight / static_cast<float>(rules.columns)},
       skin_(std::move(skin)),
+      look_(look),
       makeRow_(std::move(makeRow)),
       speed_(rules.speed.start) {
   setRotation(rules.rotation);
@@ -61,10 +61,9 @@ ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size si
 }
 
 ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
-  ColorLayer& tile = addBlock({.at = at, .z = z, .tag = kUntapped}, color, cell_);
-  Node& skin = addFacing(tile, skin_);
-  skin.setTag(kSkinTag);
-  skin.setRotation(-rules_.rotation);
+  ColorLayer& tile =
+      addBlock({.at = at, .z = z, .tag = static_cast<int>(TileState::Untapped)}, look_.color().value_or(color), cell_);
+  look_.face(tile, skin_, -rules_.rotation);
   return tile;
 }
 
@@ -75,12 +74,9 @@ Node& StreamBoard::steadyLineOf(Node& tile) {
   return addLongLine(*this, tile.y());
 }
 
-Node* StreamBoard::skinOf(const Node& tile) { return tile.childByTag(kSkinTag); }
-
-void StreamBoard::markTapped(Node& tile) const {
-  tile.setOpacity(kTappedOpacity);
+void StreamBoard::markTapped(ColorLayer& tile) const {
   tile.setTag(rules_.tappedTag);
-  if (Node* skin = skinOf(tile)) skin->remove();
+  look_.tap(tile);
 }
 
 // Everything reaches one cell wide, so the start bar is safe to touch only over its first cell.

@@ -10,9 +10,19 @@ namespace tessaly {
 
 /// Rows of tiles that run towards the bottom by themselves, on a grid of as many rows as columns. The board moves them
 /// and finds them; what a touch or a tile's leaving means is up to the game. A tile's state is its tag.
-class StreamBoard final : public Layer {
+class StreamBoard final : public Layer, public TileField {
  public:
-  static constexpr int kUntapped = 0;
+  /// A tile's tag. The numbers are the game's own: modes test them, and some mean one thing here and another there.
+  enum class TileState {
+    Untapped = 0,
+    Tapped = 1,  ///< The start bar too.
+    WrongTouch = 3,
+    Frozen = 9,  ///< Under ice that a tap breaks.
+    Bomb = 9,
+    Burning = 9,
+    Special = 9,
+    Freezing = 99,  ///< Its ice is still falling: it can be neither tapped nor missed.
+  };
 
   /// In units a tick. The speed grows by `step` after every move until it is past `cap`.
   struct SpeedLaw {
@@ -27,7 +37,7 @@ class StreamBoard final : public Layer {
     Vec2 hitTolerance{100, 100};  ///< How far outside a tile a touch still counts, across the stream and along it.
     float startFontSize = 50;
     int gridDepth = kGridDepth;
-    int tappedTag = 1;
+    int tappedTag = static_cast<int>(TileState::Tapped);
     float rotation = 0;  ///< Of the whole board. Skins and the start label stay upright.
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
@@ -40,11 +50,19 @@ class StreamBoard final : public Layer {
   /// Fills the `row`-th row of the game, counted from 1, through `addTile`, and gives its leading tile.
   using RowMaker = std::function<Node&(int row, float y)>;
 
-  StreamBoard(Context& context, const Rules& rules, Picture skin, RowMaker makeRow);
+  StreamBoard(Context& context, const Rules& rules, Picture skin, const TileLook& look, RowMaker makeRow);
 
   /// Makes the first rows, the start label and the start bar.
   void CreateTiles();
   void removeStartLabel() { startLabel_->remove(); }
+
+  Node& tileLayer() override { return *this; }
+  std::span<ColorLayer* const> fieldTiles() const override { return tiles_; }
+  bool isUntapped(const Node& tile) const override { return is(tile, TileState::Untapped); }
+  int gridDepth() const override { return rules_.gridDepth; }
+
+  static bool is(const Node& tile, TileState state) { return tile.tag() == static_cast<int>(state); }
+  static void setState(Node& tile, TileState state) { tile.setTag(static_cast<int>(state)); }
 
   int columns() const { return rules_.columns; }
   Size cell() const { return cell_; }
@@ -52,7 +70,7 @@ class StreamBoard final : public Layer {
   int startingRows() const { return rules_.columns + 2; }
   /// Oldest first, except that the start bar comes after the starting rows.
   const std::vector<ColorLayer*>& tiles() const { return tiles_; }
-  float drawColumnX() const;
+  float drawColumnX() const override;
 
   /// An untapped tile with its skin.
   ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
@@ -62,11 +80,9 @@ class StreamBoard final : public Layer {
   static void addTileLine(Node& tile);
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
   Node& steadyLineOf(Node& tile);
-  /// Null once it has lost it.
-  static Node* skinOf(const Node& tile);
-
   bool isTapped(const Node& tile) const { return tile.tag() == rules_.tappedTag; }
-  void markTapped(Node& tile) const;
+  /// Gives the tile its tapped state and its tapped look.
+  void markTapped(ColorLayer& tile) const;
 
   /// Offers the tiles that reach `at` one by one, oldest first. False if there is none.
   bool touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile);
@@ -86,6 +102,7 @@ class StreamBoard final : public Layer {
   Rules rules_;
   Size cell_;
   Picture skin_;
+  const TileLook& look_;
   RowMaker makeRow_;
   std::vector<ColorLayer*> tiles_;
   Node* startLabel_ = nullptr;

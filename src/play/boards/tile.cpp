@@ -15,6 +15,35 @@ constexpr Rgba kLineColor{kBlack, ColorManage::tileBorderAlpha};
 
 }  // namespace
 
+void TileLook::face(ColorLayer& tile, const Picture& skin, float turn) const {
+  Node& facing = addFacing(tile, skin);
+  facing.setTag(kFaceTag);
+  facing.setRotation(turn);
+}
+
+void TileLook::tap(ColorLayer& tile) const {
+  tile.setOpacity(kTappedOpacity);
+  if (Node* facing = faceOf(tile)) facing->remove();
+}
+
+Node* TileLook::faceOf(const Node& tile) { return tile.childByTag(kFaceTag); }
+
+const TileLook& playerTiles() {
+  static const TileLook look;
+  return look;
+}
+
+const TileLook& bareTiles() {
+  struct Bare final : TileLook {
+    void tap(ColorLayer& tile) const override {
+      tile.setOpacity(kTappedOpacity);
+      tile.removeAllChildren();
+    }
+  };
+  static const Bare look;
+  return look;
+}
+
 Node& addFacing(Node& tile, const Picture& picture) {
   const Scale toFit{tile.width() / kStandardCell.width, tile.height() / kStandardCell.height};
   return tile.add<Sprite>({.at = tile.size().center(), .z = 1, .scale = toFit}, picture);

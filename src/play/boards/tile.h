@@ -4,6 +4,7 @@
 #include "engine/content/picture.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/layer.h"
+#include "play/boards/tile_field.h"
 #include "services/color_manage.h"
 
 namespace tessaly {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nodes/label.h"
+#include "play/frame/part.h"
 
 namespace tessaly {
 
@@ -15,6 +16,27 @@ class WarningLabel final : public Label {
  private:
   void warningAni();
   void warningAni2();
+};
+
+/// A warning that comes with the run, `delay` after its start.
+class Warning final : public Part {
+ public:
+  struct Rules {
+    using Effect = Warning;
+
+    Text text;
+    Seconds delay = 2s;
+    Localized<float> size{46, 50};
+  };
+
+  Warning(Context& context, PartHost& host, const Rules& rules) : Part(context, host), rules_(rules) {}
+
+  void begin() override {
+    host().view().add<WarningLabel>({.z = WarningLabel::kDepth}, rules_.delay, rules_.text, rules_.size);
+  }
+
+ private:
+  Rules rules_;
 };
 
 }  // namespace tessaly

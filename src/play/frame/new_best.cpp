@@ -3,7 +3,7 @@
 #include "engine/nodes/particles.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/actions.h"
-#include "play/effects/camera_shock.h"
+#include "play/frame/camera_shock.h"
 #include "play/frame/result_panel.h"
 #include "services/house_style.h"
 

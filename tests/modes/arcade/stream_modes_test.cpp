@@ -234,11 +234,26 @@ TEST(Reverse, TheTilesRiseAndTheScoreStaysAtTheTop) {
   EXPECT_EQ(scoreOnScreen(stream.game), 1);
 }
 
+// What a part sees of a game: a view that turns, and a readout on it.
+struct TurningView final : PartHost {
+  explicit TurningView(Node& scene) : layer(scene.add<Layer>({})) {}
+
+  Node& view() override { return layer; }
+  TileField* field() override { return nullptr; }
+  MusicManage& music() override { return sound; }
+  Node* readout() override { return &plate; }
+
+  Layer& layer;
+  ScorePlate& plate = layer.add<ScorePlate>({});
+  MusicManage& sound = layer.add<MusicManage>({});
+};
+
 TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
-  auto& view = scene().add<Layer>({});
-  auto& plate = view.add<ScorePlate>({});
-  auto& turning = view.add<Turning>({}, 0.5s, plate);
-  turning.start(2s);
+  TurningView game_view(scene());
+  Layer& view = game_view.layer;
+  ScorePlate& plate = game_view.plate;
+  auto& turning = view.add<Turning>({}, game_view, Turning::Rules{.every = 2s, .turn = 0.5s});
+  turning.begin();
   game.wait(0.5s);
   for (const float angle : {180.0f, 360.0f, 540.0f}) {
     game.wait(2s);
@@ -248,6 +263,8 @@ TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
   turning.stop();
   game.wait(5s);
   EXPECT_EQ(view.rotation(), 540);
+  turning.beforePanel();
+  EXPECT_EQ(view.rotation(), 0);
 }
 
 TEST(Amazing, EveryGridCanBePlayed) {

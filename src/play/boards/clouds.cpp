@@ -1,4 +1,4 @@
-#include "play/effects/clouds.h"
+#include "play/boards/clouds.h"
 
 #include <fmt/core.h>
 

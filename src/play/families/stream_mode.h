@@ -7,7 +7,8 @@
 namespace tessaly {
 
 /// A game on a stream board. As it stands: one tile a row, a point and a note for each, and the end at the first tile
-/// missed or the first touch beside them all. Each of those is a hook.
+/// missed (`Ending::Win`) or the first touch beside them all (`Ending::GameOver`). Each of those is a hook, and the
+/// parts laid over the game have their say on each tile before the game does.
 class StreamMode : public ModeFrame {
  public:
   using ModeFrame::ModeFrame;
@@ -15,9 +16,13 @@ class StreamMode : public ModeFrame {
   void onTouches(TouchPhase phase, std::span<const Touch> touches) override;
   bool onTouchBegan(const Touch& touch) override;
 
+  TileField* field() override { return board_; }
+  Node* readout() override { return &scorePlate; }
+
  protected:
   using Reach = StreamBoard::Reach;
   using Fate = StreamBoard::Fate;
+  using TileState = StreamBoard::TileState;
 
   void CreateTiles() override;
   virtual StreamBoard::Rules boardRules() const = 0;
@@ -38,23 +43,20 @@ class StreamMode : public ModeFrame {
 
   /// A correct tap on a tile that has just been marked.
   virtual void Moved(ColorLayer& tile);
-  virtual void onFirstTap() {}
-  /// The run has ended, by whatever cause: time to stop what the first tap started.
-  virtual void onEnd() {}
-  /// The result panel.
+  /// The result panel, for either ending.
   virtual void Win() = 0;
 
-  /// Counts a correct tap; the first sets the stream going.
+  /// Counts a correct tap; the first starts the run and sets the stream going.
   Reach tap(ColorLayer& tile);
   Fate miss(ColorLayer& tile);
   /// Stops the game and opens the panel after `delay`. False if the run had already ended.
-  bool end(Seconds delay);
+  bool end(Seconds delay, Ending ending = Ending::Win);
+  Ending ending() const { return ending_; }
   void addScore(int points) { scorePlate.show(score += points); }
   /// The usual result: the score, and a diamond for so many points.
-  ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5);
+  ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5, Rgb ink = kWhite);
 
   StreamBoard& board() const { return *board_; }
-  bool started() const { return started_; }
 
   ScorePlate& scorePlate = add<ScorePlate>({.z = kReadoutDepth});
   int score = 0;
@@ -63,7 +65,7 @@ class StreamMode : public ModeFrame {
   void AutoMoved();
 
   StreamBoard* board_ = nullptr;
-  bool started_ = false;
+  Ending ending_ = Ending::Win;
 };
 
 }  // namespace tessaly

@@ -1,4 +1,4 @@
-#include "play/effects/camera_shock.h"
+#include "play/frame/camera_shock.h"
 
 #include <array>
 

@@ -1,11 +1,12 @@
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
 
 void StreamMode::CreateTiles() {
-  board_ = &add<StreamBoard>({.z = 1}, boardRules(), colorManage.tileSkinTexture(),
+  board_ = &add<StreamBoard>({.z = 1}, boardRules(), colorManage.tileSkinTexture(), *looks().tiles,
                              [this](int row, float y) -> Node& { return makeRow(row, y); });
   board_->CreateTiles();
 }
@@ -32,23 +33,26 @@ bool StreamMode::onTouchBegan(const Touch& touch) {
 }
 
 StreamMode::Reach StreamMode::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
-  return tile.tag() == StreamBoard::kUntapped ? tap(tile) : Reach::GoOn;
+  for (Part* part : laidOver()) {
+    if (part->takeTouch(tile)) return Reach::GoOn;
+  }
+  return board_->isUntapped(tile) ? tap(tile) : Reach::GoOn;
 }
 
 void StreamMode::onEmptyTouch(Vec2 at) {
-  end(1.6s);
+  end(1.6s, Ending::GameOver);
   scorePlate.remove();
   markEmptyTouch(at);
 }
 
 StreamMode::Reach StreamMode::tap(ColorLayer& tile) {
   board_->markTapped(tile);
+  for (Part* part : laidOver()) part->onTapped(tile);
   Moved(tile);
-  if (!std::exchange(started_, true)) {
+  if (!hasStarted()) {
     everyTick(&StreamMode::AutoMoved);
     board_->removeStartLabel();
-    hideHelp();
-    onFirstTap();
+    startRun();
   }
   return Reach::Stop;
 }
@@ -62,24 +66,29 @@ void StreamMode::AutoMoved() {
   board_->advance([this](ColorLayer& tile) { return onTileLeft(tile); });
 }
 
-StreamMode::Fate StreamMode::onTileLeft(ColorLayer& tile) { return board_->isTapped(tile) ? Fate::Renew : miss(tile); }
+StreamMode::Fate StreamMode::onTileLeft(ColorLayer& tile) {
+  if (std::ranges::any_of(laidOver(), [&](const Part* part) { return part->holds(tile); })) return Fate::Keep;
+  return board_->isTapped(tile) ? Fate::Renew : miss(tile);
+}
 
 StreamMode::Fate StreamMode::miss(ColorLayer& tile) {
   if (end(1.2s)) board_->showMiss(tile);
   return Fate::Keep;
 }
 
-bool StreamMode::end(Seconds delay) {
-  if (!endRun()) return false;
+bool StreamMode::end(Seconds delay, Ending ending) {
+  if (hasEnded()) return false;
+  ending_ = ending;
   unschedule(&StreamMode::AutoMoved);
-  onEnd();
+  endRun();
   musicManage.overSound();
   after(delay, &StreamMode::Win);
   return true;
 }
 
-ResultPanel& StreamMode::showPoints(Rgb color, int pointsPerDiamond) {
-  return showResult({.color = color, .score = score, .diamonds = score / pointsPerDiamond});
+ResultPanel& StreamMode::showPoints(Rgb color, int pointsPerDiamond, Rgb ink) {
+  return showResult(
+      {.ending = ending_, .color = color, .score = score, .diamonds = score / pointsPerDiamond, .ink = ink});
 }
 
 }  // namespace tessaly
