@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/logo_layer.h"
+#include "menu/halloween_select.h"
 #include "menu/mixer.h"
 #include "menu/mode_list.h"
 #include "menu/start_layer.h"
@@ -63,6 +64,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Shop, "Shop", scene<Shop>},
     {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
     {ScreenId::Mixer, "MixStartLayer", scene<MixStartLayer>},
+    {ScreenId::HalloweenSelect, "Halloween_ModeSelect", scene<Halloween_ModeSelect>},
 
     // Step modes
     {ScreenId::Classic, "Mode1", scene<Mode1>},

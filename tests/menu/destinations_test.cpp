@@ -56,7 +56,7 @@ class Destinations : public testing::Test, public SceneSource {
     if (std::ranges::count(kReal, scene.id()) > 0) Screens().build(scene);
   }
 
-  static constexpr std::array kReal{Menu, ModeList, Mixer};
+  static constexpr std::array kReal{Menu, ModeList, Mixer, HalloweenSelect};
   mutable SettingValues keysAtBuild_;
 };
 
@@ -313,8 +313,24 @@ TEST_F(Destinations, OfTheMixerRows) {
   }
 }
 
+TEST_F(Destinations, OfTheHalloweenButtons) {
+  const std::vector<std::pair<std::string_view, Destination>> buttons{
+      {"CLASSIC", {HalloweenClassic, {}, kFromTop}}, {"ARCADE", {HalloweenArcade, {}, kFromTop}},
+      {"FLAPPY", {HalloweenFlappy, {}, kFromTop}},   {"LIGHTNING", {HalloweenLightning, {}, kFromTop}},
+      {"FORCE", {HalloweenForce, {}, kFromTop}},     {"STORM", {HalloweenStorm, {}, kFromTop}},
+  };
+  for (const auto& [label, opens] : buttons) {
+    SCOPED_TRACE(label);
+    game.emplace(SettingValues{}, GameOptions{.scenes = this});
+    game->open(HalloweenSelect);
+    game->wait(0.5s);
+    game->press(label);
+    expectArrival(opens);
+  }
+}
+
 TEST_F(Destinations, TheBackBarsOfTheMixerAndTheHalloweenMenuLeaveTheMenuOnItsStoredPage) {
-  for (const auto& [screen, entrance] : {std::pair{Mixer, kFromLeft}}) {
+  for (const auto& [screen, entrance] : {std::pair{Mixer, kFromLeft}, {HalloweenSelect, kFromRight}}) {
     SCOPED_TRACE(Screens::find(screen)->className);
     game.emplace(SettingValues{{"pageNum", 222}}, GameOptions{.scenes = this});
     game->open(screen);
