@@ -4,6 +4,8 @@
 #include <array>
 
 #include "app/logo_layer.h"
+#include "menu/halloween_select.h"
+#include "menu/mixer.h"
 #include "menu/mode_list.h"
 #include "menu/start_layer.h"
 #include "modes/arcade/arcade.h"
@@ -61,6 +63,8 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::ModeList, "TableViewModes", scene<TableViewModes>},
     {ScreenId::Shop, "Shop", scene<Shop>},
     {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
+    {ScreenId::Mixer, "MixStartLayer", scene<MixStartLayer>},
+    {ScreenId::HalloweenSelect, "Halloween_ModeSelect", scene<Halloween_ModeSelect>},
 
     // Step modes
     {ScreenId::Classic, "Mode1", scene<Mode1>},
