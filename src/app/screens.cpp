@@ -4,6 +4,9 @@
 #include <array>
 
 #include "app/logo_layer.h"
+#include "collections/halloween/halloween_arcade.h"
+#include "collections/mix/arcade_mix.h"
+#include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
 #include "menu/mixer.h"
 #include "menu/mode_list.h"
@@ -45,6 +48,7 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/variants/side_entrance.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -113,7 +117,19 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Mixes
+    {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
+    {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
+
+    // Halloween
+    {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
 });
+
+/// The screens that come in their own way, whoever opens them.
+constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 1> kEntrances{{
+    {ScreenId::Side, sideEntrance},
+}};
 
 template <class Key>
 const ScreenEntry* findBy(Key ScreenEntry::*column, Key wanted) {
@@ -126,6 +142,12 @@ const ScreenEntry* findBy(Key ScreenEntry::*column, Key wanted) {
 std::span<const ScreenEntry> Screens::all() { return kScreens; }
 
 const ScreenEntry* Screens::find(ScreenId id) { return findBy(&ScreenEntry::id, id); }
+
+Transition Screens::entrance(ScreenId id, Context& context, Transition asked) const {
+  const auto* found =
+      std::ranges::find(kEntrances, id, &std::pair<ScreenId, Transition (*)(Context&, Transition)>::first);
+  return found == kEntrances.end() ? asked : found->second(context, asked);
+}
 
 const ScreenEntry* Screens::find(std::string_view className) { return findBy(&ScreenEntry::className, className); }
 

@@ -59,6 +59,13 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Mixes
+      {Mix1, make<StepBot>, {}, {0}, Mixer},
+      {Mix2, make<StreamBot>, {}, {0}, Mixer},
+
+      // Halloween
+      {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
   return kRoster;
 }

@@ -55,6 +55,9 @@ class Destinations : public testing::Test, public SceneSource {
     keysAtBuild_ = subModeKeys(scene.settings(), game->storedKeys());
     if (std::ranges::count(kReal, scene.id()) > 0) Screens().build(scene);
   }
+  Transition entrance(ScreenId id, Context& context, Transition asked) const override {
+    return Screens().entrance(id, context, asked);
+  }
 
   static constexpr std::array kReal{Menu, ModeList, Mixer, HalloweenSelect};
   mutable SettingValues keysAtBuild_;

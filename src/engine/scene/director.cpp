@@ -31,7 +31,7 @@ Director::Director(Context& context, const SceneSource& scenes)
 
 void Director::replace(ScreenId id, Transition transition) {
   if (isChanging()) return;
-  transition_ = transition;
+  transition_ = scenes_.entrance(id, context_, transition);
   next_ = build(id);
 }
 

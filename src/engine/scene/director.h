@@ -11,13 +11,6 @@ namespace tessaly {
 
 class Canvas;
 
-struct Transition {
-  enum class Style { Cut, FromRight, FromLeft, FromTop, FromBottom, FadeThroughBlack };
-
-  Style style = Style::Cut;
-  Seconds duration{};
-};
-
 /// Owns the running scene and replaces it with the next.
 class Director {
  public:

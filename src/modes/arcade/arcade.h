@@ -5,14 +5,16 @@
 namespace tessaly {
 
 /// Arcade: the tiles come ever faster, and not one may be missed.
-class Mode2 final : public StreamMode {
+class Mode2 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
- private:
+ protected:
+  static constexpr Rgb kPanelColor{135, 40, 175};
+
   ModeTraits traits() const override;
   StreamBoard::Rules boardRules() const override { return {.speed = {15, 0.005f}}; }
-  void Win() override { showPoints({135, 40, 175}); }
+  void Win() override { showPoints(kPanelColor); }
 };
 
 }  // namespace tessaly

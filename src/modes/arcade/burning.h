@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Burning: tiles that are not tapped in time catch fire. They may then pass, but a touch on one is the end.
-class Mode45 final : public WaveMode {
+class Mode45 : public WaveMode {
  public:
   using WaveMode::WaveMode;
 

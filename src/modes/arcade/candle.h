@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Candle: each mistake dims the light a little. After twenty-five it is out, and the next one ends the game.
-class Mode33 final : public StreamMode {
+class Mode33 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Crazy: Arcade with red bombs among the tiles, which have to be left alone.
-class Mode5 final : public StreamMode {
+class Mode5 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Endless arcade: a brisk stream that never speeds up.
-class Mode51b final : public StreamMode {
+class Mode51b : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

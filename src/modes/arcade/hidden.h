@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Hidden: the tiles fade away on their way down, and only the lines between the rows stay.
-class Mode52 final : public StreamMode {
+class Mode52 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Reverse: Arcade upside down, with the tiles rising.
-class Mode13 final : public StreamMode {
+class Mode13 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Speed: a fast stream, scored in tiles a second with a bonus for lasting.
-class Mode4 final : public StreamMode {
+class Mode4 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

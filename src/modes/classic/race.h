@@ -6,7 +6,7 @@
 namespace tessaly {
 
 /// Race: levels of 30, 40, 50... tiles with ten seconds each, and whatever time is left goes on to the next.
-class Mode6 final : public StepMode {
+class Mode6 : public StepMode {
  public:
   using StepMode::StepMode;
 

@@ -8,7 +8,7 @@
 namespace tessaly {
 
 /// VS: two players at opposite long sides of the window, a board each. Fifty tiles win; a wrong tap loses.
-class Mode7 final : public ModeFrame {
+class Mode7 : public ModeFrame {
  public:
   using ModeFrame::ModeFrame;
 

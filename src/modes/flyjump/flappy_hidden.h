@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Flappy, hidden: for half of every eight seconds the ball cannot be seen.
-class Mode17c final : public Mode17 {
+class Mode17c : public Mode17 {
  public:
   using Mode17::Mode17;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Swing: the ball drifts sideways ever faster, and each tap reverses the pull. For a master, hammers guard the gaps.
-class Mode31 final : public RowsMode {
+class Mode31 : public RowsMode {
  public:
   using RowsMode::RowsMode;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Amazing: Arcade on any grid from 2 × 2 to 10 × 10.
-class Mode10 final : public StreamMode {
+class Mode10 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Flashbang: every six seconds the screen goes white with a bang, and clears only slowly.
-class Mode29 final : public StreamMode {
+class Mode29 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -6,7 +6,7 @@
 namespace tessaly {
 
 /// Hardcore: a tile is worth one to three points. Now and then one flips between +100 and -200, and below 0 is the end.
-class Mode40 final : public StreamMode {
+class Mode40 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -7,7 +7,7 @@
 namespace tessaly {
 
 /// Quadruple: eight columns and four tiles in every row, for as many fingers as the player has.
-class Mode34 final : public StreamMode {
+class Mode34 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

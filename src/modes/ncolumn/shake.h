@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Shake: earthquakes jolt the stream. The stronger ones throw the tiles into other columns, and doom brings night too.
-class Mode28 final : public StreamMode {
+class Mode28 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

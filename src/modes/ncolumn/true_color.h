@@ -8,7 +8,7 @@
 namespace tessaly {
 
 /// TrueColor: only the tiles of one or two colours may be tapped, and in two sub-modes those colours keep changing.
-class Mode30 final : public StreamMode {
+class Mode30 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -49,7 +49,7 @@ void StreamBoard::CreateTiles() {
     startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(), {.size = rules_.startFontSize});
     startLabel_->setRotation(-rules_.rotation);
   }
-  addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, {kWidth, cell_.height});
+  look_.startBar(addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, {kWidth, cell_.height}));
 }
 
 float StreamBoard::drawColumnX() const {
@@ -65,6 +65,28 @@ ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
       addBlock({.at = at, .z = z, .tag = static_cast<int>(TileState::Untapped)}, look_.color().value_or(color), cell_);
   look_.face(tile, skin_, -rules_.rotation);
   return tile;
+}
+
+Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors) {
+  struct Place {
+    float x;
+    std::size_t color;
+  };
+  std::vector<Place> places;
+  while (places.size() < colors.size()) {
+    const float x = drawColumnX();
+    if (std::ranges::count(places, x, &Place::x) == 0) places.push_back({x, places.size()});
+  }
+  if (row <= startingRows()) std::ranges::sort(places, {}, &Place::x);
+
+  Node* leader = nullptr;
+  for (const auto& [x, color] : places) {
+    const bool leads = color == 0;
+    Node& tile = addTile({x, y}, colors[color], leads ? 1 : kFollowerDepth);
+    if (leads) leader = &tile;
+  }
+  addTileLine(*leader);
+  return *leader;
 }
 
 void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag); }

@@ -74,6 +74,13 @@ class StreamBoard final : public Layer, public TileField {
 
   /// An untapped tile with its skin.
   ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
+  /// A row of several tiles, one of each colour, in columns drawn at random and all different, and gives its leading
+  /// tile: the first colour's, which lies above the others and carries the row's line. Its other tiles leave the
+  /// board without making a row of their own. The starting rows stand in the order of their columns, which decides
+  /// which of two neighbours a touch between them takes.
+  Node& addRow(int row, float y, std::span<const Rgb> colors);
+  /// A tile of a row of several, but not its leader.
+  static bool isFollower(const Node& tile) { return tile.z() == kFollowerDepth; }
   /// Anything else that runs with the stream and takes touches as a tile does.
   ColorLayer& addBlock(const Placement& placement, Rgb color, Size size);
   /// The line under a row belongs to one of its tiles.
@@ -97,6 +104,8 @@ class StreamBoard final : public Layer, public TileField {
   void showMiss(Node& tile) const;
 
  private:
+  static constexpr int kFollowerDepth = 0;
+
   bool reaches(const Node& tile, Vec2 at, Vec2 tolerance) const;
 
   Rules rules_;

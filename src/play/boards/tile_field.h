@@ -19,6 +19,8 @@ class TileLook {
   virtual void face(ColorLayer& tile, const Picture& skin, float turn) const;
   /// A correct tap, after the board has given the tile its tapped state: the tile dims and loses its face.
   virtual void tap(ColorLayer& tile) const;
+  /// The bar below the first row.
+  virtual void startBar(ColorLayer& /*bar*/) const {}
   /// Finds the face that `face` laid, or null.
   static Node* faceOf(const Node& tile);
 

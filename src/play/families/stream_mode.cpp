@@ -13,10 +13,16 @@ void StreamMode::CreateTiles() {
 
 Node& StreamMode::makeRow(int row, float y) {
   const Vec2 at{board_->drawColumnX(), y};
-  ColorLayer& tile = board_->addTile(at, nextTileColor());
+  ColorLayer& tile = board_->addTile(at, tileColor());
   StreamBoard::addTileLine(tile);
   onTileMade(tile, row);
   return tile;
+}
+
+Rgb StreamMode::tileColor() {
+  // Only drawn where it is used, so that a dress's own colour leaves the random draws as they are.
+  const std::optional<Rgb> dressed = looks().tiles->color();
+  return dressed ? *dressed : nextTileColor();
 }
 
 void StreamMode::onTouches(TouchPhase phase, std::span<const Touch> touches) {

@@ -29,6 +29,8 @@ class StreamMode : public ModeFrame {
 
   virtual Node& makeRow(int row, float y);
   virtual Rgb nextTileColor() { return colorManage.nextTileColor(); }
+  /// The dress's colour, or else the next of the game's.
+  Rgb tileColor();
   /// The one tile of the `row`-th row, counted from 1.
   virtual void onTileMade(ColorLayer& /*tile*/, int /*row*/) {}
 

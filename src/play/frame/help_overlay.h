@@ -24,7 +24,7 @@ struct Help {
   std::string beginnerKey;  ///< Stored as false by every build, whatever the rule.
   std::variant<OncePerVersion, FirstBuilds, Always, Never> shown;
 
-  Text title{"Ror'u dozoz ari duriv adar!", "virozedi!"};
+  Text title{"Hello from Tessaly!", "泰萨丽向你问好!"};
   Localized<float> titleSize = 50;
   Localized<std::string> hint;
   Localized<float> hintSize = 35;
