@@ -4,6 +4,7 @@
 
 #include "play/boards/step_board.h"
 #include "play/frame/mode_frame.h"
+#include "play/frame/seats.h"
 
 namespace tessaly {
 

@@ -80,8 +80,8 @@ ResultPanel& ModeFrame::showResult(const Result& result) {
   return panel;
 }
 
-ResultPanel& ModeFrame::openPanel(Rgb color, const Placement& placement, Size size) {
-  return add<ResultPanel>(placement, color, size);
+ResultPanel& ModeFrame::openPanel(Rgb color, const Placement& placement, Size size, ResultPanel::Growth growth) {
+  return add<ResultPanel>(placement, color, size, growth);
 }
 
 void ModeFrame::pay(ResultPanel& panel, int diamonds) {

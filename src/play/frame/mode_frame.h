@@ -108,10 +108,11 @@ class ModeFrame : public Layer, public PartHost {
   /// The panel is there to be decorated.
   ResultPanel& showResult(const Result& result);
   /// The steps one by one, for a mode whose panels are its own: a panel of the window's size or of `size`.
-  ResultPanel& openPanel(Rgb color, const Placement& placement = {}, Size size = kWindow);
+  ResultPanel& openPanel(Rgb color, const Placement& placement = {}, Size size = kWindow,
+                         ResultPanel::Growth growth = ResultPanel::Growth::Bounce);
   void pay(ResultPanel& panel, int diamonds);
   void titlePanel(ResultPanel& panel);
-  /// For a mode that builds panels of its own: starts the rating count and the interstitial, and gives the buttons.
+  /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them.
   ResultButtons& concludeGame(int sharedNumber);
 
   MusicManage& musicManage;

@@ -14,9 +14,9 @@ constexpr Size kDigitCell{64, 86};
 
 }  // namespace
 
-ResultPanel::ResultPanel(Context& context, Rgb color, Size size) : ColorLayer(context, color, size) {
+ResultPanel::ResultPanel(Context& context, Rgb color, Size size, Growth growth) : ColorLayer(context, color, size) {
   setScale(0.01f);
-  run(sequence(scaleTo(0.3s, 1.1f), scaleTo(0.2s, 1.0f)));
+  run(growth == Growth::Bounce ? sequence(scaleTo(0.3s, 1.1f), scaleTo(0.2s, 1.0f)) : scaleTo(0.2s, 1, kSineOut));
 }
 
 void ResultPanel::addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption) {

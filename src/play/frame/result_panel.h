@@ -39,7 +39,10 @@ class ResultPanel final : public ColorLayer {
 
   enum class Stripes { Lying, Standing };
 
-  ResultPanel(Context& context, Rgb color, Size size = kWindow);
+  /// It grows past its size and back, or smoothly to it.
+  enum class Growth { Bounce, Smooth };
+
+  ResultPanel(Context& context, Rgb color, Size size = kWindow, Growth growth = Growth::Bounce);
 
   void addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption);
   /// Words beside the title.
