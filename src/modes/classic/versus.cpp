@@ -102,9 +102,9 @@ void Mode7::showPanels(std::size_t winner) {
     BridgeAd(context()).hideBanner();
     const Seat& seat = kSideBySide[player];
     const bool won = player == winner;
-    ResultPanel& panel = openPanel(won ? kWinBlue : kFailureRed,
-                                   {.at = seat.half.origin, .z = 10, .rotation = 90 - seat.turn}, kHalfWindow,
-                                   ResultPanel::Growth::Smooth);
+    ResultPanel& panel =
+        openPanel(won ? kWinBlue : kFailureRed, {.at = seat.half.origin, .z = 10, .rotation = 90 - seat.turn},
+                  kHalfWindow, ResultPanel::Growth::Smooth);
     panel.add<Sprite>({.at = half_panel::kAgainPlace + Vec2{180, 0}, .z = 2, .scale = 0.75f, .rotation = 90},
                       localPicture(context(), won ? "win" : "lose"));
     buttons.addTo(panel, half_panel::kButtons);

@@ -1,0 +1,140 @@
+// The mixes and the Halloween modes: built modes with parts laid over them, in another dress.
+
+#include "bots/step_bots.h"
+#include "bots/stream_bot.h"
+#include "support/play.h"
+
+namespace tessaly {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using enum ScreenId;
+
+/// The opacity of the night, a sheet twice the window's size.
+std::optional<int> night(const Game& game) {
+  for (const NodeView& view : game.tree()) {
+    if (view.size == Size{2 * kWidth, 2 * kHeight}) return view.opacity;
+  }
+  return std::nullopt;
+}
+
+float lift(const Game& game) { return game.tree().at(1).position.y; }
+
+std::vector<std::string> pictures(const Game& game) {
+  std::vector<std::string> seen;
+  for (const NodeView& view : game.onScreen()) {
+    if (view.picture) seen.push_back(*view.picture);
+  }
+  return seen;
+}
+
+TEST(ClassicMix, NightFallsASecondAfterTheFirstTapAndTheQuakeComesTwoLater) {
+  Game game;
+  game.open(Mix1);
+  game.tap(StepBot(game).target().value());
+  EXPECT_EQ(night(game), 0);
+  game.wait(1.5s);
+  EXPECT_NEAR(night(game).value(), 127, 5) << "half way through the dusk";
+  EXPECT_EQ(lift(game), 0);
+  game.wait(1.5s);
+  game.tick(2);
+  EXPECT_NEAR(lift(game), 500 * 2 / 2.4, 0.1) << "a jolt of strength 50 takes 2.4 ticks a step";
+}
+
+TEST(ClassicMix, FiftyTilesPayTenOnTheBadgeAndKeepTheTime) {
+  Game game({{"coins", 7}});
+  game.open(Mix1);
+  ASSERT_TRUE(StepBot(game).playToPanel());
+  EXPECT_EQ(game.stored<int>("coins"), 17);
+  EXPECT_LT(game.stored<float>("bestTimeMixMode1_2").value(), 600);
+  EXPECT_THAT(game.texts(), IsSupersetOf({"17", "(+ 10)"}));
+  EXPECT_THAT(pictures(game), IsSupersetOf({"mix_classic.png", "mix_lightning.png", "mix_shake.png"}));
+  EXPECT_THAT(pictures(game), Not(Contains("FreeDiamonds.png")));
+  EXPECT_FALSE(game.shows("Classic Mode")) << "the icons stand in for the title";
+  const std::vector<Rgb> mixColors{{0, 198, 234}, {138, 123, 194}, {203, 178, 150}};
+  EXPECT_THAT(mixColors, Contains(panelColor(game)));
+  game.press("button_main.png");
+  game.wait(0.5s);
+  EXPECT_EQ(game.screen(), Mixer);
+  EXPECT_FALSE(game.stored<int>("pageNum").has_value());
+}
+
+TEST(ClassicMix, AWrongTapPaysNothingAndTheNightUnderWayRunsItsCourse) {
+  Game game({{"coins", 7}});
+  game.open(Mix1);
+  StepBot bot(game);
+  bot.tapTiles(1);
+  game.wait(1.5s);
+  bot.blunder();
+  game.wait(1.6s);
+  ASSERT_TRUE(showsPanel(game));
+  EXPECT_EQ(panelColor(game), (Rgb{229, 50, 50}));
+  EXPECT_EQ(game.stored<int>("coins"), 7);
+  EXPECT_THAT(game.texts(), Not(Contains("(+ 0)")));
+  EXPECT_THAT(pictures(game), Contains("lose.png"));
+  game.wait(4s);
+  EXPECT_EQ(lift(game), 0) << "no quake comes after the end";
+}
+
+TEST(ArcadeMix, TheFieldTurnsAndIcesOnTimeAndThePanelFindsItUpright) {
+  Game game;
+  game.open(Mix2);
+  StreamBot bot(game);
+  bot.play();
+  const auto turn = [&] { return game.tree().at(1).rotation; };
+  bot.playFor(0.9s);
+  EXPECT_EQ(turn(), 0);
+  bot.playFor(0.5s);
+  EXPECT_EQ(turn(), 180);
+  EXPECT_FALSE(std::ranges::any_of(seenTiles(game), [](const SeenTile& tile) { return tile.wears("IceBlock"); }));
+  // The ice falls three seconds after the first tap and every four seconds after that, where there are tiles to take
+  // it.
+  int ticks = 84;
+  ASSERT_TRUE(bot.playUntil([&] {
+    ++ticks;
+    return std::ranges::any_of(seenTiles(game), [](const SeenTile& tile) { return tile.wears("IceBlock"); });
+  }));
+  EXPECT_NEAR(ticks % 240, 180, 2);
+
+  ASSERT_TRUE(bot.loseToPanel());
+  EXPECT_EQ(turn(), 0);
+  EXPECT_THAT(pictures(game), IsSupersetOf({"mix_arcade.png", "mix_turning.png", "mix_storm.png"}));
+  EXPECT_TRUE(seenTiles(game).empty()) << "the panel grows over an empty field";
+}
+
+TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge) {
+  Game game({{"coins", 3}, {"tilesColorNum", 101}, {"sceneNum", 2}});
+  game.open(HalloweenArcade);
+  const std::vector<SeenTile> tiles = seenTiles(game);
+  ASSERT_FALSE(tiles.empty());
+  for (const SeenTile& tile : tiles) {
+    if (tile.view.size.width < kWidth) {
+      EXPECT_EQ(tile.view.color, kBlack);
+    }
+  }
+  EXPECT_TRUE(tiles.front().wears("halloweenTile"));
+  EXPECT_THAT(pictures(game), Not(Contains("scene2.jpg"))) << "the shop's background stays hidden";
+
+  StreamBot bot(game);
+  bot.play();
+  game.tick();
+  EXPECT_THAT(pictures(game), Contains("halloweenBat.plist"));
+  bot.playFor(8s);
+  ASSERT_TRUE(bot.loseToPanel());
+  game.wait(1s);
+  const int score = sharedNumber(game);
+  EXPECT_EQ(game.stored<int>("coins"), 3 + score / 5);
+  EXPECT_EQ(game.stored<int>("bestNumHMode2"), score);
+  EXPECT_FALSE(game.stored<int>("PlayNum_arcade").has_value());
+  EXPECT_THAT(game.texts(),
+              IsSupersetOf(std::vector<std::string>{"Arcade Mode", "Halloween", std::to_string(3 + score / 5)}));
+  game.press("button_main.png");
+  game.wait(0.5s);
+  EXPECT_EQ(game.screen(), HalloweenSelect);
+  EXPECT_EQ(game.stored<int>("pageNum"), 1);
+}
+
+}  // namespace
+}  // namespace tessaly
