@@ -73,10 +73,7 @@ void Halloween_ModeSelect::addModeButtons() {
 }
 
 void Halloween_ModeSelect::addBackBar() {
-  backBar_ = &add<ColorLayer>({.z = 5}, Rgba{kBlack, 150}, kBar);
-  auto& label =
-      add<Label>({.at = kBar.center(), .z = 6}, tr({"Back", "返回"}), headline(context(), tr<float>({40, 45})));
-  addRightArrow(label, 20, 0.75f);
+  backBar_ = &tessaly::addBackBar(*this, {.size = kBar, .pointsRight = true, .z = 5});
 }
 
 bool Halloween_ModeSelect::onTouchBegan(const Touch& touch) {

@@ -38,12 +38,7 @@ void MixStartLayer::addTitleBar() {
   bar.add<Label>({.at = kBar.center(), .z = 1}, tr({"MIXER", "合体屋"}), headline(context(), tr<float>({45, 50})));
 }
 
-void MixStartLayer::addBackBar() {
-  backBar_ = &add<ColorLayer>({.z = 2}, Rgba{kBlack, 150}, kBar);
-  auto& label =
-      add<Label>({.at = kBar.center(), .z = 3}, tr({"Back", "返回"}), headline(context(), tr<float>({40, 45})));
-  addLeftArrow(label, 20, 0.75f);
-}
+void MixStartLayer::addBackBar() { backBar_ = &tessaly::addBackBar(*this, {.size = kBar}); }
 
 bool MixStartLayer::onTouchBegan(const Touch& touch) {
   if (backBar_->covers(touch.at)) {
