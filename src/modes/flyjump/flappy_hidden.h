@@ -11,6 +11,7 @@ class Mode17c : public Mode17 {
 
  private:
   ModeTraits traits() const override;
+  Parts parts() const override;
   void Zhuzi() override { CreateZhuzi({kPillarStartX, PillarScroller::drawGapTop(random()), 260}); }
   void onRunStarted() override;
   void onCrash() override;
