@@ -136,5 +136,52 @@ TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge
   EXPECT_EQ(game.stored<int>("pageNum"), 1);
 }
 
+TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {
+  for (const auto& [row, mix] : {std::pair{"1", Mix1}, std::pair{"2", Mix2}}) {
+    SCOPED_TRACE(row);
+    Game game({{"beginner_v4_0", false}, {"beginnerStartLayer_v4_0", false}});
+    game.open(Menu);
+    game.press("button_mixer.png");
+    game.wait(1.5s);
+    // The list comes in sliding down to its last row; the first are a drag back up.
+    game.down({320, 950});
+    game.move({320, 300});
+    game.wait(0.5s);
+    game.up({320, 300});
+    game.wait(1s);
+    game.press(row);
+    game.wait(0.5s);
+    ASSERT_EQ(game.screen(), mix);
+    const std::unique_ptr<Bot> bot =
+        mix == Mix1 ? std::unique_ptr<Bot>(std::make_unique<StepBot>(game)) : std::make_unique<StreamBot>(game);
+    bot->playFor(3s);
+    ASSERT_TRUE(bot->loseToPanel());
+    game.press("button_main.png");
+    game.wait(0.5s);
+    ASSERT_EQ(game.screen(), Mixer);
+    game.press("Back");
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), Menu);
+  }
+}
+
+TEST(Journeys, FromHalloweenArcadesPanelToTheHalloweenScreenAndIntoItAgain) {
+  Game game;
+  game.open(HalloweenArcade);
+  StreamBot bot(game);
+  bot.playFor(3s);
+  ASSERT_TRUE(bot.loseToPanel());
+  game.press("button_main.png");
+  game.wait(0.5s);
+  ASSERT_EQ(game.screen(), HalloweenSelect);
+  game.press("ARCADE");
+  game.wait(0.5s);
+  ASSERT_EQ(game.screen(), HalloweenArcade);
+  game.wait(1s);
+  game.events();
+  game.tap(game.find("Start").value().box.center());
+  EXPECT_THAT(game.events().sounds, Not(Contains("error_piano.mp3")));
+}
+
 }  // namespace
 }  // namespace tessaly
