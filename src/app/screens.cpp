@@ -48,6 +48,8 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/puzzle2048/puzzle2048.h"
+#include "modes/puzzle2048/timed2048.h"
 #include "modes/variants/side_entrance.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
@@ -117,6 +119,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Numbers
+    {ScreenId::Classic2048, "Mode49", scene<Mode49>},
+    {ScreenId::Timed2048, "Mode49b", scene<Mode49b>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
