@@ -5,6 +5,9 @@
 
 #include "app/logo_layer.h"
 #include "collections/halloween/halloween_arcade.h"
+#include "collections/halloween/halloween_classic.h"
+#include "collections/halloween/halloween_lightning.h"
+#include "collections/halloween/halloween_storm.h"
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
@@ -123,7 +126,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
 
     // Halloween
+    {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
     {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
+    {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
+    {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });
 
 /// The screens that come in their own way, whoever opens them.

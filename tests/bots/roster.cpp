@@ -65,7 +65,10 @@ const std::vector<Playable>& roster() {
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
 
       // Halloween
+      {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
       {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
   return kRoster;
 }

@@ -136,6 +136,39 @@ TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge
   EXPECT_EQ(game.stored<int>("pageNum"), 1);
 }
 
+TEST(HalloweenModes, AWrongFirstTouchEndsOnARedPanelThatOnlyArcadeGivesABackdrop) {
+  for (const auto& [mode, backdrops] : {std::pair{HalloweenClassic, 1}, std::pair{HalloweenArcade, 2},
+                                        std::pair{HalloweenLightning, 1}, std::pair{HalloweenStorm, 1}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Game game({{"coins", 4}});
+    game.open(mode);
+    game.wait(1s);
+    if (mode == HalloweenClassic) {
+      StepBot(game).blunder();
+    } else {
+      game.tap(StreamBot(game).emptyPlace().value());
+    }
+    game.wait(2.5s);
+    ASSERT_TRUE(showsPanel(game));
+    EXPECT_EQ(panelColor(game), (Rgb{229, 50, 50}));
+    EXPECT_EQ(std::ranges::count_if(pictures(game), [](const std::string& p) { return p.starts_with("halloweenBg"); }),
+              backdrops);
+    EXPECT_TRUE(game.shows("Halloween"));
+    EXPECT_TRUE(game.shows("4")) << "the badge shows the balance";
+    EXPECT_EQ(game.stored<int>("coins"), 4);
+  }
+}
+
+TEST(HalloweenModes, ClassicKeepsItsOwnTimeAndIgnoresTheClassicSubMode) {
+  Game game({{"modeNumClassic", 1}, {"modeNumClassicH", 4}});
+  game.open(HalloweenClassic);
+  ASSERT_TRUE(StepBot(game).playToPanel());
+  EXPECT_EQ(game.stored<int>("coins"), 10);
+  EXPECT_LT(game.stored<float>("bestTimeHMode1_2").value(), 600);
+  EXPECT_FALSE(game.stored<float>("bestTimeMode1_1").has_value());
+  EXPECT_EQ(panelColor(game), (Rgb{0, 112, 238}));
+}
+
 TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {
   for (const auto& [row, mix] : {std::pair{"1", Mix1}, std::pair{"2", Mix2}}) {
     SCOPED_TRACE(row);
