@@ -58,16 +58,19 @@ void RuleBot::play() {
   }
   if (tapStart(look) || pickMark(look)) return;
 
-  const Tile* coin = nullptr;
+  std::optional<Vec2> coin;
+  std::optional<Vec2> next;
   for (const Tile& tile : look.tiles) {
     const NodeView& view = *tile.view;
     const Vec2 middle = view.box.center();
-    if (tile.wears("coin") && middle.y > 100 && middle.y < 900 && !coin) coin = &tile;
+    if (tile.wears("coin") && middle.y > 100 && middle.y < 900 && !coin) coin = middle;
     const bool isUntapped = tile.wears("tileSkin") || (view.opacity == 255 && view.color != kErrorRed);
-    if (!isUntapped || tile.wears("sp") || tile.wears("surprise") || tile.isCovered()) continue;
-    if (middle.y > 0 && middle.y < 0.55f * kHeight) return game.tap(touchFor(look, middle));
+    if (!isUntapped || tile.wears("sp") || tile.wears("surprise") || tile.isCovered() || next) continue;
+    if (middle.y > 0 && middle.y < 0.55f * kHeight) next = middle;
   }
-  if (coin) game.tap(touchFor(look, coin->view->box.center()));
+  // A coin while no tile is close to leaving.
+  if (coin && (!next || next->y > 350)) return game.tap(touchFor(look, *coin));
+  if (next) game.tap(touchFor(look, *next));
 }
 
 bool RuleBot::tapStart(const Look& look) {
