@@ -51,6 +51,14 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/ncolumnrules/extrude.h"
+#include "modes/ncolumnrules/half.h"
+#include "modes/ncolumnrules/mask.h"
+#include "modes/ncolumnrules/moving.h"
+#include "modes/ncolumnrules/sandy.h"
+#include "modes/twists/heart_beat.h"
+#include "modes/twists/surprise.h"
+#include "modes/twists/triple.h"
 #include "modes/variants/side_entrance.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
@@ -104,6 +112,19 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Hardcore, "Mode40", scene<Mode40>},
     {ScreenId::Quadruple, "Mode34", scene<Mode34>},
     {ScreenId::TrueColor, "Mode30", scene<Mode30>},
+
+    // Stream twists
+    {ScreenId::SurpriseNormal, "Mode22", scene<Mode22>},
+    {ScreenId::SurpriseBomb, "Mode22b", scene<Mode22b>},
+    {ScreenId::HeartBeat, "Mode19", scene<Mode19>},
+    {ScreenId::Triple, "Mode14", scene<Mode14>},
+
+    // N-column rules
+    {ScreenId::Extrude, "Mode44", scene<Mode44>},
+    {ScreenId::Moving, "Mode42", scene<Mode42>},
+    {ScreenId::Mask, "Mode74", scene<Mode74>},
+    {ScreenId::Sandy, "Mode59", scene<Mode59>},
+    {ScreenId::Half, "Mode47", scene<Mode47>},
 
     // Flying and jumping
     {ScreenId::FlappyNormal, "Mode17", scene<Mode17>},

@@ -4,6 +4,7 @@
 
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 
@@ -43,6 +44,19 @@ const std::vector<Playable>& roster() {
       {Hardcore, make<StreamBot>, "modeNumHardcore", {4, 7}},
       {Quadruple, make<StreamBot>},
       {TrueColor, make<StreamBot>, "modeNumTrueColor", {1, 2, 3, 4}},
+
+      // Stream twists
+      {SurpriseNormal, make<RuleBot>},
+      {SurpriseBomb, make<RuleBot>},
+      {HeartBeat, make<RuleBot>},
+      {Triple, make<RuleBot>},
+
+      // N-column rules
+      {Extrude, make<RuleBot>, "modeNumExtrude", {4, 6}},
+      {Moving, make<RuleBot>, "modeNumMoving", {4, 7}},
+      {Mask, make<RuleBot>, "modeNumMode74", {4}},
+      {Sandy, make<RuleBot>, "modeNumSandy", {4}},
+      {Half, make<RuleBot>, "modeNumHalf", {1, 2, 3, 4}},
 
       // Flying and jumping
       {FlappyNormal, makePillarBot},

@@ -53,7 +53,8 @@ void StreamBoard::CreateTiles() {
 }
 
 float StreamBoard::drawColumnX() const {
-  return static_cast<float>(random().getRandomNumber(0, columns())) * cell_.width;
+  const int filled = rules_.filledColumns > 0 ? rules_.filledColumns : columns();
+  return static_cast<float>(random().getRandomNumber(0, filled)) * cell_.width;
 }
 
 ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size size) {
@@ -125,7 +126,8 @@ Rect StreamBoard::cellAt(Vec2 at) const {
 
 void StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
   for (Node* tile : tiles_) tile->shift({0, -speed_});
-  if (speed_ <= rules_.speed.cap) speed_ += rules_.speed.step;
+  const SpeedLaw& law = rules_.speed;
+  if (law.stopsAtCap ? speed_ < law.cap : speed_ <= law.cap) speed_ += law.step;
 
   // By index, because rows come and go on the way.
   for (std::size_t i = 0; i < tiles_.size();) {

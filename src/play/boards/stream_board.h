@@ -16,19 +16,24 @@ class StreamBoard final : public Layer, public TileField {
   enum class TileState {
     Untapped = 0,
     Tapped = 1,  ///< The start bar too.
+    Coin = 2,    ///< Tapped, with a coin on it still to pick up.
     WrongTouch = 3,
     Frozen = 9,  ///< Under ice that a tap breaks.
     Bomb = 9,
     Burning = 9,
     Special = 9,
     Freezing = 99,  ///< Its ice is still falling: it can be neither tapped nor missed.
+    Ghost = 99,     ///< What a pushed tile leaves behind: it takes touches and never leaves.
+    Marked = 111,   ///< Untapped, with a rule of the game's own: it slides, or its row is covered.
   };
 
-  /// In units a tick. The speed grows by `step` after every move until it is past `cap`.
+  /// In units a tick. The speed grows by `step` after every move until it is past `cap`, or until it has reached it
+  /// where `stopsAtCap`.
   struct SpeedLaw {
     float start = 15;
     float step = 0.005f;
     float cap = std::numeric_limits<float>::infinity();
+    bool stopsAtCap = false;
   };
 
   struct Rules {
@@ -38,7 +43,8 @@ class StreamBoard final : public Layer, public TileField {
     float startFontSize = 50;
     int gridDepth = kGridDepth;
     int tappedTag = static_cast<int>(TileState::Tapped);
-    float rotation = 0;  ///< Of the whole board. Skins and the start label stay upright.
+    float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.
+    int filledColumns = 0;  ///< The columns from the left that get tiles; 0 for all of them.
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
   static Rules gridRules(int columns, float startSpeed, float speedStep);
@@ -55,15 +61,19 @@ class StreamBoard final : public Layer, public TileField {
   /// Makes the first rows, the start label and the start bar.
   void CreateTiles();
   void removeStartLabel() { startLabel_->remove(); }
+  Node& startLabel() const { return *startLabel_; }
 
   Node& tileLayer() override { return *this; }
   std::span<ColorLayer* const> fieldTiles() const override { return tiles_; }
-  bool isUntapped(const Node& tile) const override { return is(tile, TileState::Untapped); }
+  bool isUntapped(const Node& tile) const override {
+    return is(tile, TileState::Untapped) || is(tile, TileState::Marked);
+  }
   int gridDepth() const override { return rules_.gridDepth; }
 
   static bool is(const Node& tile, TileState state) { return tile.tag() == static_cast<int>(state); }
   static void setState(Node& tile, TileState state) { tile.setTag(static_cast<int>(state)); }
 
+  const Rules& rules() const { return rules_; }
   int columns() const { return rules_.columns; }
   Size cell() const { return cell_; }
   /// The rows that are there before the game starts.
@@ -98,6 +108,7 @@ class StreamBoard final : public Layer, public TileField {
   /// The cell under `at`, in whichever row is passing there.
   Rect cellAt(Vec2 at) const;
 
+  float speed() const { return speed_; }
   /// One tick of the stream.
   void advance(const std::function<Fate(ColorLayer&)>& onLeft);
   /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.

@@ -34,7 +34,8 @@ void StreamMode::onTouches(TouchPhase phase, std::span<const Touch> touches) {
 
 bool StreamMode::onTouchBegan(const Touch& touch) {
   const Vec2 at = pointOnBoard(touch.at);
-  if (!board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); })) onEmptyTouch(at);
+  const bool reached = board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); });
+  if (!takeTouch(at) && !reached) onEmptyTouch(at);
   return true;
 }
 
@@ -69,6 +70,7 @@ void StreamMode::Moved(ColorLayer& /*tile*/) {
 }
 
 void StreamMode::AutoMoved() {
+  onStep();
   board_->advance([this](ColorLayer& tile) { return onTileLeft(tile); });
 }
 
