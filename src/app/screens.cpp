@@ -6,6 +6,7 @@
 #include "app/logo_layer.h"
 #include "collections/halloween/halloween_arcade.h"
 #include "collections/halloween/halloween_classic.h"
+#include "collections/halloween/halloween_flappy.h"
 #include "collections/halloween/halloween_lightning.h"
 #include "collections/halloween/halloween_storm.h"
 #include "collections/mix/arcade_mix.h"
@@ -149,6 +150,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     // Halloween
     {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
     {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
+    {ScreenId::HalloweenFlappy, "HMode3", scene<HMode3>},
     {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
     {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });

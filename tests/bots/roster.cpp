@@ -81,6 +81,7 @@ const std::vector<Playable>& roster() {
       // Halloween
       {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
       {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenFlappy, makePillarBot, {}, {0}, HalloweenSelect},
       {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
       {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
