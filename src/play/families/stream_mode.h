@@ -23,6 +23,7 @@ class StreamMode : public ModeFrame {
   using Reach = StreamBoard::Reach;
   using Fate = StreamBoard::Fate;
   using TileState = StreamBoard::TileState;
+  using SpeedTurn = StreamBoard::SpeedTurn;
 
   void CreateTiles() override;
   virtual StreamBoard::Rules boardRules() const = 0;
@@ -45,6 +46,8 @@ class StreamMode : public ModeFrame {
 
   /// A correct tap on a tile that has just been marked.
   virtual void Moved(ColorLayer& tile);
+  /// A swinging speed has just turned, `Up` or `Down`.
+  virtual void onSpeedTurned(SpeedTurn /*turn*/) {}
   /// The result panel, for either ending.
   virtual void Win() = 0;
 
@@ -55,6 +58,10 @@ class StreamMode : public ModeFrame {
   bool end(Seconds delay, Ending ending = Ending::Win);
   Ending ending() const { return ending_; }
   void addScore(int points) { scorePlate.show(score += points); }
+  /// Plays the next note unless one sounded less than `rest` ago, so that fingers that land together sound as one.
+  void playNoteAfterRest(Seconds rest);
+  /// Hides the tiles and the mark of a wrong touch, for a panel that grows over an empty field.
+  void hideTiles();
   /// The usual result: the score, and a diamond for so many points.
   ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5, Rgb ink = kWhite);
 
@@ -65,8 +72,11 @@ class StreamMode : public ModeFrame {
 
  private:
   void AutoMoved();
+  void endNoteRest() { isNoteResting_ = false; }
 
   StreamBoard* board_ = nullptr;
+  Node* errorTile_ = nullptr;
+  bool isNoteResting_ = false;
   Ending ending_ = Ending::Win;
 };
 
