@@ -5,6 +5,9 @@
 
 #include "app/logo_layer.h"
 #include "collections/halloween/halloween_arcade.h"
+#include "collections/halloween/halloween_classic.h"
+#include "collections/halloween/halloween_lightning.h"
+#include "collections/halloween/halloween_storm.h"
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
@@ -48,6 +51,14 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/ncolumnrules/extrude.h"
+#include "modes/ncolumnrules/half.h"
+#include "modes/ncolumnrules/mask.h"
+#include "modes/ncolumnrules/moving.h"
+#include "modes/ncolumnrules/sandy.h"
+#include "modes/twists/heart_beat.h"
+#include "modes/twists/surprise.h"
+#include "modes/twists/triple.h"
 #include "modes/variants/catch_me.h"
 #include "modes/variants/double.h"
 #include "modes/variants/frozen_ice.h"
@@ -107,6 +118,19 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Quadruple, "Mode34", scene<Mode34>},
     {ScreenId::TrueColor, "Mode30", scene<Mode30>},
 
+    // Stream twists
+    {ScreenId::SurpriseNormal, "Mode22", scene<Mode22>},
+    {ScreenId::SurpriseBomb, "Mode22b", scene<Mode22b>},
+    {ScreenId::HeartBeat, "Mode19", scene<Mode19>},
+    {ScreenId::Triple, "Mode14", scene<Mode14>},
+
+    // N-column rules
+    {ScreenId::Extrude, "Mode44", scene<Mode44>},
+    {ScreenId::Moving, "Mode42", scene<Mode42>},
+    {ScreenId::Mask, "Mode74", scene<Mode74>},
+    {ScreenId::Sandy, "Mode59", scene<Mode59>},
+    {ScreenId::Half, "Mode47", scene<Mode47>},
+
     // Flying and jumping
     {ScreenId::FlappyNormal, "Mode17", scene<Mode17>},
     {ScreenId::FlappyAlive, "Mode17b", scene<Mode17b>},
@@ -142,7 +166,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
 
     // Halloween
+    {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
     {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
+    {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
+    {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });
 
 /// The screens that come in their own way, whoever opens them.

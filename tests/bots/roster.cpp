@@ -4,6 +4,7 @@
 
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 
@@ -44,6 +45,19 @@ const std::vector<Playable>& roster() {
       {Quadruple, make<StreamBot>},
       {TrueColor, make<StreamBot>, "modeNumTrueColor", {1, 2, 3, 4}},
 
+      // Stream twists
+      {SurpriseNormal, make<RuleBot>},
+      {SurpriseBomb, make<RuleBot>},
+      {HeartBeat, make<RuleBot>},
+      {Triple, make<RuleBot>},
+
+      // N-column rules
+      {Extrude, make<RuleBot>, "modeNumExtrude", {4, 6}},
+      {Moving, make<RuleBot>, "modeNumMoving", {4, 7}},
+      {Mask, make<RuleBot>, "modeNumMode74", {4}},
+      {Sandy, make<RuleBot>, "modeNumSandy", {4}},
+      {Half, make<RuleBot>, "modeNumHalf", {1, 2, 3, 4}},
+
       // Flying and jumping
       {FlappyNormal, makePillarBot},
       {FlappyAlive, makePillarBot},
@@ -79,7 +93,10 @@ const std::vector<Playable>& roster() {
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
 
       // Halloween
+      {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
       {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
   return kRoster;
 }

@@ -136,5 +136,85 @@ TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge
   EXPECT_EQ(game.stored<int>("pageNum"), 1);
 }
 
+TEST(HalloweenModes, AWrongFirstTouchEndsOnARedPanelThatOnlyArcadeGivesABackdrop) {
+  for (const auto& [mode, backdrops] : {std::pair{HalloweenClassic, 1}, std::pair{HalloweenArcade, 2},
+                                        std::pair{HalloweenLightning, 1}, std::pair{HalloweenStorm, 1}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Game game({{"coins", 4}});
+    game.open(mode);
+    game.wait(1s);
+    if (mode == HalloweenClassic) {
+      StepBot(game).blunder();
+    } else {
+      game.tap(StreamBot(game).emptyPlace().value());
+    }
+    game.wait(2.5s);
+    ASSERT_TRUE(showsPanel(game));
+    EXPECT_EQ(panelColor(game), (Rgb{229, 50, 50}));
+    EXPECT_EQ(std::ranges::count_if(pictures(game), [](const std::string& p) { return p.starts_with("halloweenBg"); }),
+              backdrops);
+    EXPECT_TRUE(game.shows("Halloween"));
+    EXPECT_TRUE(game.shows("4")) << "the badge shows the balance";
+    EXPECT_EQ(game.stored<int>("coins"), 4);
+  }
+}
+
+TEST(HalloweenModes, ClassicKeepsItsOwnTimeAndIgnoresTheClassicSubMode) {
+  Game game({{"modeNumClassic", 1}, {"modeNumClassicH", 4}});
+  game.open(HalloweenClassic);
+  ASSERT_TRUE(StepBot(game).playToPanel());
+  EXPECT_EQ(game.stored<int>("coins"), 10);
+  EXPECT_LT(game.stored<float>("bestTimeHMode1_2").value(), 600);
+  EXPECT_FALSE(game.stored<float>("bestTimeMode1_1").has_value());
+  EXPECT_EQ(panelColor(game), (Rgb{0, 112, 238}));
+}
+
+TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {
+  for (const auto& [row, mix] : {std::pair{"1", Mix1}, std::pair{"2", Mix2}}) {
+    SCOPED_TRACE(row);
+    Game game({{"beginner_v4_0", false}, {"beginnerStartLayer_v4_0", false}});
+    game.open(Menu);
+    game.press("button_mixer.png");
+    game.wait(1.5s);
+    // The list comes in sliding down to its last row; the first are a drag back up.
+    game.down({320, 950});
+    game.move({320, 300});
+    game.wait(0.5s);
+    game.up({320, 300});
+    game.wait(1s);
+    game.press(row);
+    game.wait(0.5s);
+    ASSERT_EQ(game.screen(), mix);
+    const std::unique_ptr<Bot> bot =
+        mix == Mix1 ? std::unique_ptr<Bot>(std::make_unique<StepBot>(game)) : std::make_unique<StreamBot>(game);
+    bot->playFor(3s);
+    ASSERT_TRUE(bot->loseToPanel());
+    game.press("button_main.png");
+    game.wait(0.5s);
+    ASSERT_EQ(game.screen(), Mixer);
+    game.press("Back");
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), Menu);
+  }
+}
+
+TEST(Journeys, FromHalloweenArcadesPanelToTheHalloweenScreenAndIntoItAgain) {
+  Game game;
+  game.open(HalloweenArcade);
+  StreamBot bot(game);
+  bot.playFor(3s);
+  ASSERT_TRUE(bot.loseToPanel());
+  game.press("button_main.png");
+  game.wait(0.5s);
+  ASSERT_EQ(game.screen(), HalloweenSelect);
+  game.press("ARCADE");
+  game.wait(0.5s);
+  ASSERT_EQ(game.screen(), HalloweenArcade);
+  game.wait(1s);
+  game.events();
+  game.tap(game.find("Start").value().box.center());
+  EXPECT_THAT(game.events().sounds, Not(Contains("error_piano.mp3")));
+}
+
 }  // namespace
 }  // namespace tessaly

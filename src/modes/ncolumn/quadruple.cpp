@@ -41,7 +41,7 @@ StreamMode::Fate Mode34::onTileLeft(ColorLayer& tile) {
 // Four fingers that land together sound as one note.
 void Mode34::Moved(ColorLayer& /*tile*/) {
   addScore(1);
-  playNoteAfterRest(0.05s);
+  chord_.play(musicManage);
 }
 
 void Mode34::Win() { showPoints(tileColours_.back(), 10).addStripes(tileColours_, ResultPanel::Stripes::Standing); }

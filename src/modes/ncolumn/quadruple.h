@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "play/families/chord_notes.h"
 #include "play/families/stream_mode.h"
 
 namespace tessaly {
@@ -24,6 +25,7 @@ class Mode34 : public StreamMode {
 
   const SubModeChoice subMode_{settings(), "modeNumQuadruple", 1};
   const Palette& tileColours_ = drawPalette(random());
+  ChordNotes& chord_ = add<ChordNotes>({});
 };
 
 }  // namespace tessaly

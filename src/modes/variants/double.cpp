@@ -49,7 +49,7 @@ StreamMode::Fate Mode11::onTileLeft(ColorLayer& tile) {
 // Two fingers that land together sound as one note.
 void Mode11::Moved(ColorLayer& /*tile*/) {
   addScore(1);
-  playNoteAfterRest(0.05s);
+  chord_.play(musicManage);
 }
 
 void Mode11::Win() {

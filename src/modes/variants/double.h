@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "play/families/chord_notes.h"
 #include "play/families/stream_mode.h"
 
 namespace tessaly {
@@ -28,6 +29,8 @@ class Mode11 : public StreamMode {
   Fate onTileLeft(ColorLayer& tile) override;
   void Moved(ColorLayer& tile) override;
   void Win() override;
+
+  ChordNotes& chord_ = add<ChordNotes>({});
 };
 
 /// Double, TWINS: the two tiles of a row mirror each other about the middle.

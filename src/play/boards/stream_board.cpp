@@ -67,11 +67,13 @@ void StreamBoard::CreateTiles() {
   look_.startBar(addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, bar));
 }
 
-float StreamBoard::drawColumnX() const {
-  return static_cast<float>(random().getRandomNumber(0, columns())) * cell_.width;
+int StreamBoard::drawColumn() const {
+  return random().getRandomNumber(0, rules_.filledColumns > 0 ? rules_.filledColumns : columns());
 }
 
-Vec2 StreamBoard::drawPlace(float along) const { return placeOf(random().getRandomNumber(0, columns()), along); }
+float StreamBoard::drawColumnX() const { return static_cast<float>(drawColumn()) * cell_.width; }
+
+Vec2 StreamBoard::drawPlace(float along) const { return placeOf(drawColumn(), along); }
 
 Vec2 StreamBoard::placeOf(int column, float along) const {
   const auto across = static_cast<float>(column);
@@ -92,7 +94,7 @@ ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
 Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors) {
   std::vector<int> columns;
   while (columns.size() < colors.size()) {
-    const int column = random().getRandomNumber(0, this->columns());
+    const int column = drawColumn();
     if (std::ranges::count(columns, column) == 0) columns.push_back(column);
   }
   return addRow(row, y, colors, columns);
@@ -181,7 +183,7 @@ StreamBoard::SpeedTurn StreamBoard::advance(const std::function<Fate(ColorLayer&
 StreamBoard::SpeedTurn StreamBoard::accelerate() {
   const SpeedLaw& law = rules_.speed;
   if (!law.floor) {
-    if (speed_ <= law.cap) speed_ += law.step;
+    if (law.stopsAtCap ? speed_ < law.cap : speed_ <= law.cap) speed_ += law.step;
     return SpeedTurn::None;
   }
   SpeedTurn turn = SpeedTurn::None;

@@ -17,6 +17,7 @@ class StreamBoard final : public Layer, public TileField {
   enum class TileState {
     Untapped = 0,
     Tapped = 1,  ///< The start bar too.
+    Coin = 2,    ///< Tapped, with a coin on it still to pick up.
     WrongTouch = 3,
     Frozen = 9,  ///< Under ice that a tap breaks.
     Bomb = 9,
@@ -24,14 +25,18 @@ class StreamBoard final : public Layer, public TileField {
     Special = 9,
     Freezing = 99,  ///< Its ice is still falling: it can be neither tapped nor missed.
     Hopping = 99,   ///< On its way to another column: it can be neither tapped nor missed.
+    Ghost = 99,     ///< What a pushed tile leaves behind: it takes touches and never leaves.
+    Marked = 111,   ///< Untapped, with a rule of the game's own: it slides, or its row is covered.
   };
 
-  /// In units a tick. The speed grows by `step` after every move until it is past `cap`. With a `floor` it swings
-  /// instead: it falls by `step` until it is at or below the floor, rises until it is at or above the cap, and so on.
+  /// In units a tick. The speed grows by `step` after every move until it is past `cap`, or until it has reached it
+  /// where `stopsAtCap`. With a `floor` it swings instead: it falls by `step` until it is at or below the floor, rises
+  /// until it is at or above the cap, and so on.
   struct SpeedLaw {
     float start = 15;
     float step = 0.005f;
     float cap = std::numeric_limits<float>::infinity();
+    bool stopsAtCap = false;
     std::optional<float> floor;
   };
   /// How a swinging speed turned in a tick.
@@ -47,7 +52,8 @@ class StreamBoard final : public Layer, public TileField {
     float startFontSize = 50;
     int gridDepth = kGridDepth;
     int tappedTag = static_cast<int>(TileState::Tapped);
-    float rotation = 0;  ///< Of the whole board. Skins and the start label stay upright.
+    float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.
+    int filledColumns = 0;  ///< The columns from the left that get tiles; 0 for all of them.
     Axis axis = Axis::Down;
     /// How far beyond the window a tile must be to have left it; one cell where not given.
     std::optional<float> leftBeyond;
@@ -67,15 +73,19 @@ class StreamBoard final : public Layer, public TileField {
   /// Makes the first rows, the start label and the start bar.
   void CreateTiles();
   void removeStartLabel() { startLabel_->remove(); }
+  Node& startLabel() const { return *startLabel_; }
 
   Node& tileLayer() override { return *this; }
   std::span<ColorLayer* const> fieldTiles() const override { return tiles_; }
-  bool isUntapped(const Node& tile) const override { return is(tile, TileState::Untapped); }
+  bool isUntapped(const Node& tile) const override {
+    return is(tile, TileState::Untapped) || is(tile, TileState::Marked);
+  }
   int gridDepth() const override { return rules_.gridDepth; }
 
   static bool is(const Node& tile, TileState state) { return tile.tag() == static_cast<int>(state); }
   static void setState(Node& tile, TileState state) { tile.setTag(static_cast<int>(state)); }
 
+  const Rules& rules() const { return rules_; }
   int columns() const { return rules_.columns; }
   Size cell() const { return cell_; }
   /// The rows that are there before the game starts.
@@ -119,9 +129,9 @@ class StreamBoard final : public Layer, public TileField {
   /// The cell under `at`, in whichever row is passing there.
   Rect cellAt(Vec2 at) const;
 
+  float speed() const { return speed_; }
   /// One tick of the stream.
   SpeedTurn advance(const std::function<Fate(ColorLayer&)>& onLeft);
-  float speed() const { return speed_; }
   /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.
   void showMiss(Node& tile) const;
 
@@ -134,6 +144,7 @@ class StreamBoard final : public Layer, public TileField {
   Vec2 alongBy(float distance) const { return rules_.axis == Axis::Down ? Vec2{0, distance} : Vec2{distance, 0}; }
   SpeedTurn accelerate();
   Vec2 placeOf(int column, float along) const;
+  int drawColumn() const;
 
   Rules rules_;
   Size cell_;

@@ -34,7 +34,8 @@ void StreamMode::onTouches(TouchPhase phase, std::span<const Touch> touches) {
 
 bool StreamMode::onTouchBegan(const Touch& touch) {
   const Vec2 at = pointOnBoard(touch.at);
-  if (!board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); })) onEmptyTouch(at);
+  const bool reached = board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); });
+  if (!takeTouch(at) && !reached) onEmptyTouch(at);
   return true;
 }
 
@@ -69,14 +70,9 @@ void StreamMode::Moved(ColorLayer& /*tile*/) {
 }
 
 void StreamMode::AutoMoved() {
+  onStep();
   const SpeedTurn turn = board_->advance([this](ColorLayer& tile) { return onTileLeft(tile); });
   if (turn != SpeedTurn::None) onSpeedTurned(turn);
-}
-
-void StreamMode::playNoteAfterRest(Seconds rest) {
-  if (std::exchange(isNoteResting_, true)) return;
-  musicManage.playMusic();
-  after(rest, &StreamMode::endNoteRest);
 }
 
 void StreamMode::hideTiles() {

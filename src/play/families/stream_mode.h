@@ -39,10 +39,14 @@ class StreamMode : public ModeFrame {
   virtual Vec2 pointOnBoard(Vec2 onScreen) const { return board_->toLocal(onScreen); }
   /// A touch at `at`, in the board's space, has reached this tile.
   virtual Reach onTileTouched(ColorLayer& tile, Vec2 at);
-  /// A touch has reached none.
+  /// After the tiles have had a touch, whether or not one took it: true if something of the game's own did.
+  virtual bool takeTouch(Vec2 /*at*/) { return false; }
+  /// A touch has reached none, and the game took it not.
   virtual void onEmptyTouch(Vec2 at);
   virtual Node& markEmptyTouch(Vec2 at) { return addErrorTile(*board_, board_->cellAt(at)); }
   virtual Fate onTileLeft(ColorLayer& tile);
+  /// At every tick of the stream, before the tiles move.
+  virtual void onStep() {}
 
   /// A correct tap on a tile that has just been marked.
   virtual void Moved(ColorLayer& tile);
@@ -58,8 +62,6 @@ class StreamMode : public ModeFrame {
   bool end(Seconds delay, Ending ending = Ending::Win);
   Ending ending() const { return ending_; }
   void addScore(int points) { scorePlate.show(score += points); }
-  /// Plays the next note unless one sounded less than `rest` ago, so that fingers that land together sound as one.
-  void playNoteAfterRest(Seconds rest);
   /// Hides the tiles and the mark of a wrong touch, for a panel that grows over an empty field.
   void hideTiles();
   /// The usual result: the score, and a diamond for so many points.
@@ -72,11 +74,9 @@ class StreamMode : public ModeFrame {
 
  private:
   void AutoMoved();
-  void endNoteRest() { isNoteResting_ = false; }
 
   StreamBoard* board_ = nullptr;
   Node* errorTile_ = nullptr;
-  bool isNoteResting_ = false;
   Ending ending_ = Ending::Win;
 };
 
