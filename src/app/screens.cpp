@@ -60,7 +60,12 @@
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
-#include "modes/variants/side_entrance.h"
+#include "modes/variants/catch_me.h"
+#include "modes/variants/double.h"
+#include "modes/variants/frozen_ice.h"
+#include "modes/variants/side.h"
+#include "modes/variants/turning.h"
+#include "modes/variants/up_down.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -143,6 +148,20 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
 
+    // Stream variants
+    {ScreenId::TurningNormal, "Mode24", scene<Mode24>},
+    {ScreenId::TurningFaster, "Mode24b", scene<Mode24b>},
+    {ScreenId::TurningInferno, "Mode24c", scene<Mode24c>},
+    {ScreenId::CatchMeSingle, "Mode21", scene<Mode21>},
+    {ScreenId::CatchMeDouble, "Mode21b", scene<Mode21b>},
+    {ScreenId::Side, "Mode18", scene<Mode18>},
+    {ScreenId::SideLeftAndRight, "Mode18c", scene<Mode18c>},
+    {ScreenId::UpDownNormal, "Mode20", scene<Mode20>},
+    {ScreenId::UpDownDisco, "Mode20b", scene<Mode20b>},
+    {ScreenId::DoubleClassic, "Mode11", scene<Mode11>},
+    {ScreenId::DoubleTwins, "Mode11b", scene<Mode11b>},
+    {ScreenId::FrozenIce, "Mode15b", scene<Mode15b>},
+
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
@@ -156,8 +175,9 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
 });
 
 /// The screens that come in their own way, whoever opens them.
-constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 1> kEntrances{{
+constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 2> kEntrances{{
     {ScreenId::Side, sideEntrance},
+    {ScreenId::SideLeftAndRight, sideEntrance},
 }};
 
 template <class Key>

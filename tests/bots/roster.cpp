@@ -74,6 +74,20 @@ const std::vector<Playable>& roster() {
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
 
+      // Stream variants
+      {TurningNormal, make<StreamBot>},
+      {TurningFaster, make<StreamBot>},
+      {TurningInferno, make<StreamBot>},
+      {CatchMeSingle, make<StreamBot>},
+      {CatchMeDouble, make<StreamBot>},
+      {Side, make<StreamBot>},
+      {SideLeftAndRight, make<StreamBot>},
+      {UpDownNormal, make<StreamBot>},
+      {UpDownDisco, make<StreamBot>},
+      {DoubleClassic, make<StreamBot>},
+      {DoubleTwins, make<StreamBot>},
+      {FrozenIce, make<StreamBot>},
+
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
