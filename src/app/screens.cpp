@@ -9,6 +9,7 @@
 #include "collections/halloween/halloween_flappy.h"
 #include "collections/halloween/halloween_lightning.h"
 #include "collections/halloween/halloween_storm.h"
+#include "collections/mix/amazing_mix.h"
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
@@ -165,6 +166,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
+    {ScreenId::Mix3, "MixMode3", scene<MixMode3>},
 
     // Halloween
     {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},

@@ -91,6 +91,7 @@ const std::vector<Playable>& roster() {
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
+      {Mix3, make<StreamBot>, {}, {0}, Mixer},
 
       // Halloween
       {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
