@@ -48,6 +48,14 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/physics/force.h"
+#include "modes/physics/radical.h"
+#include "modes/physics/running.h"
+#include "modes/physics/spikes.h"
+#include "modes/physics/stick.h"
+#include "modes/physics/sweep.h"
+#include "modes/physics/sweep_mirror.h"
+#include "modes/physics/tower.h"
 #include "modes/variants/side_entrance.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
@@ -117,6 +125,16 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Physics
+    {ScreenId::Tower, "Mode38", scene<Mode38>},
+    {ScreenId::Stick, "Mode41", scene<Mode41>},
+    {ScreenId::Force, "Mode26", scene<Mode26>},
+    {ScreenId::Running, "Mode16", scene<Mode16>},
+    {ScreenId::SweepSame, "Mode27", scene<Mode27>},
+    {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
+    {ScreenId::Spikes, "Mode54", scene<Mode54>},
+    {ScreenId::Radical, "Mode55", scene<Mode55>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

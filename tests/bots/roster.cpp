@@ -4,6 +4,7 @@
 
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 
@@ -59,6 +60,16 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Physics
+      {Tower, makeTowerBot},
+      {Stick, makeStickBot, "modeNumStick", {1, 2, 3, 4}},
+      {Force, makeForceBot},
+      {Running, makeRunningBot},
+      {SweepSame, makeSweepSameBot},
+      {SweepMirror, makeSweepMirrorBot},
+      {Spikes, makeSpikesBot},
+      {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
