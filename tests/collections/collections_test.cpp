@@ -1,5 +1,6 @@
 // The mixes and the Halloween modes: built modes with parts laid over them, in another dress.
 
+#include "bots/flying_bots.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 #include "support/play.h"
@@ -134,6 +135,108 @@ TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge
   game.wait(0.5s);
   EXPECT_EQ(game.screen(), HalloweenSelect);
   EXPECT_EQ(game.stored<int>("pageNum"), 1);
+}
+
+TEST(HalloweenModes, AWrongFirstTouchEndsOnARedPanelThatOnlyArcadeGivesABackdrop) {
+  for (const auto& [mode, backdrops] : {std::pair{HalloweenClassic, 1}, std::pair{HalloweenArcade, 2},
+                                        std::pair{HalloweenLightning, 1}, std::pair{HalloweenStorm, 1}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Game game({{"coins", 4}});
+    game.open(mode);
+    game.wait(1s);
+    if (mode == HalloweenClassic) {
+      StepBot(game).blunder();
+    } else {
+      game.tap(StreamBot(game).emptyPlace().value());
+    }
+    game.wait(2.5s);
+    ASSERT_TRUE(showsPanel(game));
+    EXPECT_EQ(panelColor(game), (Rgb{229, 50, 50}));
+    EXPECT_EQ(std::ranges::count_if(pictures(game), [](const std::string& p) { return p.starts_with("halloweenBg"); }),
+              backdrops);
+    EXPECT_TRUE(game.shows("Halloween"));
+    EXPECT_TRUE(game.shows("4")) << "the badge shows the balance";
+    EXPECT_EQ(game.stored<int>("coins"), 4);
+  }
+}
+
+TEST(HalloweenModes, ClassicKeepsItsOwnTimeAndIgnoresTheClassicSubMode) {
+  Game game({{"modeNumClassic", 1}, {"modeNumClassicH", 4}});
+  game.open(HalloweenClassic);
+  ASSERT_TRUE(StepBot(game).playToPanel());
+  EXPECT_EQ(game.stored<int>("coins"), 10);
+  EXPECT_LT(game.stored<float>("bestTimeHMode1_2").value(), 600);
+  EXPECT_FALSE(game.stored<float>("bestTimeMode1_1").has_value());
+  EXPECT_EQ(panelColor(game), (Rgb{0, 112, 238}));
+}
+
+TEST(HalloweenModes, FlappyFliesBetweenBlackPillarsThatFadeAwayInBats) {
+  Game game({{"coins", 2}});
+  game.open(HalloweenFlappy);
+  const std::unique_ptr<Bot> bot = makePillarBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return game.shows("1"); }));
+  EXPECT_THAT(pictures(game), Contains("halloweenBat.plist"));
+  int black = 0;
+  for (const NodeView& view : game.onScreen()) {
+    if (view.kind == "color" && view.size.width == 108) {
+      EXPECT_EQ(view.color, kBlack);
+      black += view.opacity == 255 ? 1 : 0;
+      EXPECT_THAT(view.opacity, testing::AnyOf(1, 255));
+    }
+  }
+  EXPECT_GT(black, 0);
+  ASSERT_TRUE(bot->loseToPanel());
+  game.wait(1s);
+  const int score = sharedNumber(game);
+  EXPECT_EQ(game.stored<int>("coins"), 2 + score);
+  EXPECT_THAT(pictures(game), Not(Contains("flappyBg.png")));
+}
+
+TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {
+  for (const auto& [row, mix] : {std::pair{"1", Mix1}, std::pair{"2", Mix2}}) {
+    SCOPED_TRACE(row);
+    Game game({{"beginner_v4_0", false}, {"beginnerStartLayer_v4_0", false}});
+    game.open(Menu);
+    game.press("button_mixer.png");
+    game.wait(1.5s);
+    // The list comes in sliding down to its last row; the first are a drag back up.
+    game.down({320, 950});
+    game.move({320, 300});
+    game.wait(0.5s);
+    game.up({320, 300});
+    game.wait(1s);
+    game.press(row);
+    game.wait(0.5s);
+    ASSERT_EQ(game.screen(), mix);
+    const std::unique_ptr<Bot> bot =
+        mix == Mix1 ? std::unique_ptr<Bot>(std::make_unique<StepBot>(game)) : std::make_unique<StreamBot>(game);
+    bot->playFor(3s);
+    ASSERT_TRUE(bot->loseToPanel());
+    game.press("button_main.png");
+    game.wait(0.5s);
+    ASSERT_EQ(game.screen(), Mixer);
+    game.press("Back");
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), Menu);
+  }
+}
+
+TEST(Journeys, FromHalloweenArcadesPanelToTheHalloweenScreenAndIntoItAgain) {
+  Game game;
+  game.open(HalloweenArcade);
+  StreamBot bot(game);
+  bot.playFor(3s);
+  ASSERT_TRUE(bot.loseToPanel());
+  game.press("button_main.png");
+  game.wait(0.5s);
+  ASSERT_EQ(game.screen(), HalloweenSelect);
+  game.press("ARCADE");
+  game.wait(0.5s);
+  ASSERT_EQ(game.screen(), HalloweenArcade);
+  game.wait(1s);
+  game.events();
+  game.tap(game.find("Start").value().box.center());
+  EXPECT_THAT(game.events().sounds, Not(Contains("error_piano.mp3")));
 }
 
 }  // namespace
