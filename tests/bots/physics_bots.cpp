@@ -113,8 +113,8 @@ class StickBot final : public PhysicsBot {
     }
     std::optional<Rect> ahead;
     if (grounds.size() == 2) ahead = std::ranges::max(grounds, {}, &Rect::left);
-    const bool settled =
-        ahead && last_ && ahead->origin == last_->origin && near(grounds[0].left(), 0) == !near(ahead->left(), 0);
+    const bool settled = ahead && last_ && ahead->origin == last_->origin &&
+                         near(std::ranges::min(grounds, {}, &Rect::left).right(), kCliff);
     last_ = ahead;
     settledTicks_ = settled ? settledTicks_ + 1 : 0;
     return settledTicks_ >= 3 ? ahead : std::nullopt;
@@ -122,8 +122,8 @@ class StickBot final : public PhysicsBot {
 
   void move(const Views& views) override {
     if (holding_) {
-      // The stick grows a hundredth each tick from the one after it was started.
-      if (kGrowth * static_cast<float>(1 + heldTicks_++) >= target_ - kGrowth / 2) {
+      // The stick grows a hundredth each tick, from the one in which it was started.
+      if (kGrowth * static_cast<float>(1 + ++heldTicks_) >= target_ - kGrowth / 2) {
         game.up({320, 600}, 1);
         holding_ = false;
         settledTicks_ = -60;
