@@ -97,3 +97,67 @@ INSTANTIATE_TEST_SUITE_P(, Physics, testing::ValuesIn(kCourses), [](const auto& 
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+std::optional<NodeView> stick(const Game& game) {
+  for (const NodeView& view : game.tree()) {
+    if (view.picture == "stick.png") return view;
+  }
+  return std::nullopt;
+}
+
+TEST(Stick, OnlyTheFingerThatStartedTheStickGrowsItAndItStopsAtItsFullLength) {
+  Game game({{"modeNumStick", 1}});
+  game.open(ScreenId::Stick);
+  game.wait(1s);
+  game.down({320, 600}, 1);
+  game.tick(20);
+  game.down({100, 600}, 2);
+  game.tick(10);
+  game.up({100, 600}, 2);
+  game.tick(5);
+  EXPECT_FLOAT_EQ(stick(game)->scale.x, 0.36f) << "a second finger neither clears nor ends the growth";
+  game.tick(98 - 35);
+  EXPECT_FLOAT_EQ(stick(game)->scale.x, 0.99f);
+  game.tick(5);
+  EXPECT_FLOAT_EQ(stick(game)->scale.x, 1.0f);
+  game.events();
+  game.up({320, 600}, 1);
+  game.tick();
+  EXPECT_FALSE(showsPanel(game));
+  EXPECT_EQ(ticksUntilPanel(game), 59) << "a stick too long drops the ball, and the panel opens a second later";
+}
+
+TEST(Radical, AFingerCountsForTheHalfItCameDownOn) {
+  Game game({{"modeNumRadical", 1}});
+  game.open(ScreenId::Radical);
+  std::optional<NodeView> ball;
+  for (const NodeView& view : game.tree()) {
+    if (view.showsPicture("sBall_")) ball = view;
+  }
+  ASSERT_TRUE(ball);
+  const auto x = [&] {
+    for (const NodeView& view : game.tree()) {
+      if (view.picture == ball->picture) return view.position.x;
+    }
+    return 0.0f;
+  };
+  game.down({100, 300}, 1);
+  game.tick(3);
+  EXPECT_FLOAT_EQ(x(), kWidth / 2 - 3 * 5.5f);
+  game.move({500, 300}, 1);
+  game.up({500, 300}, 1);
+  game.tick(3);
+  EXPECT_FLOAT_EQ(x(), kWidth / 2 - 3 * 5.5f) << "the ball stops when its only finger lifts, wherever";
+  game.down({500, 300}, 2);
+  game.down({100, 300}, 3);
+  game.tick(2);
+  game.up({100, 300}, 3);
+  game.tick(2);
+  EXPECT_FLOAT_EQ(x(), kWidth / 2 - 3 * 5.5f - 2 * 5.5f + 2 * 5.5f) << "the last touch leads, then the other half";
+}
+
+}  // namespace
+}  // namespace tessaly
