@@ -58,6 +58,14 @@
 #include "modes/ncolumnrules/mask.h"
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
+#include "modes/physics/force.h"
+#include "modes/physics/radical.h"
+#include "modes/physics/running.h"
+#include "modes/physics/spikes.h"
+#include "modes/physics/stick.h"
+#include "modes/physics/sweep.h"
+#include "modes/physics/sweep_mirror.h"
+#include "modes/physics/tower.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
@@ -162,6 +170,16 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::DoubleClassic, "Mode11", scene<Mode11>},
     {ScreenId::DoubleTwins, "Mode11b", scene<Mode11b>},
     {ScreenId::FrozenIce, "Mode15b", scene<Mode15b>},
+
+    // Physics
+    {ScreenId::Tower, "Mode38", scene<Mode38>},
+    {ScreenId::Stick, "Mode41", scene<Mode41>},
+    {ScreenId::Force, "Mode26", scene<Mode26>},
+    {ScreenId::Running, "Mode16", scene<Mode16>},
+    {ScreenId::SweepSame, "Mode27", scene<Mode27>},
+    {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
+    {ScreenId::Spikes, "Mode54", scene<Mode54>},
+    {ScreenId::Radical, "Mode55", scene<Mode55>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

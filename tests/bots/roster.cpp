@@ -4,6 +4,7 @@
 
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
@@ -87,6 +88,16 @@ const std::vector<Playable>& roster() {
       {DoubleClassic, make<StreamBot>},
       {DoubleTwins, make<StreamBot>},
       {FrozenIce, make<StreamBot>},
+
+      // Physics
+      {Tower, makeTowerBot},
+      {Stick, makeStickBot, "modeNumStick", {1, 2, 3, 4}},
+      {Force, makeForceBot},
+      {Running, makeRunningBot},
+      {SweepSame, makeSweepSameBot},
+      {SweepMirror, makeSweepMirrorBot},
+      {Spikes, makeSpikesBot},
+      {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
