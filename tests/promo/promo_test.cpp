@@ -14,6 +14,7 @@
 #include "platform/desktop/asset_folder.h"
 #include "platform/headless/scratch_folder.h"
 #include "promo/md5.h"
+#include "support/jpeg.h"
 
 namespace tessaly {
 namespace {
@@ -28,6 +29,25 @@ using testing::SizeIs;
 // The digests of "1001secret" and "1000secret", by md5sum.
 const std::string kListBody = "reqestId=1001&phonemodel=12345&sig=207c8d5ccf58a9c1ec7aee2ace519ad1";
 const std::string kPictureFields = "reqestId=1000&phonemodel=12345&sig=d7b0033bc9a211815d8bedfecb95493d";
+
+/// How far this process's memory has grown, at its peak, since this was made.
+class MemoryGrowth {
+ public:
+  MemoryGrowth() : start_(read("VmRSS:")) { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+  long megabytes() const { return (read("VmHWM:") - start_) / 1024; }
+
+ private:
+  static long read(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    }
+    throw std::runtime_error("no " + std::string(field));
+  }
+
+  long start_;
+};
 
 std::string contentsOf(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
@@ -233,6 +253,25 @@ TEST_F(Promo, AHostileEntryLeavesNoFileNoPopupAndARunningScene) {
   serve({entry("a.png", "other", server.url("/redirect"))});
   relaunch();
   EXPECT_EQ(promoted(), "a_en.png") << "a redirect within http is followed";
+}
+
+TEST_F(Promo, APictureBombIsNeitherDecodedNorKept) {
+  server.picture = jpeg::bomb();
+  game.emplace(SettingValues{{"isFirstPlaying", false}}, options);
+  game->open(ScreenId::Classic);
+  const MemoryGrowth growth;
+  game->promo();
+  Seconds longestTick{};
+  for (int tick = 0; tick < 60; ++tick) {
+    const Seconds before = game->busyTime();
+    game->tick();
+    longestTick = std::max(longestTick, game->busyTime() - before);
+  }
+  EXPECT_THAT(server.requests(), SizeIs(2));
+  EXPECT_LT(longestTick, 1s);
+  EXPECT_LT(growth.megabytes(), 100);
+  EXPECT_EQ(promoted(), "");
+  EXPECT_THAT(files(), IsEmpty());
 }
 
 TEST_F(Promo, APictureFetchedAgainAfterABrokenOneIsShown) {
