@@ -33,6 +33,14 @@ TEST(Driver, ValuesKeepTheirTypesInTheDataFolder) {
   EXPECT_EQ(runCommand(game, "get other"), R"({"value":null})");
 }
 
+TEST(Driver, ADataFolderHasOnePlayerAndNoFolderNeedsNoLock) {
+  const ScratchFolder folder;
+  const Game playing({}, {.dataFolder = folder.path()});
+  EXPECT_THROW(Game({}, {.dataFolder = folder.path()}), std::runtime_error);
+  const Game withoutFolder;
+  const Game another;
+}
+
 TEST(Driver, BadCommandsAreAnsweredWithAnError) {
   Game game;
   for (const char* line : {"", "dance", "open Mode0", "tick", "tick -1", "tick 1 2", "tap 1 x", "tap nan 1", "down 0 1",

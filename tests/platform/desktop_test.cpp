@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -5,12 +6,14 @@
 #include <sstream>
 
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/options.h"
 #include "platform/headless/scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Variables = std::map<std::string, std::string>;
 
@@ -57,6 +60,28 @@ TEST_F(OptionsTest, HelpSucceedsAndABadArgumentIsNamed) {
     EXPECT_EQ(std::get<int>(read(bad)), 2);
     EXPECT_THAT(errors.str(), HasSubstr(bad.front()));
   }
+}
+
+TEST(FolderLock, ASecondHolderIsRefusedAndTouchesNothingUntilTheFirstGoes) {
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.path() / "data";
+  const auto everything = [&] {
+    std::vector<std::string> entries;
+    for (const fs::path& path : {scratch.path(), folder, folder / "settings.db", folder / FolderLock::kFileName}) {
+      entries.push_back(fmt::format("{} {}", path.string(), fs::last_write_time(path).time_since_epoch().count()));
+    }
+    return entries;
+  };
+
+  std::optional<FolderLock> first(std::in_place, folder);
+  std::ofstream(folder / "settings.db") << "progress";
+  const std::vector<std::string> before = everything();
+  const auto second = [&] { const FolderLock again(folder); };
+  EXPECT_THAT(second, testing::ThrowsMessage<std::runtime_error>(
+                          testing::AllOf(HasSubstr(folder.string()), HasSubstr("in use"))));
+  EXPECT_EQ(everything(), before);
+  first.reset();
+  EXPECT_NO_THROW(second());
 }
 
 TEST(DesktopHost, SharingSaysWhereThePictureIsOrThatThereIsNone) {

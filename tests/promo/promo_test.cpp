@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "platform/curl/curl_client.h"
 #include "platform/desktop/asset_folder.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/headless/scratch_folder.h"
 #include "promo/md5.h"
 #include "support/jpeg.h"
@@ -135,12 +136,13 @@ class Promo : public testing::Test {
     return views.at(views.size() - 3).picture.value();
   }
 
-  /// Those in and beside the data folder, but for the settings.
+  /// Those in and beside the data folder, but for the settings and the lock.
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& file : fs::recursive_directory_iterator(scratch.path())) {
-      if (file.is_regular_file() && !file.path().filename().string().starts_with("settings"))
-        names.push_back(file.path().filename());
+      const std::string name = file.path().filename();
+      if (file.is_regular_file() && !name.starts_with("settings") && name != FolderLock::kFileName)
+        names.push_back(name);
     }
     return names;
   }
