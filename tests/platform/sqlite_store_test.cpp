@@ -18,6 +18,7 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 struct SqliteStoreTest : testing::Test {
@@ -84,6 +85,40 @@ TEST_F(SqliteStoreTest, AKillLosesNoCommitAndKeepsNoHalf) {
     ASSERT_EQ(kept.size(), kKeys);
     EXPECT_GE(std::get<int>(kept.at("key0")), committed);
     EXPECT_THAT(kept, testing::Each(testing::Pair(testing::_, kept.at("key0"))));
+  }
+}
+
+std::string firstBytes(const fs::path& file, std::size_t count) {
+  std::string bytes(count, '\0');
+  std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(count));
+  return bytes;
+}
+
+TEST_F(SqliteStoreTest, ACheckpointBringsTheFileUpToDateWhileTheLogGoesOn) {
+  const ScratchFolder copy;
+  const fs::path copied = copy.path() / SqliteStore::kFileName;
+  const auto copyHas = [&](int coins) {
+    fs::copy_file(file, copied, fs::copy_options::overwrite_existing);
+    try {
+      Database database(copied, Database::Access::Snapshot);
+      Statement read = database.prepare("SELECT value FROM settings WHERE key = 'coins'");
+      return read.step() && read.integer(0) == coins;
+    } catch (const DatabaseError&) {
+      return false;  // Nothing has reached the file yet.
+    }
+  };
+
+  SqliteStore store = open();
+  for (const int coins : {7, 8}) {
+    store.commit({{"coins", coins}});
+    const std::string log = firstBytes(file.string() + "-wal", 32);
+    store.checkpoint();
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!copyHas(coins) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(copyHas(coins));
+    // A log that is started afresh has its header written and then waits for the disk.
+    store.commit({{"other", coins}});
+    EXPECT_EQ(firstBytes(file.string() + "-wal", 32), log) << "the commit after a checkpoint started a new log";
   }
 }
 

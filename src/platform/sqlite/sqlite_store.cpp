@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folding the log into the file waits for the disk, as does the first write to a new log. So the version is written
-// here, and the log may grow for longer than a sitting lasts: it is folded when the game ends.
+// here, and the log is folded on a thread of the store's own, or when the game ends.
 constexpr const char* kSetUp = R"(
   PRAGMA page_size = 1024;
   PRAGMA journal_mode = WAL;
@@ -75,6 +75,31 @@ void SqliteStore::commit(SettingValues changes) {
   changes.merge(unsaved_);
   unsaved_ = std::move(changes);
   saveUnsaved();
+}
+
+void SqliteStore::checkpoint() {
+  if (database_) writer_.post([this] { foldLog(); });
+}
+
+void SqliteStore::foldLog() {
+  // Passive, so that it never holds up a commit. Says whether some of the log is left out.
+  const auto fold = [](Database& database) {
+    Statement checkpoint = database.prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    return checkpoint.step() && checkpoint.integer(1) != checkpoint.integer(2);
+  };
+  try {
+    Database folder(file_, Database::Access::ReadWrite);
+    folder.execute("PRAGMA busy_timeout = 2000");
+    // Once the whole log is in the file, the next commit would start it afresh, and that waits for the disk. A reader
+    // where the log ends prevents that, and holds the checkpoint there. It moves on only if the log has grown.
+    if (reader_ && !fold(folder)) return;
+    auto reader = std::make_unique<Database>(file_, Database::Access::ReadWrite);
+    reader->execute("PRAGMA busy_timeout = 2000; BEGIN; SELECT count(*) FROM settings");
+    reader_ = std::move(reader);
+    fold(folder);
+  } catch (const DatabaseError&) {
+    reader_.reset();
+  }
 }
 
 void SqliteStore::open() {
