@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/ports/log.h"
@@ -30,8 +32,18 @@ class SqliteStore final : public SettingsStore {
   void checkpoint() override;
 
  private:
+  /// What lies beside the file before SQLite opens it. Reading the file changes that: it rewrites the log's index,
+  /// and makes a log and an index where there were none.
+  struct Untouched {
+    explicit Untouched(const std::filesystem::path& file);
+
+    bool hasLog;
+    std::optional<std::string> index;
+  };
+
   void open();
-  void setAside();
+  /// Before anything has written to the file.
+  void setAside(const Untouched& before);
   void readWithoutWriting();
   void saveUnsaved();
   void foldLog();
