@@ -1,7 +1,10 @@
 #include "drive/commands.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 
+#include "engine/nodes/label.h"
+#include "engine/scene/director.h"
 #include "platform/headless/scratch_folder.h"
 
 namespace tessaly {
@@ -39,6 +42,17 @@ TEST(Driver, ADataFolderHasOnePlayerAndNoFolderNeedsNoLock) {
   EXPECT_THROW(Game({}, {.dataFolder = folder.path()}), std::runtime_error);
   const Game withoutFolder;
   const Game another;
+}
+
+TEST(Driver, AnswersInValidJsonWhateverTheTextsHold) {
+  Game game;
+  game.open(ScreenId::Menu);
+  game.context().director.scene()->add<Label>({}, "\x80 \"a\xE5\xA4\\\n", Font{"arial", 20});
+  const std::string tree = runCommand(game, "tree");
+  rapidjson::Document parsed;
+  parsed.Parse<rapidjson::kParseValidateEncodingFlag>(tree.c_str());
+  ASSERT_FALSE(parsed.HasParseError()) << tree;
+  EXPECT_THAT(tree, HasSubstr("\"text\":\"\xEF\xBF\xBD \\\"a\xEF\xBF\xBD\xEF\xBF\xBD\\\\\\n\""));
 }
 
 TEST(Driver, BadCommandsAreAnsweredWithAnError) {

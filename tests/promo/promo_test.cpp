@@ -234,6 +234,8 @@ TEST_F(Promo, AHostileEntryLeavesNoFileNoPopupAndARunningScene) {
            {entry("up/../escape.png"), good},
            {entry("a.png/../../escape.png"), good},
            {entry("a.png\\u0000b"), good},
+           {entry("a\xFF.png"), good},
+           {entry("a\\udc80.png"), good},
            {entry("a.png", "other", local), good},
            {entry("a.png", "other", server.url("/redirect")), good},
            {entry("a.png"), good.substr(0, 1023)},
