@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -49,6 +51,26 @@ TEST_F(OptionsTest, DataLivesUnderTheDataHomeUnlessAFolderIsGiven) {
   EXPECT_EQ(folder({}, "/data"), "/data/tessaly");
   EXPECT_EQ(folder({}, "relative"), "/home/ann/.local/share/tessaly");
   EXPECT_EQ(folder({"--data-dir", "here"}, "/data"), std::filesystem::current_path() / "here");
+}
+
+TEST_F(OptionsTest, WithoutAHomeFolderProgressIsKeptHereAndThatIsSaid) {
+  const fs::path here = fs::current_path() / ".local/share/tessaly";
+  EXPECT_EQ(std::get<Options>(read({}, {{"XDG_DATA_HOME", "relative"}})).dataFolder, here);
+  EXPECT_EQ(errors.str(), "tessaly: there is no home folder, so progress is kept in " + here.string() + "\n");
+  errors.str("");
+  read({"--data-dir", "here"});
+  read({}, {{"HOME", "/home/ann"}});
+  EXPECT_EQ(errors.str(), "");
+}
+
+TEST(ProcessEnvironment, GivesTheAccountsHomeFolderWhereHomeIsNotSet) {
+  const char* set = std::getenv("HOME");
+  const std::optional<std::string> home = set ? std::optional<std::string>(set) : std::nullopt;
+  unsetenv("HOME");
+  EXPECT_EQ(processEnvironment("HOME"), getpwuid(getuid())->pw_dir);
+  setenv("HOME", "/home/ann", 1);
+  EXPECT_EQ(processEnvironment("HOME"), "/home/ann");
+  home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
 }
 
 TEST_F(OptionsTest, HelpSucceedsAndABadArgumentIsNamed) {
