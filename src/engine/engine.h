@@ -48,7 +48,7 @@ class Engine {
   /// The running screen reads swipes and no tilt: keys that would tilt may swipe instead.
   bool takesSwipes() { return input_.takesSwipes(director_); }
 
-  /// Tilt, actions, timers, a pending scene change, the settings commit.
+  /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
   void tick();
   void draw(Canvas& canvas);
 
@@ -61,6 +61,7 @@ class Engine {
 
  private:
   Audio& audio_;
+  SettingsStore& store_;
   Settings settings_;
   Assets assets_;
   Random random_;
