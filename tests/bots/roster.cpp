@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bots/fire_bot.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
 #include "bots/number_bot.h"
@@ -79,6 +80,13 @@ const std::vector<Playable>& roster() {
       // Numbers
       {Classic2048, make<NumberBot>},
       {Timed2048, make<NumberBot>},
+
+      // Shooting
+      {FireBomb, make<FireBot>},
+      {FireMarksman, make<FireBot>},
+      {FireFree, make<FireBot>},
+      {FireRepeater, make<FireBot>},
+      {FireMoving, make<FireBot>},
 
       // Stream variants
       {TurningNormal, make<StreamBot>},
