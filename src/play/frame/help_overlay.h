@@ -32,7 +32,14 @@ struct Help {
   std::optional<Localized<float>> secondHintSize;  ///< Where it is not `hintSize`.
 
   float height = 200;
+  float middle = 0.75f * kHeight;
   std::array<float, 3> lines{40, -40};  ///< Of the title and the hints, above the middle.
+  bool plate = true;                    ///< Without one, the words stand on the game.
+  bool bold = false;                    ///< In the bold face of the player's language.
+  Rgb titleInk = kRed;
+  Rgb hintInk = kGreen;
+  /// How it goes when the run starts: at once, or fading for this long.
+  Seconds fadeTime = 0s;
 };
 
 class HelpOverlay final : public ColorLayer {
@@ -41,6 +48,12 @@ class HelpOverlay final : public ColorLayer {
 
   /// Uses up one showing, and is hidden if none was left.
   HelpOverlay(Context& context, const Help& help);
+
+  /// At once, or fading with its words.
+  void leave();
+
+ private:
+  Seconds fadeTime_;
 };
 
 }  // namespace tessaly
