@@ -48,6 +48,8 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/physics/crossy.h"
+#include "modes/physics/doodle.h"
 #include "modes/variants/side_entrance.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
@@ -117,6 +119,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Physics
+    {ScreenId::Crossy, "Mode50", scene<Mode50>},
+    {ScreenId::Doodle, "Mode36", scene<Mode36>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

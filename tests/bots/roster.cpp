@@ -4,6 +4,7 @@
 
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 
@@ -59,6 +60,10 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Physics
+      {Crossy, makeCrossyBot},
+      {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
