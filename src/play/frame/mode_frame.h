@@ -37,6 +37,7 @@ struct ModeTraits {
   Exits exits;
   Rgb background = kWhite;
   TouchMode touch = TouchMode::OneByOne;
+  bool takesSwipes = false;  ///< Its touches are read as swipes, so a desktop's arrow keys swipe too.
   int panelDepth = 10;
   int ratingDepth = 66;
   Banner banner = Banner::AfterOneSecond;
