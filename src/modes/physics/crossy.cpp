@@ -47,6 +47,7 @@ ModeTraits Mode50::traits() const {
                    .hintSize = 34},
       .thanks = Thanks{.key = "isThanksMode50"},
       .exits = {.returnPage = MenuPage::Third, .retry = Exits::kInstantRetry},
+      .takesSwipes = true,
   };
 }
 
