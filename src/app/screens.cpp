@@ -49,6 +49,7 @@
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
 #include "modes/physics/crossy.h"
+#include "modes/physics/dodge.h"
 #include "modes/physics/doodle.h"
 #include "modes/variants/side_entrance.h"
 #include "shop/color_select.h"
@@ -123,6 +124,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     // Physics
     {ScreenId::Crossy, "Mode50", scene<Mode50>},
     {ScreenId::Doodle, "Mode36", scene<Mode36>},
+    {ScreenId::Dodge, "Mode60", scene<Mode60>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -203,7 +203,109 @@ class DoodleBot final : public Bot {
   float rise_ = 0;
 };
 
+class DodgeBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override { drag(true); }
+  void blunder() override { drag(false); }
+
+ private:
+  struct Box {
+    Rect box;
+    Vec2 speed;
+
+    /// Its middle after `ticks`, bouncing between the edges of the upper half.
+    Vec2 after(int ticks) const {
+      const auto fold = [](float at, float lowest, float highest) {
+        const float span = highest - lowest;
+        const float unfolded = std::fmod(std::abs(at - lowest), 2 * span);
+        return lowest + (unfolded > span ? 2 * span - unfolded : unfolded);
+      };
+      const Vec2 then = box.center() + speed * static_cast<float>(ticks);
+      const float halfWidth = box.size.width / 2;
+      const float halfHeight = box.size.height / 2;
+      return {fold(then.x, halfWidth, kWidth - halfWidth),
+              fold(then.y, kHeight / 2 + halfHeight, kHeight - halfHeight)};
+    }
+  };
+
+  void drag(bool toLive) {
+    const Views views = game.tree();
+    const NodeView* ball = findPicture(views, "sBall_");
+    if (!ball || !ball->visible) return;
+    if (!finger_) return press({320, 300});
+
+    std::vector<Box> boxes;
+    for (const NodeView& view : views) {
+      if (view.picture != "pix1.png") continue;
+      Box box{view.box, {}};
+      for (const Box& before : lastBoxes_) {
+        const Vec2 way = box.box.center() - before.box.center();
+        if (before.box.size == box.box.size && way.length() < 8) box.speed = way;
+      }
+      boxes.push_back(box);
+    }
+    lastBoxes_ = boxes;
+
+    const auto gapAt = [&](Vec2 spot) {
+      float gap = 80;
+      for (const Box& box : boxes) {
+        for (int tick = 1; tick <= 12; ++tick) {
+          const Vec2 middle = box.after(tick);
+          const float across = std::abs(spot.x - middle.x) - box.box.size.width / 2 - 23;
+          const float up = std::abs(spot.y - middle.y) - box.box.size.height / 2 - 23;
+          gap = std::min(gap, std::max(across, up) + static_cast<float>(tick));
+        }
+      }
+      return gap;
+    };
+    std::optional<Vec2> coin;
+    for (const NodeView& view : views) {
+      if (view.picture == "coin.png" && view.opacity > 200 && view.parent == ball->parent) coin = view.box.center();
+    }
+
+    Vec2 goal = ball->position;
+    if (!toLive) {
+      for (const Box& box : boxes) goal = box.box.center();
+    } else {
+      float best = gapAt(goal) + 5;
+      if (coin && gapAt(*coin) > 20) {
+        goal = *coin;
+      } else {
+        for (float x = 40; x <= 600; x += 20) {
+          for (float y = kHeight / 2 + 36; y <= kHeight - 36; y += 20) {
+            const float gap = std::min(gapAt({x, y}), 60.0f) - (coin ? ((Vec2{x, y} - *coin).length() / 100) : 0);
+            if (gap > best) {
+              best = gap;
+              goal = {x, y};
+            }
+          }
+        }
+      }
+    }
+    const Vec2 way = (goal - ball->position) * (1 / 1.5f);
+    const Vec2 to = *finger_ + way;
+    if (to.x < 5 || to.x > kWidth - 5 || to.y < 5 || to.y > kHeight - 5) {
+      game.up(*finger_);
+      press({320, 300});
+    }
+    game.move(*finger_ + way);
+    *finger_ += way;
+  }
+
+  void press(Vec2 at) {
+    game.down(at);
+    finger_ = at;
+  }
+
+  std::optional<Vec2> finger_;
+  std::vector<Box> lastBoxes_;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeDodgeBot(Game& game) { return std::make_unique<DodgeBot>(game); }
 
 std::unique_ptr<Bot> makeDoodleBot(Game& game) { return std::make_unique<DoodleBot>(game); }
 

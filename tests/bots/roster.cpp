@@ -64,6 +64,7 @@ const std::vector<Playable>& roster() {
       // Physics
       {Crossy, makeCrossyBot},
       {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
+      {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

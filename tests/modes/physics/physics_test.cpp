@@ -113,3 +113,49 @@ TEST(DoodleFall, TheFallenBallStopsOnceOutOfSightAndTheHelpFadesByItself) {
 
 }  // namespace
 }  // namespace tessaly
+namespace tessaly {
+namespace {
+
+struct Dodging {
+  int subMode;  ///< As stored; one outside the four plays as the first.
+  const char* caption;
+  const char* counter;
+};
+
+void PrintTo(const Dodging& dodging, std::ostream* out) { *out << dodging.caption << dodging.subMode; }
+
+class DodgeRun : public testing::TestWithParam<Dodging> {};
+
+TEST_P(DodgeRun, ABotLivesTenSecondsAndEachCoinIsADiamond) {
+  const Dodging& dodging = GetParam();
+  Game game({{"modeNumDodge", dodging.subMode}});
+  game.open(ScreenId::Dodge);
+  const std::unique_ptr<Bot> bot = findPlayable(ScreenId::Dodge)->makeBot(game);
+  int coins = 0;
+  ASSERT_TRUE(bot->playUntil([&] {
+    coins += static_cast<int>(std::ranges::count(game.events().sounds, "merge.wav"));
+    return scoreOnScreen(game) >= 20 || showsPanel(game);
+  }));
+  ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreOnScreen(game);
+  ASSERT_TRUE(bot->loseToPanel());
+  coins += static_cast<int>(std::ranges::count(game.events().sounds, "merge.wav"));
+
+  const int score = sharedNumber(game);
+  const int played = dodging.subMode >= 1 && dodging.subMode <= 4 ? dodging.subMode : 1;
+  EXPECT_GE(score, 20);
+  EXPECT_GT(coins, 0);
+  EXPECT_THAT(game.texts(), IsSupersetOf({"Dodge Mode", dodging.caption}));
+  EXPECT_EQ(game.stored<int>(fmt::format("bestNumMode60_{}", played)), score);
+  EXPECT_EQ(game.stored<int>("coins"), coins);
+  EXPECT_EQ(game.stored<int>(fmt::format("PlayNum_{}", dodging.counter)), 1);
+  EXPECT_EQ(returnPage(game), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DodgeRun,
+                         testing::Values(Dodging{1, "EASY", "dodge_easy"}, Dodging{2, "NORMAL", "dodge_normal"},
+                                         Dodging{3, "HARD", "dodge_hard"}, Dodging{4, "SERIOUS", "dodge_serious"},
+                                         Dodging{7, "EASY", "dodge_easy"}),
+                         [](const auto& test) { return fmt::format("{}{}", test.param.caption, test.param.subMode); });
+
+}  // namespace
+}  // namespace tessaly
