@@ -1,6 +1,7 @@
 #include "play/boards/stream_board.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
@@ -41,7 +42,7 @@ StreamBoard::StreamBoard(Context& context, const Rules& rules, Picture skin, con
 }
 
 void StreamBoard::CreateTiles() {
-  addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
+  if (rules_.columnLines) addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
   while (rowsMade_ < startingRows()) {
     ++rowsMade_;
     const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_) * cell_.height);
@@ -49,7 +50,15 @@ void StreamBoard::CreateTiles() {
     startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(), {.size = rules_.startFontSize});
     startLabel_->setRotation(-rules_.rotation);
   }
-  look_.startBar(addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, {kWidth, cell_.height}));
+  const Size bar{kWidth, cell_.height};
+  startBar_ = rules_.startBarIsLive ? &addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, bar)
+                                    : &add<ColorLayer>({.z = 1}, kStartBarYellow, bar);
+  look_.startBar(*startBar_);
+}
+
+void StreamBoard::setColumns(int columns) {
+  rules_.columns = columns;
+  cell_ = {kWidth / static_cast<float>(columns), kHeight / static_cast<float>(columns)};
 }
 
 float StreamBoard::drawColumnX() const {
@@ -92,6 +101,8 @@ Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors) {
 
 void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag); }
 
+Node* StreamBoard::lineOf(const Node& tile) { return tile.childByTag(kLineTag); }
+
 Node& StreamBoard::steadyLineOf(Node& tile) {
   if (Node* line = tile.childByTag(kLineTag)) line->remove();
   return addLongLine(*this, tile.y());
@@ -102,10 +113,15 @@ void StreamBoard::markTapped(ColorLayer& tile) const {
   look_.tap(tile);
 }
 
-// Everything reaches one cell wide, so the start bar is safe to touch only over its first cell.
+// The start bar reaches one cell wide, so it is safe to touch only over its first cell.
+Size StreamBoard::extentOf(const Node& tile) const {
+  return &tile == startBar_ ? Size{cell_.width, tile.height()} : tile.size();
+}
+
 bool StreamBoard::reaches(const Node& tile, Vec2 at, Vec2 tolerance) const {
-  return tile.x() - tolerance.x < at.x && at.x < tile.x() + cell_.width + tolerance.x &&
-         tile.y() - tolerance.y < at.y && at.y < tile.y() + cell_.height + tolerance.y;
+  const Size size = extentOf(tile);
+  return tile.x() - tolerance.x < at.x && at.x < tile.x() + size.width + tolerance.x && tile.y() - tolerance.y < at.y &&
+         at.y < tile.y() + size.height + tolerance.y;
 }
 
 bool StreamBoard::touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile) {
@@ -119,9 +135,18 @@ bool StreamBoard::touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile
 }
 
 Rect StreamBoard::cellAt(Vec2 at) const {
-  const auto row = std::ranges::find_if(
-      tiles_, [&](const Node* tile) { return tile->y() < at.y && at.y < tile->y() + cell_.height; });
-  return {{columnEdgeAt(at.x, columns(), cell_.width), row == tiles_.end() ? cell_.height : (*row)->y()}, cell_};
+  return rowCellAt(at).value_or(Rect{{columnEdgeAt(at.x, columns(), cell_.width), cell_.height}, cell_});
+}
+
+// The last row that holds `at` counts, should two.
+std::optional<Rect> StreamBoard::rowCellAt(Vec2 at) const {
+  const auto row = std::ranges::find_if(tiles_ | std::views::reverse, [&](const Node* tile) {
+    return tile->y() < at.y && at.y < tile->y() + tile->height();
+  });
+  if (row == std::ranges::end(tiles_ | std::views::reverse)) return std::nullopt;
+  const Size size = extentOf(**row);
+  const int columns = static_cast<int>((kWidth + 5) / size.width);
+  return Rect{{columnEdgeAt(at.x, columns, size.width), (*row)->y()}, size};
 }
 
 void StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
@@ -129,22 +154,32 @@ void StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
   const SpeedLaw& law = rules_.speed;
   if (law.stopsAtCap ? speed_ < law.cap : speed_ <= law.cap) speed_ += law.step;
 
-  // By index, because rows come and go on the way.
-  for (std::size_t i = 0; i < tiles_.size();) {
+  // By index, because rows come and go on the way. The tile that moves into the place of one that has gone waits for
+  // the next tick.
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
     ColorLayer& tile = *tiles_[i];
-    const Fate fate = tile.y() <= -cell_.height ? onLeft(tile) : Fate::Keep;
-    if (fate == Fate::Keep) {
-      ++i;
-      continue;
-    }
-    if (fate == Fate::Renew) makeRow_(++rowsMade_, tile.y() + static_cast<float>(startingRows() + 1) * cell_.height);
+    const Fate fate = tile.y() <= -tile.height() ? onLeft(tile) : Fate::Keep;
+    if (fate == Fate::Keep) continue;
+    if (fate == Fate::Renew) makeRow_(++rowsMade_, newRowY(tile));
     std::erase(tiles_, &tile);
     tile.remove();
   }
+
+  if (rules_.startBarIsLive || !startBar_->isVisible()) return;
+  if (startBar_->y() >= -startBar_->height()) {
+    startBar_->shift({0, -speed_});
+  } else {
+    startBar_->setVisible(false);
+  }
+}
+
+float StreamBoard::newRowY(const Node& leaving) const {
+  if (rules_.stacksOnTop) return tiles_.back()->y() + tiles_.back()->height();
+  return leaving.y() + static_cast<float>(startingRows() + 1) * leaving.height();
 }
 
 void StreamBoard::showMiss(Node& tile) const {
-  const Vec2 wayBack{0, -tile.y()};
+  const Vec2 wayBack{0, rules_.missLiftsByHeight ? tile.height() : -tile.y()};
   for (Node* each : tiles_) each->run(moveBy(0.15s, wayBack, kSineOut));
   blinkFatal(tile);
 }

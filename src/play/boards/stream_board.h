@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "play/boards/tile.h"
@@ -45,6 +46,13 @@ class StreamBoard final : public Layer, public TileField {
     int tappedTag = static_cast<int>(TileState::Tapped);
     float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.
     int filledColumns = 0;  ///< The columns from the left that get tiles; 0 for all of them.
+
+    // For rows of several sizes: tiles are as large as their row was made, and each reaches as far as its own size.
+    int startingRows = 0;            ///< Made before the start; 0 for two more than the columns.
+    bool stacksOnTop = false;        ///< A new row lies on the top-most one, not so many rows above the one that left.
+    bool startBarIsLive = true;      ///< Otherwise it takes no touch, makes no row and just runs out of sight.
+    bool columnLines = true;         ///< Over the whole board. Without them a row may draw its own.
+    bool missLiftsByHeight = false;  ///< After a miss the board moves back by the tile's height, not to the edge.
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
   static Rules gridRules(int columns, float startSpeed, float speedStep);
@@ -77,7 +85,10 @@ class StreamBoard final : public Layer, public TileField {
   int columns() const { return rules_.columns; }
   Size cell() const { return cell_; }
   /// The rows that are there before the game starts.
-  int startingRows() const { return rules_.columns + 2; }
+  int startingRows() const { return rules_.startingRows > 0 ? rules_.startingRows : rules_.columns + 2; }
+  /// The rows made from now on have this many columns.
+  void setColumns(int columns);
+  ColorLayer& startBar() const { return *startBar_; }
   /// Oldest first, except that the start bar comes after the starting rows.
   const std::vector<ColorLayer*>& tiles() const { return tiles_; }
   float drawColumnX() const override;
@@ -95,6 +106,8 @@ class StreamBoard final : public Layer, public TileField {
   ColorLayer& addBlock(const Placement& placement, Rgb color, Size size);
   /// The line under a row belongs to one of its tiles.
   static void addTileLine(Node& tile);
+  /// Null where the tile carries none.
+  static Node* lineOf(const Node& tile);
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
   Node& steadyLineOf(Node& tile);
   bool isTapped(const Node& tile) const { return tile.tag() == rules_.tappedTag; }
@@ -107,8 +120,11 @@ class StreamBoard final : public Layer, public TileField {
   bool isInside(const Node& tile, Vec2 at) const { return reaches(tile, at, {}); }
   /// The cell under `at`, in whichever row is passing there.
   Rect cellAt(Vec2 at) const;
+  /// The same, of the size and columns of that row; none where no row passes.
+  std::optional<Rect> rowCellAt(Vec2 at) const;
 
   float speed() const { return speed_; }
+  void setSpeed(float speed) { speed_ = speed; }
   /// One tick of the stream.
   void advance(const std::function<Fate(ColorLayer&)>& onLeft);
   /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.
@@ -118,6 +134,9 @@ class StreamBoard final : public Layer, public TileField {
   static constexpr int kFollowerDepth = 0;
 
   bool reaches(const Node& tile, Vec2 at, Vec2 tolerance) const;
+  /// How far a tile reaches without tolerance.
+  Size extentOf(const Node& tile) const;
+  float newRowY(const Node& leaving) const;
 
   Rules rules_;
   Size cell_;
@@ -126,6 +145,7 @@ class StreamBoard final : public Layer, public TileField {
   RowMaker makeRow_;
   std::vector<ColorLayer*> tiles_;
   Node* startLabel_ = nullptr;
+  ColorLayer* startBar_ = nullptr;
   float speed_;
   int rowsMade_ = 0;
 };
