@@ -6,8 +6,10 @@
 #include "app/logo_layer.h"
 #include "collections/halloween/halloween_arcade.h"
 #include "collections/halloween/halloween_classic.h"
+#include "collections/halloween/halloween_flappy.h"
 #include "collections/halloween/halloween_lightning.h"
 #include "collections/halloween/halloween_storm.h"
+#include "collections/mix/amazing_mix.h"
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
@@ -57,10 +59,26 @@
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
 #include "modes/ncolumnrules/survival.h"
+#include "modes/physics/crossy.h"
+#include "modes/physics/dodge.h"
+#include "modes/physics/doodle.h"
+#include "modes/physics/force.h"
+#include "modes/physics/radical.h"
+#include "modes/physics/running.h"
+#include "modes/physics/spikes.h"
+#include "modes/physics/stick.h"
+#include "modes/physics/sweep.h"
+#include "modes/physics/sweep_mirror.h"
+#include "modes/physics/tower.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
-#include "modes/variants/side_entrance.h"
+#include "modes/variants/catch_me.h"
+#include "modes/variants/double.h"
+#include "modes/variants/frozen_ice.h"
+#include "modes/variants/side.h"
+#include "modes/variants/turning.h"
+#include "modes/variants/up_down.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -144,20 +162,50 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
 
+    // Stream variants
+    {ScreenId::TurningNormal, "Mode24", scene<Mode24>},
+    {ScreenId::TurningFaster, "Mode24b", scene<Mode24b>},
+    {ScreenId::TurningInferno, "Mode24c", scene<Mode24c>},
+    {ScreenId::CatchMeSingle, "Mode21", scene<Mode21>},
+    {ScreenId::CatchMeDouble, "Mode21b", scene<Mode21b>},
+    {ScreenId::Side, "Mode18", scene<Mode18>},
+    {ScreenId::SideLeftAndRight, "Mode18c", scene<Mode18c>},
+    {ScreenId::UpDownNormal, "Mode20", scene<Mode20>},
+    {ScreenId::UpDownDisco, "Mode20b", scene<Mode20b>},
+    {ScreenId::DoubleClassic, "Mode11", scene<Mode11>},
+    {ScreenId::DoubleTwins, "Mode11b", scene<Mode11b>},
+    {ScreenId::FrozenIce, "Mode15b", scene<Mode15b>},
+
+    // Physics
+    {ScreenId::Tower, "Mode38", scene<Mode38>},
+    {ScreenId::Stick, "Mode41", scene<Mode41>},
+    {ScreenId::Force, "Mode26", scene<Mode26>},
+    {ScreenId::Running, "Mode16", scene<Mode16>},
+    {ScreenId::SweepSame, "Mode27", scene<Mode27>},
+    {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
+    {ScreenId::Spikes, "Mode54", scene<Mode54>},
+    {ScreenId::Radical, "Mode55", scene<Mode55>},
+    {ScreenId::Crossy, "Mode50", scene<Mode50>},
+    {ScreenId::Doodle, "Mode36", scene<Mode36>},
+    {ScreenId::Dodge, "Mode60", scene<Mode60>},
+
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
+    {ScreenId::Mix3, "MixMode3", scene<MixMode3>},
 
     // Halloween
     {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
     {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
+    {ScreenId::HalloweenFlappy, "HMode3", scene<HMode3>},
     {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
     {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });
 
 /// The screens that come in their own way, whoever opens them.
-constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 1> kEntrances{{
+constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 2> kEntrances{{
     {ScreenId::Side, sideEntrance},
+    {ScreenId::SideLeftAndRight, sideEntrance},
 }};
 
 template <class Key>

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "bots/climb_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
@@ -75,13 +77,42 @@ const std::vector<Playable>& roster() {
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
 
+      // Stream variants
+      {TurningNormal, make<StreamBot>},
+      {TurningFaster, make<StreamBot>},
+      {TurningInferno, make<StreamBot>},
+      {CatchMeSingle, make<StreamBot>},
+      {CatchMeDouble, make<StreamBot>},
+      {Side, make<StreamBot>},
+      {SideLeftAndRight, make<StreamBot>},
+      {UpDownNormal, make<StreamBot>},
+      {UpDownDisco, make<StreamBot>},
+      {DoubleClassic, make<StreamBot>},
+      {DoubleTwins, make<StreamBot>},
+      {FrozenIce, make<StreamBot>},
+
+      // Physics
+      {Tower, makeTowerBot},
+      {Stick, makeStickBot, "modeNumStick", {1, 2, 3, 4}},
+      {Force, makeForceBot},
+      {Running, makeRunningBot},
+      {SweepSame, makeSweepSameBot},
+      {SweepMirror, makeSweepMirrorBot},
+      {Spikes, makeSpikesBot},
+      {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+      {Crossy, makeCrossyBot},
+      {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
+      {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
+
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
+      {Mix3, make<StreamBot>, {}, {0}, Mixer},
 
       // Halloween
       {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
       {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenFlappy, makePillarBot, {}, {0}, HalloweenSelect},
       {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
       {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };

@@ -1,5 +1,6 @@
 // The mixes and the Halloween modes: built modes with parts laid over them, in another dress.
 
+#include "bots/flying_bots.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 #include "support/play.h"
@@ -104,6 +105,28 @@ TEST(ArcadeMix, TheFieldTurnsAndIcesOnTimeAndThePanelFindsItUpright) {
   EXPECT_TRUE(seenTiles(game).empty()) << "the panel grows over an empty field";
 }
 
+TEST(AmazingMix, TheEightColumnsRiseAndAFrozenTileTakesATouchToBreak) {
+  Game game({{"coins", 1}});
+  game.open(Mix3);
+  const auto frozen = [&] {
+    const std::vector<SeenTile> tiles = seenTiles(game);
+    const auto found = std::ranges::find_if(tiles, [](const SeenTile& tile) { return tile.wears("IceBlock"); });
+    return found == tiles.end() ? std::optional<Vec2>{} : found->view.box.center();
+  };
+  const Vec2 ice = frozen().value();
+  EXPECT_GT(game.find("Start").value().box.center().y, ice.y) << "the first row stands at the top";
+  game.events();
+  game.tap(ice);
+  EXPECT_THAT(game.events().sounds, testing::ElementsAre("broken.wav"));
+  EXPECT_FALSE(frozen().has_value());
+  StreamBot bot(game);
+  bot.playFor(5s);
+  ASSERT_TRUE(bot.loseToPanel());
+  game.wait(1s);
+  EXPECT_EQ(game.stored<int>("coins"), 1 + sharedNumber(game) / 5);
+  EXPECT_THAT(pictures(game), IsSupersetOf({"mix_amazing.png", "mix_reverse.png", "mix_frozen.png"}));
+}
+
 TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge) {
   Game game({{"coins", 3}, {"tilesColorNum", 101}, {"sceneNum", 2}});
   game.open(HalloweenArcade);
@@ -167,6 +190,28 @@ TEST(HalloweenModes, ClassicKeepsItsOwnTimeAndIgnoresTheClassicSubMode) {
   EXPECT_LT(game.stored<float>("bestTimeHMode1_2").value(), 600);
   EXPECT_FALSE(game.stored<float>("bestTimeMode1_1").has_value());
   EXPECT_EQ(panelColor(game), (Rgb{0, 112, 238}));
+}
+
+TEST(HalloweenModes, FlappyFliesBetweenBlackPillarsThatFadeAwayInBats) {
+  Game game({{"coins", 2}});
+  game.open(HalloweenFlappy);
+  const std::unique_ptr<Bot> bot = makePillarBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return game.shows("1"); }));
+  EXPECT_THAT(pictures(game), Contains("halloweenBat.plist"));
+  int black = 0;
+  for (const NodeView& view : game.onScreen()) {
+    if (view.kind == "color" && view.size.width == 108) {
+      EXPECT_EQ(view.color, kBlack);
+      black += view.opacity == 255 ? 1 : 0;
+      EXPECT_THAT(view.opacity, testing::AnyOf(1, 255));
+    }
+  }
+  EXPECT_GT(black, 0);
+  ASSERT_TRUE(bot->loseToPanel());
+  game.wait(1s);
+  const int score = sharedNumber(game);
+  EXPECT_EQ(game.stored<int>("coins"), 2 + score);
+  EXPECT_THAT(pictures(game), Not(Contains("flappyBg.png")));
 }
 
 TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {

@@ -57,7 +57,7 @@ StreamBoard::Rules Mode58::boardRules() const {
           .stacksOnTop = true,
           .startBarIsLive = false,
           .columnLines = false,
-          .missLiftsByHeight = true};
+          .missLiftsByLength = true};
 }
 
 void Mode58::CreateTiles() {

@@ -1,6 +1,7 @@
 #include "play/boards/stream_board.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 #include "engine/core/random.h"
@@ -15,6 +16,14 @@ constexpr int kLineTag = 11;
 Node& addLongLine(Node& parent, float y) {
   Node& line = addRowLine(parent, -kWidth, y, kWidth);
   line.setScale({10, 1});
+  line.setZ(1);
+  return line;
+}
+
+/// So tall that it crosses the window from any lane.
+Node& addTallLine(Node& parent, float x) {
+  Node& line = addColumnLine(parent, x, -kHeight, kHeight);
+  line.setScale({1, 10});
   line.setZ(1);
   return line;
 }
@@ -42,15 +51,17 @@ StreamBoard::StreamBoard(Context& context, const Rules& rules, Picture skin, con
 }
 
 void StreamBoard::CreateTiles() {
-  if (rules_.columnLines) addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
+  const bool runsDown = rules_.axis == Axis::Down;
+  if (rules_.columnLines && runsDown) addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
+  if (rules_.columnLines && !runsDown) addLaneLines(*this, columns(), cell_.height, rules_.gridDepth);
   while (rowsMade_ < startingRows()) {
     ++rowsMade_;
-    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_) * cell_.height);
+    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_) * pitch());
     if (rowsMade_ > 1) continue;
     startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(), {.size = rules_.startFontSize});
     startLabel_->setRotation(-rules_.rotation);
   }
-  const Size bar{kWidth, cell_.height};
+  const Size bar = runsDown ? Size{kWidth, cell_.height} : Size{cell_.width, kHeight};
   startBar_ = rules_.startBarIsLive ? &addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, bar)
                                     : &add<ColorLayer>({.z = 1}, kStartBarYellow, bar);
   look_.startBar(*startBar_);
@@ -61,9 +72,17 @@ void StreamBoard::setColumns(int columns) {
   cell_ = {kWidth / static_cast<float>(columns), kHeight / static_cast<float>(columns)};
 }
 
-float StreamBoard::drawColumnX() const {
-  const int filled = rules_.filledColumns > 0 ? rules_.filledColumns : columns();
-  return static_cast<float>(random().getRandomNumber(0, filled)) * cell_.width;
+int StreamBoard::drawColumn() const {
+  return random().getRandomNumber(0, rules_.filledColumns > 0 ? rules_.filledColumns : columns());
+}
+
+float StreamBoard::drawColumnX() const { return static_cast<float>(drawColumn()) * cell_.width; }
+
+Vec2 StreamBoard::drawPlace(float along) const { return placeOf(drawColumn(), along); }
+
+Vec2 StreamBoard::placeOf(int column, float along) const {
+  const auto across = static_cast<float>(column);
+  return rules_.axis == Axis::Down ? Vec2{across * cell_.width, along} : Vec2{along, across * cell_.height};
 }
 
 ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size size) {
@@ -73,29 +92,31 @@ ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size si
 ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
   ColorLayer& tile =
       addBlock({.at = at, .z = z, .tag = static_cast<int>(TileState::Untapped)}, look_.color().value_or(color), cell_);
-  look_.face(tile, skin_, -rules_.rotation);
+  reface(tile);
   return tile;
 }
 
 Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors) {
-  struct Place {
-    float x;
-    std::size_t color;
-  };
-  std::vector<Place> places;
-  while (places.size() < colors.size()) {
-    const float x = drawColumnX();
-    if (std::ranges::count(places, x, &Place::x) == 0) places.push_back({x, places.size()});
+  std::vector<int> columns;
+  while (columns.size() < colors.size()) {
+    const int column = drawColumn();
+    if (std::ranges::count(columns, column) == 0) columns.push_back(column);
   }
-  if (row <= startingRows()) std::ranges::sort(places, {}, &Place::x);
+  return addRow(row, y, colors, columns);
+}
+
+Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors, std::span<const int> columns) {
+  std::vector<std::size_t> order(colors.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (row <= startingRows()) std::ranges::sort(order, {}, [&](std::size_t color) { return columns[color]; });
 
   Node* leader = nullptr;
-  for (const auto& [x, color] : places) {
+  for (const std::size_t color : order) {
     const bool leads = color == 0;
-    Node& tile = addTile({x, y}, colors[color], leads ? 1 : kFollowerDepth);
+    Node& tile = addTile(placeOf(columns[color], y), colors[color], leads ? 1 : kFollowerDepth);
     if (leads) leader = &tile;
   }
-  addTileLine(*leader);
+  addLeaderLine(*leader);
   return *leader;
 }
 
@@ -103,9 +124,14 @@ void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag
 
 Node* StreamBoard::lineOf(const Node& tile) { return tile.childByTag(kLineTag); }
 
+void StreamBoard::addLeaderLine(Node& tile) const {
+  if (rules_.axis == Axis::Down) return addTileLine(tile);
+  addTallLine(tile, 0).setTag(kLineTag);
+}
+
 Node& StreamBoard::steadyLineOf(Node& tile) {
   if (Node* line = tile.childByTag(kLineTag)) line->remove();
-  return addLongLine(*this, tile.y());
+  return rules_.axis == Axis::Down ? addLongLine(*this, tile.y()) : addTallLine(*this, tile.x());
 }
 
 void StreamBoard::markTapped(ColorLayer& tile) const {
@@ -113,10 +139,8 @@ void StreamBoard::markTapped(ColorLayer& tile) const {
   look_.tap(tile);
 }
 
-// The start bar reaches one cell wide, so it is safe to touch only over its first cell.
-Size StreamBoard::extentOf(const Node& tile) const {
-  return &tile == startBar_ ? Size{cell_.width, tile.height()} : tile.size();
-}
+// The start bar reaches one cell across, so it is safe to touch only over its first cell.
+Size StreamBoard::extentOf(const Node& tile) const { return &tile == startBar_ ? cell_ : tile.size(); }
 
 bool StreamBoard::reaches(const Node& tile, Vec2 at, Vec2 tolerance) const {
   const Size size = extentOf(tile);
@@ -135,51 +159,86 @@ bool StreamBoard::touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile
 }
 
 Rect StreamBoard::cellAt(Vec2 at) const {
-  return rowCellAt(at).value_or(Rect{{columnEdgeAt(at.x, columns(), cell_.width), cell_.height}, cell_});
+  const auto row = std::ranges::find_if(tiles_, [&](const Node* tile) {
+    const float start = along(tile->position());
+    return start < along(at) && along(at) < start + pitch();
+  });
+  if (rules_.axis == Axis::Left) {
+    return {{row == tiles_.end() ? 0 : (*row)->x(), columnEdgeAt(at.y, columns(), cell_.height)}, cell_};
+  }
+  return {{columnEdgeAt(at.x, columns(), cell_.width), row == tiles_.end() ? cell_.height : (*row)->y()}, cell_};
 }
 
 // The last row that holds `at` counts, should two.
 std::optional<Rect> StreamBoard::rowCellAt(Vec2 at) const {
-  const auto row = std::ranges::find_if(tiles_ | std::views::reverse, [&](const Node* tile) {
-    return tile->y() < at.y && at.y < tile->y() + tile->height();
+  const auto reversed = tiles_ | std::views::reverse;
+  const auto row = std::ranges::find_if(reversed, [&](const Node* tile) {
+    const float start = along(tile->position());
+    return start < along(at) && along(at) < start + lengthOf(*tile);
   });
-  if (row == std::ranges::end(tiles_ | std::views::reverse)) return std::nullopt;
-  const Size size = extentOf(**row);
+  if (row == std::ranges::end(reversed)) return std::nullopt;
+  const Node& tile = **row;
+  const Size size = extentOf(tile);
+  if (rules_.axis == Axis::Left) {
+    const int lanes = static_cast<int>((kHeight + 5) / size.height);
+    return Rect{{tile.x(), columnEdgeAt(at.y, lanes, size.height)}, size};
+  }
   const int columns = static_cast<int>((kWidth + 5) / size.width);
-  return Rect{{columnEdgeAt(at.x, columns, size.width), (*row)->y()}, size};
+  return Rect{{columnEdgeAt(at.x, columns, size.width), tile.y()}, size};
 }
 
-void StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
-  for (Node* tile : tiles_) tile->shift({0, -speed_});
-  const SpeedLaw& law = rules_.speed;
-  if (law.stopsAtCap ? speed_ < law.cap : speed_ <= law.cap) speed_ += law.step;
+StreamBoard::SpeedTurn StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
+  for (Node* tile : tiles_) tile->shift(alongBy(-speed_));
+  const SpeedTurn turn = accelerate();
 
   // By index, because rows come and go on the way. The tile that moves into the place of one that has gone waits for
   // the next tick.
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
     ColorLayer& tile = *tiles_[i];
-    const Fate fate = tile.y() <= -tile.height() ? onLeft(tile) : Fate::Keep;
+    const float edge = -rules_.leftBeyond.value_or(lengthOf(tile));
+    const Fate fate = along(tile.position()) <= edge ? onLeft(tile) : Fate::Keep;
     if (fate == Fate::Keep) continue;
-    if (fate == Fate::Renew) makeRow_(++rowsMade_, newRowY(tile));
+    if (fate == Fate::Renew) makeRow_(++rowsMade_, newRowAt(tile));
     std::erase(tiles_, &tile);
     tile.remove();
   }
 
-  if (rules_.startBarIsLive || !startBar_->isVisible()) return;
-  if (startBar_->y() >= -startBar_->height()) {
-    startBar_->shift({0, -speed_});
-  } else {
-    startBar_->setVisible(false);
+  if (!rules_.startBarIsLive && startBar_->isVisible()) {
+    if (along(startBar_->position()) >= -lengthOf(*startBar_)) {
+      startBar_->shift(alongBy(-speed_));
+    } else {
+      startBar_->setVisible(false);
+    }
   }
+  return turn;
 }
 
-float StreamBoard::newRowY(const Node& leaving) const {
-  if (rules_.stacksOnTop) return tiles_.back()->y() + tiles_.back()->height();
-  return leaving.y() + static_cast<float>(startingRows() + 1) * leaving.height();
+float StreamBoard::newRowAt(const Node& leaving) const {
+  if (rules_.stacksOnTop) return along(tiles_.back()->position()) + lengthOf(*tiles_.back());
+  return along(leaving.position()) + static_cast<float>(startingRows() + 1) * pitch();
+}
+
+StreamBoard::SpeedTurn StreamBoard::accelerate() {
+  const SpeedLaw& law = rules_.speed;
+  if (!law.floor) {
+    if (law.stopsAtCap ? speed_ < law.cap : speed_ <= law.cap) speed_ += law.step;
+    return SpeedTurn::None;
+  }
+  SpeedTurn turn = SpeedTurn::None;
+  if (isSlowing_ && speed_ <= *law.floor) {
+    isSlowing_ = false;
+    turn = SpeedTurn::Up;
+  }
+  if (!isSlowing_ && speed_ >= law.cap) {
+    isSlowing_ = true;
+    turn = SpeedTurn::Down;
+  }
+  speed_ += isSlowing_ ? -law.step : law.step;
+  return turn;
 }
 
 void StreamBoard::showMiss(Node& tile) const {
-  const Vec2 wayBack{0, rules_.missLiftsByHeight ? tile.height() : -tile.y()};
+  const Vec2 wayBack = alongBy(rules_.missLiftsByLength ? lengthOf(tile) : -along(tile.position()));
   for (Node* each : tiles_) each->run(moveBy(0.15s, wayBack, kSineOut));
   blinkFatal(tile);
 }

@@ -24,18 +24,26 @@ class StreamBoard final : public Layer, public TileField {
     Burning = 9,
     Special = 9,
     Freezing = 99,  ///< Its ice is still falling: it can be neither tapped nor missed.
+    Hopping = 99,   ///< On its way to another column: it can be neither tapped nor missed.
     Ghost = 99,     ///< What a pushed tile leaves behind: it takes touches and never leaves.
     Marked = 111,   ///< Untapped, with a rule of the game's own: it slides, or its row is covered.
   };
 
   /// In units a tick. The speed grows by `step` after every move until it is past `cap`, or until it has reached it
-  /// where `stopsAtCap`.
+  /// where `stopsAtCap`. With a `floor` it swings instead: it falls by `step` until it is at or below the floor, rises
+  /// until it is at or above the cap, and so on.
   struct SpeedLaw {
     float start = 15;
     float step = 0.005f;
     float cap = std::numeric_limits<float>::infinity();
     bool stopsAtCap = false;
+    std::optional<float> floor;
   };
+  /// How a swinging speed turned in a tick.
+  enum class SpeedTurn { None, Up, Down };
+
+  /// Which way the stream runs: down the window, or leftwards across it with its columns lying as lanes.
+  enum class Axis { Down, Left };
 
   struct Rules {
     int columns = 4;
@@ -46,13 +54,16 @@ class StreamBoard final : public Layer, public TileField {
     int tappedTag = static_cast<int>(TileState::Tapped);
     float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.
     int filledColumns = 0;  ///< The columns from the left that get tiles; 0 for all of them.
+    Axis axis = Axis::Down;
+    /// How far beyond the window a tile must be to have left it; its own length where not given.
+    std::optional<float> leftBeyond;
 
     // For rows of several sizes: tiles are as large as their row was made, and each reaches as far as its own size.
     int startingRows = 0;            ///< Made before the start; 0 for two more than the columns.
-    bool stacksOnTop = false;        ///< A new row lies on the top-most one, not so many rows above the one that left.
+    bool stacksOnTop = false;        ///< A new row lies on the top-most one, not so many rows beyond the one that left.
     bool startBarIsLive = true;      ///< Otherwise it takes no touch, makes no row and just runs out of sight.
     bool columnLines = true;         ///< Over the whole board. Without them a row may draw its own.
-    bool missLiftsByHeight = false;  ///< After a miss the board moves back by the tile's height, not to the edge.
+    bool missLiftsByLength = false;  ///< After a miss the board moves back by the tile's own length, not to the edge.
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
   static Rules gridRules(int columns, float startSpeed, float speedStep);
@@ -92,20 +103,31 @@ class StreamBoard final : public Layer, public TileField {
   /// Oldest first, except that the start bar comes after the starting rows.
   const std::vector<ColorLayer*>& tiles() const { return tiles_; }
   float drawColumnX() const override;
+  /// Where a tile of a row at `along` may stand, with its column drawn at random: `along` is its y on a board that
+  /// runs down, its x on one that runs sideways.
+  Vec2 drawPlace(float along) const;
+  /// The distance from one row to the next.
+  float pitch() const { return rules_.axis == Axis::Down ? cell_.height : cell_.width; }
 
   /// An untapped tile with its skin.
   ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
+  /// Lays the tile's face again, as it was made.
+  void reface(ColorLayer& tile) const { look_.face(tile, skin_, -rules_.rotation); }
   /// A row of several tiles, one of each colour, in columns drawn at random and all different, and gives its leading
   /// tile: the first colour's, which lies above the others and carries the row's line. Its other tiles leave the
   /// board without making a row of their own. The starting rows stand in the order of their columns, which decides
   /// which of two neighbours a touch between them takes.
   Node& addRow(int row, float y, std::span<const Rgb> colors);
+  /// The same, with the columns given, one for each colour.
+  Node& addRow(int row, float y, std::span<const Rgb> colors, std::span<const int> columns);
   /// A tile of a row of several, but not its leader.
   static bool isFollower(const Node& tile) { return tile.z() == kFollowerDepth; }
   /// Anything else that runs with the stream and takes touches as a tile does.
   ColorLayer& addBlock(const Placement& placement, Rgb color, Size size);
   /// The line under a row belongs to one of its tiles.
   static void addTileLine(Node& tile);
+  /// The line at the trailing edge of a tile, across the stream whichever way it runs.
+  void addLeaderLine(Node& tile) const;
   /// Null where the tile carries none.
   static Node* lineOf(const Node& tile);
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
@@ -126,7 +148,7 @@ class StreamBoard final : public Layer, public TileField {
   float speed() const { return speed_; }
   void setSpeed(float speed) { speed_ = speed; }
   /// One tick of the stream.
-  void advance(const std::function<Fate(ColorLayer&)>& onLeft);
+  SpeedTurn advance(const std::function<Fate(ColorLayer&)>& onLeft);
   /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.
   void showMiss(Node& tile) const;
 
@@ -134,9 +156,17 @@ class StreamBoard final : public Layer, public TileField {
   static constexpr int kFollowerDepth = 0;
 
   bool reaches(const Node& tile, Vec2 at, Vec2 tolerance) const;
+  /// The coordinate along which the stream runs.
+  float along(Vec2 at) const { return rules_.axis == Axis::Down ? at.y : at.x; }
+  Vec2 alongBy(float distance) const { return rules_.axis == Axis::Down ? Vec2{0, distance} : Vec2{distance, 0}; }
+  /// A tile's own size along the stream.
+  float lengthOf(const Node& tile) const { return along({tile.width(), tile.height()}); }
+  SpeedTurn accelerate();
+  Vec2 placeOf(int column, float along) const;
+  int drawColumn() const;
   /// How far a tile reaches without tolerance.
   Size extentOf(const Node& tile) const;
-  float newRowY(const Node& leaving) const;
+  float newRowAt(const Node& leaving) const;
 
   Rules rules_;
   Size cell_;
@@ -147,6 +177,7 @@ class StreamBoard final : public Layer, public TileField {
   Node* startLabel_ = nullptr;
   ColorLayer* startBar_ = nullptr;
   float speed_;
+  bool isSlowing_ = true;  ///< Of a swinging speed.
   int rowsMade_ = 0;
 };
 

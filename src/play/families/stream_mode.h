@@ -23,6 +23,7 @@ class StreamMode : public ModeFrame {
   using Reach = StreamBoard::Reach;
   using Fate = StreamBoard::Fate;
   using TileState = StreamBoard::TileState;
+  using SpeedTurn = StreamBoard::SpeedTurn;
 
   void CreateTiles() override;
   virtual StreamBoard::Rules boardRules() const = 0;
@@ -49,6 +50,8 @@ class StreamMode : public ModeFrame {
 
   /// A correct tap on a tile that has just been marked.
   virtual void Moved(ColorLayer& tile);
+  /// A swinging speed has just turned, `Up` or `Down`.
+  virtual void onSpeedTurned(SpeedTurn /*turn*/) {}
   /// The result panel, for either ending.
   virtual void Win() = 0;
 
@@ -59,6 +62,8 @@ class StreamMode : public ModeFrame {
   bool end(Seconds delay, Ending ending = Ending::Win);
   Ending ending() const { return ending_; }
   void addScore(int points) { scorePlate.show(score += points); }
+  /// Hides the tiles and the mark of a wrong touch, for a panel that grows over an empty field.
+  void hideTiles();
   /// The usual result: the score, and a diamond for so many points.
   ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5, Rgb ink = kWhite);
 
@@ -71,6 +76,7 @@ class StreamMode : public ModeFrame {
   void AutoMoved();
 
   StreamBoard* board_ = nullptr;
+  Node* errorTile_ = nullptr;
   Ending ending_ = Ending::Win;
 };
 

@@ -20,6 +20,7 @@ ModeFrame::ModeFrame(Context& context)
 void ModeFrame::Wbody() {
   traits_ = traits();
   dress_ = dress();
+  setTakesSwipes(traits_.takesSwipes);
   if (!traits_.playCounter.empty()) countPlay(settings(), traits_.playCounter);
   if (dress_.hidesServices) {
     musicManage.setVisible(false);
@@ -52,7 +53,11 @@ void ModeFrame::hideHelp() {
 bool ModeFrame::startRun() {
   if (started_ || ended_) return false;
   started_ = true;
-  hideHelp();
+  if (helpOverlay_ && traits_.help->fadeOut > 0s) {
+    helpOverlay_->fadeAway(traits_.help->fadeOut);
+  } else {
+    hideHelp();
+  }
   for (Part* part : parts_) part->begin();
   onRunStarted();
   return true;
@@ -67,7 +72,7 @@ bool ModeFrame::endRun() {
 }
 
 ResultPanel& ModeFrame::showResult(const Result& result) {
-  hideHelp();
+  if (helpOverlay_) helpOverlay_->setVisible(false);
   for (Part* part : parts_) part->beforePanel();
   ResultPanel& panel = openPanel(result.color, {.z = traits_.panelDepth});
   if (dress_.panelPicture) dress_.panelPicture(panel, result.ending);
@@ -109,7 +114,10 @@ void ModeFrame::showScore(ResultPanel& panel, const Result& result) {
   Node& bestRow = result.layout(panel, {*result.score, best(), result.ink});
   const bool isNewBest = traits_.best.submit(settings(), result.record.value_or(*result.score));
   bestRow.setVisible(!isNewBest);
-  if (isNewBest) timers_.after(0.5s, [this] { NewBestAni(*this, traits_.panelDepth, musicManage); });
+  if (isNewBest) {
+    timers_.after(0.5s,
+                  [this] { NewBestAni(*this, traits_.newBestDepth.value_or(traits_.panelDepth + 2), musicManage); });
+  }
   if (traits_.payout == Payout::Bar) colorManage.FreeDiamonds(isNewBest ? 0.7s : 0.3s);
 }
 

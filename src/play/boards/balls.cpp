@@ -1,4 +1,4 @@
-#include "modes/flyjump/balls.h"
+#include "play/boards/balls.h"
 
 #include <fmt/core.h>
 
@@ -9,14 +9,14 @@ namespace tessaly {
 PictureName drawBall(Random& random) { return fmt::format("ball0{}.png", random.getRandomNumber(0, 4) + 1); }
 
 SmallBall::SmallBall(Context& context, int kind)
-    : Sprite(context, PictureName{fmt::format("sBall_{}.png", kind), kSmallBallSheet}), kind_(kind) {}
+    : VelocitySprite(context, PictureName{fmt::format("sBall_{}.png", kind), kSmallBallSheet}), kind_(kind) {}
 
 void SmallBall::look(bool toTheRight) {
   if (!ballEye_) ballEye_ = &add<Sprite>({.z = 2, .opacity = 150}, PictureName{"ball_eye.png", kSmallBallSheet});
   ballEye_->setPosition(size().at({toTheRight ? 0.75f : 0.25f, 0.6f}));
 }
 
-Node& SmallBall::addWing() {
+Node& SmallBall::addWing(Seconds frameTime) {
   const auto frame = [this](int index) {
     return PictureName{fmt::format("wing_{}_{}.png", kind_, index), kSmallBallSheet};
   };
@@ -24,7 +24,7 @@ Node& SmallBall::addWing() {
   wing.setPosition({width() / 2, height() + wing.height()});
   std::vector<ActionPtr> beat;
   for (int index = 0; index < 4; ++index) {
-    beat.push_back(sequence(call([&wing, name = frame(index)] { wing.setPicture(name); }), delay(0.05s)));
+    beat.push_back(sequence(call([&wing, name = frame(index)] { wing.setPicture(name); }), delay(frameTime)));
   }
   wing.run(forever(sequence(std::move(beat))));
   return wing;
