@@ -50,18 +50,22 @@ Node* Node::childByTag(int tag) const {
 }
 
 void Node::setZ(int z) {
+  if (!parent_) {
+    z_ = z;
+    return;
+  }
+  std::unique_ptr<Node> self = parent_->extract(*this);
   z_ = z;
-  if (parent_) parent_->insert(parent_->extract(*this));
+  parent_->insert(std::move(self));
 }
 
 void Node::insert(std::unique_ptr<Node> child) {
-  const auto drawingOrder = [](const auto& node) { return std::pair{node->z_, node->arrival_}; };
-  const auto place = std::ranges::upper_bound(children_, drawingOrder(child), {}, drawingOrder);
+  const auto place = std::ranges::upper_bound(children_, drawingOrder(*child), {}, drawingOrderOfChild);
   children_.insert(place, std::move(child));
 }
 
 std::unique_ptr<Node> Node::extract(const Node& child) {
-  const auto place = std::ranges::find(children_, &child, [](const auto& node) { return node.get(); });
+  const auto place = std::ranges::lower_bound(children_, drawingOrder(child), {}, drawingOrderOfChild);
   std::unique_ptr<Node> extracted = std::move(*place);
   children_.erase(place);
   return extracted;

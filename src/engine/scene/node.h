@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -190,6 +191,11 @@ class Node : public Actor {
   void schedule(void (Self::*callback)(), Seconds interval, Scheduler::Repeat repeat) {
     context_.scheduler.schedule(*this, TimerKey(callback), interval, repeat,
                                 [self = static_cast<Self*>(this), callback] { (self->*callback)(); });
+  }
+  /// The children are sorted by it, and no two share it.
+  static std::pair<int, std::uint64_t> drawingOrder(const Node& node) { return {node.z_, node.arrival_}; }
+  static std::pair<int, std::uint64_t> drawingOrderOfChild(const std::unique_ptr<Node>& child) {
+    return drawingOrder(*child);
   }
   void insert(std::unique_ptr<Node> child);
   std::unique_ptr<Node> extract(const Node& child);
