@@ -50,6 +50,9 @@ class Engine {
   void tick();
   void draw(Canvas& canvas);
 
+  /// The game has asked to end: the platform stops calling it and lets the program go.
+  bool isQuitting() const { return director_.isQuitting(); }
+
   /// In the background ticks do nothing and sound is paused.
   void setInBackground(bool inBackground);
   bool inBackground() const { return inBackground_; }

@@ -168,7 +168,7 @@ Seconds Game::busyTime() const { return parts_->busyTime; }
 
 Events Game::events() {
   return {std::exchange(parts_->audio.played, {}), std::exchange(parts_->host.calls, {}),
-          std::exchange(parts_->messages, {}), std::exchange(parts_->missing, {})};
+          std::exchange(parts_->messages, {}), std::exchange(parts_->missing, {}), context().director.isQuitting()};
 }
 
 }  // namespace tessaly

@@ -44,6 +44,7 @@ struct Events {
   std::vector<HostCall> host;
   std::vector<std::string> messages;  ///< The title and the text of each box, joined. None is shown, so none blocks.
   std::vector<std::string> missing;
+  bool quit = false;  ///< The game has asked to end.
 };
 
 class Game {

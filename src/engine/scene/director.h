@@ -39,9 +39,14 @@ class Director {
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
 
-  /// While the whole game is paused no timer or action runs; drawing and buttons go on.
+  /// While the whole game is paused no timer or action runs; drawing, touches and a change of scene go on. The next
+  /// scene starts unpaused, so a screen that is left while paused does not freeze the one after it.
   void setPaused(bool paused) { paused_ = paused; }
   bool isPaused() const { return paused_; }
+
+  /// Asks the program to end once this tick is over.
+  void quit() { quitting_ = true; }
+  bool isQuitting() const { return quitting_; }
 
   void tick();
   void draw(Canvas& canvas) const;
@@ -61,6 +66,7 @@ class Director {
   std::int64_t transitionTicks_ = 0;
   Scene overlay_;
   bool paused_ = false;
+  bool quitting_ = false;
 };
 
 }  // namespace tessaly

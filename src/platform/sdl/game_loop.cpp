@@ -46,7 +46,7 @@ void GameLoop::run() {
     }
     handleEventsUntil(pacer.nextTick());
     const int due = pacer.takeDueTicks(now());
-    for (int i = 0; i < due; ++i) tick();
+    for (int i = 0; i < due && !closed_; ++i) tick();
     if (due > 0) draw();
   }
 }
@@ -83,6 +83,7 @@ void GameLoop::touch(TouchPhase phase, Finger finger) {
 void GameLoop::tick() {
   input_.beforeTick();
   engine_.tick();
+  if (engine_.isQuitting()) closed_ = true;
 }
 
 void GameLoop::draw() {
