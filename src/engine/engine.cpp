@@ -46,7 +46,7 @@ void Engine::setInBackground(bool inBackground) {
   inBackground_ = inBackground;
   // The end of a finger would go unheard, and leave its button or list held for good.
   if (inBackground) input_.cancelAll(director_);
-  audio_.setPaused(inBackground);
+  audio_.setInBackground(inBackground);
   // No tick will do it, and a program in the background may never be woken again.
   settings_.commit();
 }

@@ -15,7 +15,7 @@ TEST(Driver, TheLogoHandsOverToTheMenuAfterAFifthOfASecond) {
   EXPECT_EQ(runCommand(game, "launch"), "{}");
   EXPECT_EQ(runCommand(game, "get GAME_EXTENSION_NUMBER"), R"({"value":0})");
   EXPECT_EQ(runCommand(game, "events"),
-            R"({"sounds":[],"host":[["hideAds"]],"messages":[],"missing":[],"quit":false})");
+            R"({"sounds":[],"soundChanges":[],"host":[["hideAds"]],"messages":[],"missing":[],"quit":false})");
   runCommand(game, "tick 11");
   EXPECT_THAT(runCommand(game, "tree"), HasSubstr(R"("picture":"logoip5.png")"));
   runCommand(game, "tick 1");
