@@ -30,7 +30,7 @@ struct Platform {
   Language language = Language::English;
   std::string assetFolder;
   std::string dataFolder;
-  std::uint64_t seed = 1;
+  std::uint64_t seed = 1;  ///< Of both random generators.
 };
 
 /// One running game. The platform feeds it touches, calls `tick` sixty times a second and `draw` when it likes.
@@ -65,6 +65,7 @@ class Engine {
   Settings settings_;
   Assets assets_;
   Random random_;
+  Twister twister_;
   Animator animator_;
   Scheduler scheduler_;
   Graveyard graveyard_;

@@ -47,6 +47,7 @@ class Node : public Actor {
   Context& context() const { return context_; }
   Settings& settings() const { return context_.settings; }
   Random& random() const { return context_.random; }
+  Twister& twister() const { return context_.twister; }
   bool isChinese() const { return context_.language == Language::Chinese; }
   template <class T>
   T tr(const Localized<T>& value) const {
