@@ -75,6 +75,7 @@ class Line {
       if (node.text) field("text", *node.text);
       if (node.fontSize) field("fontSize", *node.fontSize);
       if (node.picture) field("picture", *node.picture);
+      if (!node.name.empty()) field("name", node.name);
     });
   }
 

@@ -35,7 +35,8 @@ void append(const Node& node, int parent, const Affine& parentToScreen, std::vec
                    .box = toScreen.bounds(node.size()),
                    .visible = node.isShown(),
                    .opacity = node.opacity(),
-                   .color = node.color()});
+                   .color = node.color(),
+                   .name = std::string(node.name())});
   addContent(node, views.back());
   for (const auto& child : node.children()) append(*child, index, toScreen, views);
 }

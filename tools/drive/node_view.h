@@ -29,6 +29,7 @@ struct NodeView {
   std::optional<std::string> text;
   std::optional<float> fontSize;
   std::optional<std::string> picture;  ///< The file or frame of a sprite or a button, the file of particles.
+  std::string name;
 
   bool isOnScreen() const;
   bool showsPicture(std::string_view nameStart) const { return picture && picture->starts_with(nameStart); }

@@ -23,6 +23,7 @@ void Node::adopt(std::unique_ptr<Node> child, const Placement& placement) {
   if (placement.opacity) child->setOpacity(*placement.opacity);
   if (placement.tag) child->setTag(*placement.tag);
   if (placement.visible) child->setVisible(*placement.visible);
+  if (placement.name) child->setName(*placement.name);
   child->z_ = placement.z;
   child->parent_ = this;
   child->arrival_ = ++childrenAdded_;
@@ -46,6 +47,11 @@ void Node::removeAllChildren() {
 
 Node* Node::childByTag(int tag) const {
   const auto found = std::ranges::find(children_, tag, &Node::tag_);
+  return found == children_.end() ? nullptr : found->get();
+}
+
+Node* Node::childByName(std::string_view name) const {
+  const auto found = std::ranges::find(children_, name, &Node::name_);
   return found == children_.end() ? nullptr : found->get();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ struct Placement {
   std::optional<std::uint8_t> opacity;
   std::optional<int> tag;
   std::optional<bool> visible;
+  std::optional<std::string_view> name;
 };
 
 class Node : public Actor {
@@ -75,10 +77,16 @@ class Node : public Actor {
   Node* parent() const { return parent_; }
   /// In drawing order.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  /// The first in drawing order; direct children only.
   Node* childByTag(int tag) const;
+  /// As `childByTag`.
+  Node* childByName(std::string_view name) const;
 
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
+  /// Empty unless it is given one.
+  std::string_view name() const { return name_; }
+  void setName(std::string_view name) { name_ = name; }
   /// Lower depths draw first, negative ones behind the parent, equal ones in the order added.
   int z() const { return z_; }
   void setZ(int z);
@@ -215,6 +223,7 @@ class Node : public Actor {
   float rotation_ = 0;
   int z_ = 0;
   int tag_ = kNoTag;
+  std::string name_;
   Rgba color_ = kWhite;
   bool visible_ = true;
   bool placedByCorner_ = false;
