@@ -57,6 +57,7 @@ class Line {
     for (const T& item : items) write(item);
     writer_.EndArray();
   }
+  void write(Vec2 point) { write(std::vector{point.x, point.y}); }
   void write(const HostCall& call) {
     writer_.StartArray();
     write(call.method);
@@ -75,6 +76,11 @@ class Line {
       if (node.text) field("text", *node.text);
       if (node.fontSize) field("fontSize", *node.fontSize);
       if (node.picture) field("picture", *node.picture);
+      if (node.part) {
+        const Rect& part = *node.part;
+        field("part", std::vector{part.origin.x, part.origin.y, part.size.width, part.size.height});
+      }
+      if (!node.corners.empty()) field("corners", node.corners);
       if (!node.name.empty()) field("name", node.name);
     });
   }
