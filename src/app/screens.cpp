@@ -4,6 +4,16 @@
 #include <array>
 
 #include "app/logo_layer.h"
+#include "collections/halloween/halloween_arcade.h"
+#include "collections/halloween/halloween_classic.h"
+#include "collections/halloween/halloween_flappy.h"
+#include "collections/halloween/halloween_lightning.h"
+#include "collections/halloween/halloween_storm.h"
+#include "collections/mix/amazing_mix.h"
+#include "collections/mix/arcade_mix.h"
+#include "collections/mix/classic_mix.h"
+#include "menu/halloween_select.h"
+#include "menu/mixer.h"
 #include "menu/mode_list.h"
 #include "menu/start_layer.h"
 #include "modes/arcade/arcade.h"
@@ -43,6 +53,31 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
+#include "modes/ncolumnrules/extrude.h"
+#include "modes/ncolumnrules/half.h"
+#include "modes/ncolumnrules/mask.h"
+#include "modes/ncolumnrules/moving.h"
+#include "modes/ncolumnrules/sandy.h"
+#include "modes/physics/crossy.h"
+#include "modes/physics/dodge.h"
+#include "modes/physics/doodle.h"
+#include "modes/physics/force.h"
+#include "modes/physics/radical.h"
+#include "modes/physics/running.h"
+#include "modes/physics/spikes.h"
+#include "modes/physics/stick.h"
+#include "modes/physics/sweep.h"
+#include "modes/physics/sweep_mirror.h"
+#include "modes/physics/tower.h"
+#include "modes/twists/heart_beat.h"
+#include "modes/twists/surprise.h"
+#include "modes/twists/triple.h"
+#include "modes/variants/catch_me.h"
+#include "modes/variants/double.h"
+#include "modes/variants/frozen_ice.h"
+#include "modes/variants/side.h"
+#include "modes/variants/turning.h"
+#include "modes/variants/up_down.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -61,6 +96,8 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::ModeList, "TableViewModes", scene<TableViewModes>},
     {ScreenId::Shop, "Shop", scene<Shop>},
     {ScreenId::ColorSelect, "ColorSelect", scene<ColorSelect>},
+    {ScreenId::Mixer, "MixStartLayer", scene<MixStartLayer>},
+    {ScreenId::HalloweenSelect, "Halloween_ModeSelect", scene<Halloween_ModeSelect>},
 
     // Step modes
     {ScreenId::Classic, "Mode1", scene<Mode1>},
@@ -94,6 +131,19 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Quadruple, "Mode34", scene<Mode34>},
     {ScreenId::TrueColor, "Mode30", scene<Mode30>},
 
+    // Stream twists
+    {ScreenId::SurpriseNormal, "Mode22", scene<Mode22>},
+    {ScreenId::SurpriseBomb, "Mode22b", scene<Mode22b>},
+    {ScreenId::HeartBeat, "Mode19", scene<Mode19>},
+    {ScreenId::Triple, "Mode14", scene<Mode14>},
+
+    // N-column rules
+    {ScreenId::Extrude, "Mode44", scene<Mode44>},
+    {ScreenId::Moving, "Mode42", scene<Mode42>},
+    {ScreenId::Mask, "Mode74", scene<Mode74>},
+    {ScreenId::Sandy, "Mode59", scene<Mode59>},
+    {ScreenId::Half, "Mode47", scene<Mode47>},
+
     // Flying and jumping
     {ScreenId::FlappyNormal, "Mode17", scene<Mode17>},
     {ScreenId::FlappyAlive, "Mode17b", scene<Mode17b>},
@@ -109,7 +159,52 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Stream variants
+    {ScreenId::TurningNormal, "Mode24", scene<Mode24>},
+    {ScreenId::TurningFaster, "Mode24b", scene<Mode24b>},
+    {ScreenId::TurningInferno, "Mode24c", scene<Mode24c>},
+    {ScreenId::CatchMeSingle, "Mode21", scene<Mode21>},
+    {ScreenId::CatchMeDouble, "Mode21b", scene<Mode21b>},
+    {ScreenId::Side, "Mode18", scene<Mode18>},
+    {ScreenId::SideLeftAndRight, "Mode18c", scene<Mode18c>},
+    {ScreenId::UpDownNormal, "Mode20", scene<Mode20>},
+    {ScreenId::UpDownDisco, "Mode20b", scene<Mode20b>},
+    {ScreenId::DoubleClassic, "Mode11", scene<Mode11>},
+    {ScreenId::DoubleTwins, "Mode11b", scene<Mode11b>},
+    {ScreenId::FrozenIce, "Mode15b", scene<Mode15b>},
+
+    // Physics
+    {ScreenId::Tower, "Mode38", scene<Mode38>},
+    {ScreenId::Stick, "Mode41", scene<Mode41>},
+    {ScreenId::Force, "Mode26", scene<Mode26>},
+    {ScreenId::Running, "Mode16", scene<Mode16>},
+    {ScreenId::SweepSame, "Mode27", scene<Mode27>},
+    {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
+    {ScreenId::Spikes, "Mode54", scene<Mode54>},
+    {ScreenId::Radical, "Mode55", scene<Mode55>},
+    {ScreenId::Crossy, "Mode50", scene<Mode50>},
+    {ScreenId::Doodle, "Mode36", scene<Mode36>},
+    {ScreenId::Dodge, "Mode60", scene<Mode60>},
+
+    // Mixes
+    {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
+    {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
+    {ScreenId::Mix3, "MixMode3", scene<MixMode3>},
+
+    // Halloween
+    {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
+    {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
+    {ScreenId::HalloweenFlappy, "HMode3", scene<HMode3>},
+    {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
+    {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });
+
+/// The screens that come in their own way, whoever opens them.
+constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 2> kEntrances{{
+    {ScreenId::Side, sideEntrance},
+    {ScreenId::SideLeftAndRight, sideEntrance},
+}};
 
 template <class Key>
 const ScreenEntry* findBy(Key ScreenEntry::*column, Key wanted) {
@@ -122,6 +217,12 @@ const ScreenEntry* findBy(Key ScreenEntry::*column, Key wanted) {
 std::span<const ScreenEntry> Screens::all() { return kScreens; }
 
 const ScreenEntry* Screens::find(ScreenId id) { return findBy(&ScreenEntry::id, id); }
+
+Transition Screens::entrance(ScreenId id, Context& context, Transition asked) const {
+  const auto* found =
+      std::ranges::find(kEntrances, id, &std::pair<ScreenId, Transition (*)(Context&, Transition)>::first);
+  return found == kEntrances.end() ? asked : found->second(context, asked);
+}
 
 const ScreenEntry* Screens::find(std::string_view className) { return findBy(&ScreenEntry::className, className); }
 

@@ -23,6 +23,7 @@ class Screens final : public SceneSource {
 
   bool has(ScreenId id) const override { return find(id) != nullptr; }
   void build(Scene& scene) const override { find(scene.id())->scene(scene); }
+  Transition entrance(ScreenId id, Context& context, Transition asked) const override;
 };
 
 }  // namespace tessaly

@@ -77,7 +77,6 @@ void addCountBadge(MenuStrip& strip, const Cell& cell, const TileFace& face, std
 
 void startMode(MenuStrip& strip, Destination destination) {
   strip.playMusic();
-  if (destination.screen == ScreenId::Side) destination.transition = flipSide(strip.context());
   go(strip.context(), destination);
 }
 

@@ -12,12 +12,6 @@ void go(Context& context, const Destination& destination) {
   context.director.replace(destination.screen, destination.transition);
 }
 
-Transition flipSide(Context& context) {
-  const bool isRight = context.random.getRandomNumber(0, 2) == 0;
-  context.settings.set("isRight", isRight);
-  return isRight ? kFromRight : kFromLeft;
-}
-
 Scene& sceneOf(const Node& node) {
   Node* root = node.parent();
   while (root->parent()) root = root->parent();

@@ -40,9 +40,6 @@ constexpr Destination menuAt(MenuPage page, Transition transition) {
 /// Stores the sub-mode, then replaces the running scene. Does nothing while a change is already under way.
 void go(Context& context, const Destination& destination);
 
-/// Side plays from the left or the right by the flip of a coin, and moves in from that side. Stores the outcome.
-Transition flipSide(Context& context);
-
 /// The scene that holds `node`, also while it is being built.
 Scene& sceneOf(const Node& node);
 

@@ -181,7 +181,6 @@ void jumpToRandomMode(Context& context, int modeNums) {
   reseedFromClock(context);
   Destination destination = draw(context.random, modeNums);
   while (!isBuilt(context, destination.screen)) destination = draw(context.random, modeNums);
-  if (destination.screen == Side) destination.transition = flipSide(context);
   go(context, destination);
 }
 

@@ -69,10 +69,9 @@ void Shop::addHeader() {
 }
 
 void Shop::addBackBar() {
-  backBar_ = &add<ColorLayer>({.z = 2}, Rgba{kBlack, 160}, Size{kWidth, kLists.bottom()});
-  auto& label = add<Label>({.at = backBar_->size().center(), .z = 3}, tr({"Back", "返回"}),
-                           headline(context(), tr<float>({40, 42})));
-  addLeftArrow(label, 12, 0.65f);
+  backBar_ = &tessaly::addBackBar(
+      *this,
+      {.size = {kWidth, kLists.bottom()}, .opacity = 160, .fontSize = {40, 42}, .arrowGap = 12, .arrowScale = 0.65f});
 }
 
 bool Shop::onTouchBegan(const Touch& touch) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "bots/climb_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
+#include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 
@@ -44,6 +47,19 @@ const std::vector<Playable>& roster() {
       {Quadruple, make<StreamBot>},
       {TrueColor, make<StreamBot>, "modeNumTrueColor", {1, 2, 3, 4}},
 
+      // Stream twists
+      {SurpriseNormal, make<RuleBot>},
+      {SurpriseBomb, make<RuleBot>},
+      {HeartBeat, make<RuleBot>},
+      {Triple, make<RuleBot>},
+
+      // N-column rules
+      {Extrude, make<RuleBot>, "modeNumExtrude", {4, 6}},
+      {Moving, make<RuleBot>, "modeNumMoving", {4, 7}},
+      {Mask, make<RuleBot>, "modeNumMode74", {4}},
+      {Sandy, make<RuleBot>, "modeNumSandy", {4}},
+      {Half, make<RuleBot>, "modeNumHalf", {1, 2, 3, 4}},
+
       // Flying and jumping
       {FlappyNormal, makePillarBot},
       {FlappyAlive, makePillarBot},
@@ -59,6 +75,45 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Stream variants
+      {TurningNormal, make<StreamBot>},
+      {TurningFaster, make<StreamBot>},
+      {TurningInferno, make<StreamBot>},
+      {CatchMeSingle, make<StreamBot>},
+      {CatchMeDouble, make<StreamBot>},
+      {Side, make<StreamBot>},
+      {SideLeftAndRight, make<StreamBot>},
+      {UpDownNormal, make<StreamBot>},
+      {UpDownDisco, make<StreamBot>},
+      {DoubleClassic, make<StreamBot>},
+      {DoubleTwins, make<StreamBot>},
+      {FrozenIce, make<StreamBot>},
+
+      // Physics
+      {Tower, makeTowerBot},
+      {Stick, makeStickBot, "modeNumStick", {1, 2, 3, 4}},
+      {Force, makeForceBot},
+      {Running, makeRunningBot},
+      {SweepSame, makeSweepSameBot},
+      {SweepMirror, makeSweepMirrorBot},
+      {Spikes, makeSpikesBot},
+      {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+      {Crossy, makeCrossyBot},
+      {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
+      {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
+
+      // Mixes
+      {Mix1, make<StepBot>, {}, {0}, Mixer},
+      {Mix2, make<StreamBot>, {}, {0}, Mixer},
+      {Mix3, make<StreamBot>, {}, {0}, Mixer},
+
+      // Halloween
+      {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
+      {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenFlappy, makePillarBot, {}, {0}, HalloweenSelect},
+      {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
   return kRoster;
 }

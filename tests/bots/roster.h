@@ -15,6 +15,7 @@ struct Playable {
   std::unique_ptr<Bot> (*makeBot)(Game& game);
   std::string_view subModeKey;  ///< Empty for a mode without sub-modes.
   std::vector<int> subModes{0};
+  ScreenId home = ScreenId::Menu;  ///< Where the panel's main button leads.
 };
 
 template <class SomeBot>

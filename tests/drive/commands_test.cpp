@@ -1,7 +1,9 @@
 #include "drive/commands.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 
+#include "engine/nodes/label.h"
 #include "engine/nodes/polygon.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/director.h"
@@ -47,6 +49,25 @@ TEST(Driver, TheTreeShowsThePolygonsCornersAndThePartOfAPictureThatIsShown) {
   EXPECT_THAT(tree, HasSubstr(R"("kind":"polygon")"));
   EXPECT_THAT(tree, HasSubstr(R"("corners":[[10.0,20.0],[110.0,20.0],[10.0,70.0]],"name":"panel")"));
   EXPECT_THAT(tree, HasSubstr(R"("picture":"numBgCandle2.png","part":[20.0,0.0,30.0,44.0])"));
+}
+
+TEST(Driver, ADataFolderHasOnePlayerAndNoFolderNeedsNoLock) {
+  const ScratchFolder folder;
+  const Game playing({}, {.dataFolder = folder.path()});
+  EXPECT_THROW(Game({}, {.dataFolder = folder.path()}), std::runtime_error);
+  const Game withoutFolder;
+  const Game another;
+}
+
+TEST(Driver, AnswersInValidJsonWhateverTheTextsHold) {
+  Game game;
+  game.open(ScreenId::Menu);
+  game.context().director.scene()->add<Label>({}, "\x80 \"a\xE5\xA4\\\n", Font{"arial", 20});
+  const std::string tree = runCommand(game, "tree");
+  rapidjson::Document parsed;
+  parsed.Parse<rapidjson::kParseValidateEncodingFlag>(tree.c_str());
+  ASSERT_FALSE(parsed.HasParseError()) << tree;
+  EXPECT_THAT(tree, HasSubstr("\"text\":\"\xEF\xBF\xBD \\\"a\xEF\xBF\xBD\xEF\xBF\xBD\\\\\\n\""));
 }
 
 TEST(Driver, BadCommandsAreAnsweredWithAnError) {

@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "app/screens.h"
@@ -41,7 +43,7 @@ class Destinations : public testing::Test, public SceneSource {
   Transition::Style entrance() const {
     using enum Transition::Style;
     const Vec2 at = game->tree().front().position;
-    return at.x > 0 ? FromRight : at.x < 0 ? FromLeft : at.y > 0 ? FromTop : FadeThroughBlack;
+    return at.x > 0 ? FromRight : at.x < 0 ? FromLeft : at.y > 0 ? FromTop : at.y < 0 ? FromBottom : FadeThroughBlack;
   }
 
   std::optional<Game> game;
@@ -51,9 +53,13 @@ class Destinations : public testing::Test, public SceneSource {
   void build(Scene& scene) const override {
     scene.settings().commit();  // Only committed keys are listed.
     keysAtBuild_ = subModeKeys(scene.settings(), game->storedKeys());
-    if (scene.id() == Menu || scene.id() == ModeList) Screens().build(scene);
+    if (std::ranges::count(kReal, scene.id()) > 0) Screens().build(scene);
+  }
+  Transition entrance(ScreenId id, Context& context, Transition asked) const override {
+    return Screens().entrance(id, context, asked);
   }
 
+  static constexpr std::array kReal{Menu, ModeList, Mixer, HalloweenSelect};
   mutable SettingValues keysAtBuild_;
 };
 
@@ -275,6 +281,71 @@ TEST_F(Destinations, OfTheModeList) {
     }
     game->press(label);
     expectArrival(opens);
+  }
+}
+
+TEST_F(Destinations, OfTheMixerRows) {
+  constexpr Rgb kLit{140, 228, 27};
+  const std::vector<Destination> rows{{Mix1, {}, kFromTop}, {Mix2, {}, kFromTop},    {Mix3, {}, kFromBottom},
+                                      {Mix4, {}, kFromTop}, {Mix5, {}, kFromBottom}, {Mix6, {}, kFromTop},
+                                      {Mix7, {}, kFromTop}, {Mix8, {}, kFromTop},    {Mix9, {}, kFromTop},
+                                      {Mix10, {}, kFromTop}};
+  for (int row = 0; const Destination& opens : rows) {
+    const std::string number = std::to_string(++row);
+    SCOPED_TRACE(number);
+    game.emplace(SettingValues{}, GameOptions{.scenes = this});
+    game->open(Mixer);
+    game->wait(1s);
+    if (row <= 4) {
+      // The list opens sliding down to its last row; the first rows are a drag back up.
+      game->down({320, 950});
+      game->move({320, 300});
+      game->wait(0.5s);
+      game->up({320, 300});
+      game->wait(1s);
+    }
+    game->events();
+    game->press(number);
+    EXPECT_THAT(game->events().sounds, testing::SizeIs(1));
+    std::vector<int> lit;
+    for (const NodeView& view : game->onScreen()) {
+      if (view.color == kLit) lit.push_back(view.tag);
+    }
+    EXPECT_THAT(lit, testing::ElementsAre(row - 1));
+    expectArrival(opens);
+  }
+}
+
+TEST_F(Destinations, OfTheHalloweenButtons) {
+  const std::vector<std::pair<std::string_view, Destination>> buttons{
+      {"CLASSIC", {HalloweenClassic, {}, kFromTop}}, {"ARCADE", {HalloweenArcade, {}, kFromTop}},
+      {"FLAPPY", {HalloweenFlappy, {}, kFromTop}},   {"LIGHTNING", {HalloweenLightning, {}, kFromTop}},
+      {"FORCE", {HalloweenForce, {}, kFromTop}},     {"STORM", {HalloweenStorm, {}, kFromTop}},
+  };
+  for (const auto& [label, opens] : buttons) {
+    SCOPED_TRACE(label);
+    game.emplace(SettingValues{}, GameOptions{.scenes = this});
+    game->open(HalloweenSelect);
+    game->wait(0.5s);
+    game->press(label);
+    expectArrival(opens);
+  }
+}
+
+TEST_F(Destinations, TheBackBarsOfTheMixerAndTheHalloweenMenuLeaveTheMenuOnItsStoredPage) {
+  for (const auto& [screen, entrance] : {std::pair{Mixer, kFromLeft}, {HalloweenSelect, kFromRight}}) {
+    SCOPED_TRACE(Screens::find(screen)->className);
+    game.emplace(SettingValues{{"pageNum", 222}}, GameOptions{.scenes = this});
+    game->open(screen);
+    game->wait(1s);
+    game->tap({kWidth - 5, kHeight - 5});
+    game->tick();
+    EXPECT_EQ(game->screen(), screen) << "only the bar leads back";
+
+    game->tap({5, 5});
+    expectArrival({Menu, {}, entrance});
+    game->wait(0.5s);
+    EXPECT_EQ(game->tree().at(1).position.x, -2 * kWidth);
   }
 }
 

@@ -68,7 +68,7 @@ class EveryScreen : public testing::TestWithParam<std::tuple<const ScreenEntry*,
     EXPECT_NE(findPlayable(pressAndWait("button_radomAgain")), nullptr);
     EXPECT_FALSE(showsPanel(game));
     playToPanel(mode, 0s);
-    EXPECT_EQ(pressAndWait("button_main"), ScreenId::Menu);
+    EXPECT_EQ(pressAndWait("button_main"), mode.home);
   }
 
   const ScreenId screen = std::get<0>(GetParam())->id;

@@ -31,15 +31,15 @@ Director::Director(Context& context, const SceneSource& scenes)
 
 void Director::replace(ScreenId id, Transition transition) {
   if (isChanging()) return;
-  transition_ = transition;
+  transition_ = scenes_.entrance(id, context_, transition);
   next_ = build(id);
 }
 
 void Director::runNow(ScreenId id) {
   next_.reset();
   outgoing_.reset();
-  paused_ = false;
   scene_ = build(id);
+  paused_ = false;
   scene_->begin();
 }
 

@@ -11,13 +11,6 @@ namespace tessaly {
 
 class Canvas;
 
-struct Transition {
-  enum class Style { Cut, FromRight, FromLeft, FromTop, FromBottom, FadeThroughBlack };
-
-  Style style = Style::Cut;
-  Seconds duration{};
-};
-
 /// Owns the running scene and replaces it with the next.
 class Director {
  public:
@@ -39,8 +32,8 @@ class Director {
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
 
-  /// While the whole game is paused no timer or action runs; drawing, touches and a change of scene go on. The next
-  /// scene starts unpaused, so a screen that is left while paused does not freeze the one after it.
+  /// While the whole game is paused no timer or action runs; drawing, touches and a change of scene go on. A pause
+  /// is the running scene's: the next begins unpaused.
   void setPaused(bool paused) { paused_ = paused; }
   bool isPaused() const { return paused_; }
 

@@ -30,6 +30,13 @@ class Scene final : public Node {
   ScreenId id_;
 };
 
+struct Transition {
+  enum class Style { Cut, FromRight, FromLeft, FromTop, FromBottom, FadeThroughBlack };
+
+  Style style = Style::Cut;
+  Seconds duration{};
+};
+
 /// Knows which class each screen is, so that screens need not know each other.
 class SceneSource {
  public:
@@ -38,6 +45,8 @@ class SceneSource {
   virtual bool has(ScreenId id) const = 0;
   /// Fills the empty scene with its screen.
   virtual void build(Scene& scene) const = 0;
+  /// How the screen comes in, where it has a way of its own.
+  virtual Transition entrance(ScreenId /*id*/, Context& /*context*/, Transition asked) const { return asked; }
 };
 
 }  // namespace tessaly

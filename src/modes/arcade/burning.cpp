@@ -2,13 +2,10 @@
 
 #include "engine/nodes/particles.h"
 #include "engine/scene/actions.h"
+#include "play/effects/icing.h"
+#include "play/effects/warning_label.h"
 
 namespace tessaly {
-namespace {
-
-constexpr int kBurning = Icing::kFrozen;
-
-}  // namespace
 
 ModeTraits Mode45::traits() const {
   const SubModeChoice subMode(settings(), "modeNumBurning", 1);
@@ -25,18 +22,29 @@ ModeTraits Mode45::traits() const {
 }
 
 // The flame rides down on a block of ice that nobody sees.
-void Mode45::strike(ColorLayer& tile) {
-  Sprite& carrier = icing.freeze(tile, [&tile] {
-    tile.setColor({204, 53, 23});
-    tile.add<Particles>({.at = tile.size().center(), .scale = 1.6f}, "dragonParticle.plist");
-  });
-  carrier.setOpacity(0);
-  carrier.add<Particles>({.at = carrier.size().center(), .scale = 2.8f}, "particle_fire2.plist");
+Parts Mode45::parts() const {
+  return {Warning::Rules{
+              .text = {"Warning: Watch out! It's burning.", "警告：小心火球袭击！"}, .delay = 1.5s, .size = {43, 48}},
+          Icing::Rules{.every = 3s,
+                       .breakable = false,
+                       .onStrike =
+                           [](ColorLayer& /*tile*/, Sprite& carrier) {
+                             carrier.setOpacity(0);
+                             carrier.add<Particles>({.at = carrier.size().center(), .scale = 2.8f},
+                                                    "particle_fire2.plist");
+                           },
+                       .onFrozen =
+                           [](ColorLayer& tile) {
+                             tile.setColor({204, 53, 23});
+                             tile.add<Particles>({.at = tile.size().center(), .scale = 1.6f}, "dragonParticle.plist");
+                           }}};
 }
 
 StreamMode::Reach Mode45::onTileTouched(ColorLayer& tile, Vec2 at) {
-  if (tile.tag() != kBurning || !board().isInside(tile, at)) return WaveMode::onTileTouched(tile, at);
-  end(1.2s);
+  if (!StreamBoard::is(tile, TileState::Burning) || !board().isInside(tile, at)) {
+    return WaveMode::onTileTouched(tile, at);
+  }
+  end(1.2s, Ending::GameOver);
   musicManage.play(Effect::burningSound);
   scorePlate.setVisible(false);
   board().steadyLineOf(tile);
@@ -55,7 +63,7 @@ Node& Mode45::markEmptyTouch(Vec2 at) {
 }
 
 StreamMode::Fate Mode45::onTileLeft(ColorLayer& tile) {
-  return tile.tag() == kBurning ? Fate::Renew : WaveMode::onTileLeft(tile);
+  return StreamBoard::is(tile, TileState::Burning) ? Fate::Renew : WaveMode::onTileLeft(tile);
 }
 
 }  // namespace tessaly

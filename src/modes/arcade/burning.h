@@ -1,18 +1,17 @@
 #pragma once
 
-#include "modes/arcade/wave_mode.h"
+#include "play/families/wave_mode.h"
 
 namespace tessaly {
 
 /// Burning: tiles that are not tapped in time catch fire. They may then pass, but a touch on one is the end.
-class Mode45 final : public WaveMode {
+class Mode45 : public WaveMode {
  public:
   using WaveMode::WaveMode;
 
  private:
   ModeTraits traits() const override;
-  Text warning() const override { return {"Warning: Watch out! It's burning.", "警告：小心火球袭击！"}; }
-  void strike(ColorLayer& tile) override;
+  Parts parts() const override;
   Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
   Node& markEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kPenaltiesUntilDark = 25;
 constexpr int kDarkStep = 10;
-constexpr int kWrongTouchTile = 3;
 
 }  // namespace
 
@@ -64,18 +63,20 @@ void Mode33::updateDark() {
 }
 
 void Mode33::onEmptyTouch(Vec2 at) {
-  if (!started()) return;
+  if (!hasStarted()) return;
   if (isDark()) {
     end(1s);
   } else {
     takePenalty();
   }
   const Rect cell = board().cellAt(at);
-  board().addBlock({.at = cell.origin, .z = 7, .tag = kWrongTouchTile}, kErrorRed, cell.size).run(blink(1s, 5));
+  board()
+      .addBlock({.at = cell.origin, .z = 7, .tag = static_cast<int>(TileState::WrongTouch)}, kErrorRed, cell.size)
+      .run(blink(1s, 5));
 }
 
 StreamMode::Fate Mode33::onTileLeft(ColorLayer& tile) {
-  if (tile.tag() == kWrongTouchTile) return Fate::Drop;
+  if (StreamBoard::is(tile, TileState::WrongTouch)) return Fate::Drop;
   if (isDark() || board().isTapped(tile)) return StreamMode::onTileLeft(tile);
   takePenalty();
   RedTag(tile.position() + Vec2{tile.width() / 2, tile.height() + 160});
@@ -88,7 +89,7 @@ void Mode33::RedTag(Vec2 at) {
                     removeSelf()));
 }
 
-void Mode33::onEnd() {
+void Mode33::onRunEnded() {
   unschedule(&Mode33::updateDark);
   darknessLayer_->setVisible(false);
   darknessLabel_->setVisible(false);

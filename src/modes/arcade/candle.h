@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Candle: each mistake dims the light a little. After twenty-five it is out, and the next one ends the game.
-class Mode33 final : public StreamMode {
+class Mode33 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
@@ -16,8 +16,8 @@ class Mode33 final : public StreamMode {
   Rgb nextTileColor() override { return isDark() ? colorManage.tileColor() : colorManage.nextTileColor(); }
   void onEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;
-  void onFirstTap() override { everyTick(&Mode33::updateDark); }
-  void onEnd() override;
+  void onRunStarted() override { everyTick(&Mode33::updateDark); }
+  void onRunEnded() override;
   void Win() override;
 
   bool isDark() const;

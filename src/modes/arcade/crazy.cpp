@@ -1,12 +1,6 @@
 #include "modes/arcade/crazy.h"
 
 namespace tessaly {
-namespace {
-
-constexpr int kBomb = 9;
-
-}  // namespace
-
 ModeTraits Mode5::traits() const {
   return {
       .title = {"Crazy Mode", "惊险模式"},
@@ -22,14 +16,15 @@ ModeTraits Mode5::traits() const {
 void Mode5::onTileMade(ColorLayer& tile, int row) {
   const bool isBomb = row <= board().startingRows() ? row == firstBombRow_ : random().getRandomNumber(0, 10) == 9;
   if (!isBomb) return;
-  tile.setTag(kBomb);
+  StreamBoard::setState(tile, TileState::Bomb);
   tile.setColor(kRed);
-  StreamBoard::skinOf(tile)->remove();
+  TileLook::faceOf(tile)->remove();
   tile.add<Sprite>({.at = tile.size().center(), .z = 1, .opacity = 50, .tag = 10}, "sp_bomb.png");
 }
 
 StreamMode::Reach Mode5::onTileTouched(ColorLayer& tile, Vec2 at) {
-  if (tile.tag() != kBomb || !board().isInside(tile, at)) return StreamMode::onTileTouched(tile, at);
+  if (!StreamBoard::is(tile, TileState::Bomb) || !board().isInside(tile, at))
+    return StreamMode::onTileTouched(tile, at);
   end(1.6s);
   scorePlate.setVisible(false);
   board().steadyLineOf(tile);
@@ -38,7 +33,7 @@ StreamMode::Reach Mode5::onTileTouched(ColorLayer& tile, Vec2 at) {
 }
 
 StreamMode::Fate Mode5::onTileLeft(ColorLayer& tile) {
-  return tile.tag() == kBomb ? Fate::Renew : StreamMode::onTileLeft(tile);
+  return StreamBoard::is(tile, TileState::Bomb) ? Fate::Renew : StreamMode::onTileLeft(tile);
 }
 
 }  // namespace tessaly

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Crazy: Arcade with red bombs among the tiles, which have to be left alone.
-class Mode5 final : public StreamMode {
+class Mode5 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Endless arcade: a brisk stream that never speeds up.
-class Mode51b final : public StreamMode {
+class Mode51b : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -19,7 +19,7 @@ ModeTraits Mode52::traits() const {
 
 void Mode52::onTileMade(ColorLayer& tile, int row) {
   constexpr std::array<std::uint8_t, 6> kStartingOpacities{255, 150, 80, 50, 40, 30};
-  for (Node* part : {static_cast<Node*>(&tile), StreamBoard::skinOf(tile)}) {
+  for (Node* part : {static_cast<Node*>(&tile), TileLook::faceOf(tile)}) {
     if (row <= board().startingRows()) {
       part->setOpacity(kStartingOpacities.at(static_cast<std::size_t>(row - 1)));
     } else {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Hidden: the tiles fade away on their way down, and only the lines between the rows stay.
-class Mode52 final : public StreamMode {
+class Mode52 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

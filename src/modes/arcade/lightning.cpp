@@ -1,5 +1,6 @@
 #include "modes/arcade/lightning.h"
 
+#include "play/effects/darkness.h"
 #include "play/effects/warning_label.h"
 
 namespace tessaly {
@@ -17,10 +18,9 @@ ModeTraits Mode12::traits() const {
   };
 }
 
-void Mode12::onFirstTap() {
-  scorePlate.setZ(18);  // Above the night.
-  darkness_.start();
-  add<WarningLabel>({.z = WarningLabel::kDepth}, 1s, Text{"Warning: It is getting dark!", "警告：闪电风暴接近中！"});
+Parts Mode12::parts() const {
+  return {Darkness::Rules{.period = 6s, .dusk = 2s, .daylight = 3s},
+          Warning::Rules{.text = {"Warning: It is getting dark!", "警告：闪电风暴接近中！"}, .delay = 1s}};
 }
 
 }  // namespace tessaly

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
-#include "play/effects/darkness.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Lightning: every six seconds night falls over the stream, until lightning tears it open.
-class Mode12 final : public StreamMode {
+class Mode12 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
- private:
-  ModeTraits traits() const override;
-  StreamBoard::Rules boardRules() const override { return {.speed = {12, 0.002f}}; }
-  void onFirstTap() override;
-  void onEnd() override { darkness_.lift(); }
-  void Win() override { showPoints({44, 173, 241}); }
+ protected:
+  static constexpr Rgb kPanelColor{44, 173, 241};
 
-  Darkness& darkness_ = add<Darkness>({.z = 15}, Darkness::Cycle{.period = 6s, .daylight = 3s, .dusk = 2s});
+  ModeTraits traits() const override;
+  Parts parts() const override;
+  StreamBoard::Rules boardRules() const override { return {.speed = {12, 0.002f}}; }
+  void onRunStarted() override { scorePlate.setZ(18); }  // Above the night.
+  void Win() override { showPoints(kPanelColor); }
 };
 
 }  // namespace tessaly

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Reverse: Arcade upside down, with the tiles rising.
-class Mode13 final : public StreamMode {
+class Mode13 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Speed: a fast stream, scored in tiles a second with a bonus for lasting.
-class Mode4 final : public StreamMode {
+class Mode4 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
@@ -14,8 +14,8 @@ class Mode4 final : public StreamMode {
   StreamBoard::Rules boardRules() const override { return {.speed = {20, 0.003f}}; }
   void CreateTiles() override;
   void Moved(ColorLayer& tile) override;
-  void onFirstTap() override { everyTick(&Mode4::Timed); }
-  void onEnd() override { unschedule(&Mode4::Timed); }
+  void onRunStarted() override { everyTick(&Mode4::Timed); }
+  void onRunEnded() override { unschedule(&Mode4::Timed); }
   void Win() override;
   void Timed();
   void showSpeed();

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Colorful: fifty tiles against the clock, each in one of four bright colours.
-class Mode8 final : public TimeTrial {
+class Mode8 : public TimeTrial {
  public:
   using TimeTrial::TimeTrial;
 

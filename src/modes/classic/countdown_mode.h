@@ -22,7 +22,7 @@ class CountdownMode : public StepMode {
   float timeLeft = 0;
 
  private:
-  void onFirstTap() override { everyTick(&CountdownMode::Timed); }
+  void onRunStarted() override { everyTick(&CountdownMode::Timed); }
   void onWrongTap() override;
   void gameLogic();
   void stopClock();

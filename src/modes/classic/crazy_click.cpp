@@ -2,8 +2,8 @@
 
 #include "engine/nodes/particles.h"
 #include "engine/scene/actions.h"
+#include "play/boards/clouds.h"
 #include "play/boards/tile.h"
-#include "play/effects/clouds.h"
 
 namespace tessaly {
 namespace {

@@ -8,7 +8,7 @@
 namespace tessaly {
 
 /// CrazyClick: one big tile, to be tapped as often as possible in thirty seconds. A touch beside it ends the run.
-class Mode46 final : public ModeFrame {
+class Mode46 : public ModeFrame {
  public:
   using ModeFrame::ModeFrame;
 

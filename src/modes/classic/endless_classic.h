@@ -6,7 +6,7 @@
 namespace tessaly {
 
 /// Endless classic: no clock and no finish, only the first wrong tap.
-class Mode51 final : public StepMode {
+class Mode51 : public StepMode {
  public:
   using StepMode::StepMode;
 

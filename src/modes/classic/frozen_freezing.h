@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Frozen, freezing: fifty tiles against the clock, seven of them under ice that takes a tap to break.
-class Mode15 final : public CoveredTrial {
+class Mode15 : public CoveredTrial {
  public:
   explicit Mode15(Context& context);
 

@@ -6,7 +6,7 @@
 namespace tessaly {
 
 /// Race: levels of 30, 40, 50... tiles with ten seconds each, and whatever time is left goes on to the next.
-class Mode6 final : public StepMode {
+class Mode6 : public StepMode {
  public:
   using StepMode::StepMode;
 
@@ -14,7 +14,7 @@ class Mode6 final : public StepMode {
   ModeTraits traits() const override;
   StepBoard::Rules boardRules() const override;
   void opening() override { after(0.3s, &Mode6::LevelStart); }
-  void onFirstTap() override { everyTick(&Mode6::Timed); }
+  void onRunStarted() override { everyTick(&Mode6::Timed); }
   void Moved() override;
   void onWrongTap() override;
   void GameOver() override;

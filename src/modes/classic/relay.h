@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Relay: ten seconds on the clock, and ten again each time the bar along the top has been filled.
-class Mode9 final : public CountdownMode {
+class Mode9 : public CountdownMode {
  public:
   using CountdownMode::CountdownMode;
 

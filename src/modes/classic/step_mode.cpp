@@ -4,17 +4,15 @@ namespace tessaly {
 
 void StepMode::CreateTiles() {
   if (board_) board_->remove();
-  board_ = &add<StepBoard>({.z = 1}, boardRules(), colorManage.tileSkinTexture(), [this] { return nextTileColor(); });
+  board_ = &add<StepBoard>(
+      {.z = 1}, boardRules(), colorManage.tileSkinTexture(), [this] { return nextTileColor(); }, *looks().tiles);
 }
 
 bool StepMode::onTouchBegan(const Touch& touch) {
   switch (board_->touch(touch.at)) {
     case StepBoard::Verdict::Tapped:
       musicManage.playMusic();
-      if (tilesDone() == 1) {
-        hideHelp();
-        onFirstTap();
-      }
+      if (tilesDone() == 1) startRun();
       Moved();
       break;
     case StepBoard::Verdict::Covered: onCoverHit(board_->tile(tilesDone())); break;

@@ -17,6 +17,7 @@ class StepMode : public ModeFrame {
   using ModeFrame::ModeFrame;
 
   bool onTouchBegan(const Touch& touch) override;
+  TileField* field() override { return board_; }
 
  protected:
   /// Builds the board, in place of any earlier one.
@@ -25,7 +26,6 @@ class StepMode : public ModeFrame {
   virtual StepBoard::Rules boardRules() const { return {}; }
   virtual Rgb nextTileColor() { return colorManage.nextTileColor(); }
 
-  virtual void onFirstTap() {}
   /// One correct tap, already counted.
   virtual void Moved() {}
   /// A touch on the lowest tile while it is covered.

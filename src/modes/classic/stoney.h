@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Stoney: fifty tiles against the clock, seven of them under stone that one tap cracks and a second shatters.
-class Mode35 final : public CoveredTrial {
+class Mode35 : public CoveredTrial {
  public:
   explicit Mode35(Context& context);
 

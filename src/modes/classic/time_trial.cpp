@@ -25,8 +25,11 @@ void TimeTrial::Moved() {
 void TimeTrial::Win() {
   stopClock();
   musicManage.play(Effect::winSound);
-  decorate(showResult(
-      {.score = elapsed_, .diamonds = target() / 5, .shared = static_cast<int>(sharedTime()), .layout = timeLayout}));
+  decorate(showResult({.color = winColor(),
+                       .score = elapsed_,
+                       .diamonds = target() / 5,
+                       .shared = static_cast<int>(sharedTime()),
+                       .layout = timeLayout}));
 }
 
 void TimeTrial::onWrongTap() {
@@ -35,7 +38,8 @@ void TimeTrial::onWrongTap() {
 }
 
 void TimeTrial::GameOver() {
-  ResultPanel& panel = showResult({.color = kFailureRed, .shared = static_cast<int>(sharedTime())});
+  ResultPanel& panel =
+      showResult({.ending = Ending::GameOver, .color = kFailureRed, .shared = static_cast<int>(sharedTime())});
   panel.add<Sprite>({.at = ResultPanel::kTitlePlace - Vec2{0, 200}, .z = ResultPanel::kContentDepth, .scale = 0.9f},
                     localPicture(context(), "lose"));
 }

@@ -15,7 +15,8 @@ class TimeTrial : public StepMode {
   StepBoard::Rules boardRules() const override { return {.target = target()}; }
 
   virtual int target() const { return 50; }
-  /// Dresses the panel of a finished run.
+  /// The panel of a finished run, and how it is dressed.
+  virtual Rgb winColor() { return kWinBlue; }
   virtual void decorate(ResultPanel& /*panel*/) {}
   /// The time whose whole seconds the share button sends.
   virtual double sharedTime() const { return elapsed_; }
@@ -23,7 +24,7 @@ class TimeTrial : public StepMode {
   float elapsed() const { return elapsed_; }
 
  private:
-  void onFirstTap() override { everyTick(&TimeTrial::Timed); }
+  void onRunStarted() override { everyTick(&TimeTrial::Timed); }
   void Moved() override;
   void onWrongTap() override;
   void GameOver() override;

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Timed: as many tiles as possible in 10, 30, 60 or 100 seconds.
-class Mode3 final : public CountdownMode {
+class Mode3 : public CountdownMode {
  public:
   using CountdownMode::CountdownMode;
 

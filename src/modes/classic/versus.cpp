@@ -10,37 +10,20 @@
 namespace tessaly {
 namespace {
 
-constexpr Size kHalf{kWidth, kHeight / 2};
-constexpr Size kReadySize{126, kHalf.height};
+constexpr Size kReadySize{126, kHalfWindow.height};
 constexpr float kReadyOvershoot = 30;
 constexpr float kReadyWay = kWidth / 2 + kReadySize.width / 2 + kReadyOvershoot;
 
-struct Seat {
-  Rect half;
-  float facing;  ///< 1 where the board runs off to the right of its player, -1 to the left.
+/// What sets the two players apart, seat by seat.
+struct Player {
   Rgb readyColor;
   void (MusicManage::*playNote)();
-
-  /// What makes a text or a board upright for this player.
-  constexpr float turn() const { return 90 * facing; }
 };
+constexpr std::array kPlayers{Player{{190, 43, 23}, &MusicManage::playMusic},
+                              Player{{22, 93, 201}, &MusicManage::playMusic2}};
 
-constexpr std::array kSeats{
-    Seat{{{0, 0}, kHalf}, 1, {190, 43, 23}, &MusicManage::playMusic},
-    Seat{{{0, kHalf.height}, kHalf}, -1, {22, 93, 201}, &MusicManage::playMusic2},
-};
-
-// A half panel as the first player sees it; the second player's is turned round.
-constexpr Vec2 kAgainPlace = kHalf.center() - Vec2{40, 0};
-constexpr Vec2 kMainPlace = kHalf.center() - Vec2{230, 0};
-constexpr ResultButtons::Layout kHalfPanel{.again = kAgainPlace,
-                                           .randomAgain = kHalf.center() - Vec2{130, 0},
-                                           .share = kMainPlace + Vec2{0, 126},
-                                           .main = kMainPlace,
-                                           .shop = kMainPlace - Vec2{0, 126},
-                                           .wideScale = 0.68f,
-                                           .smallScale = 0.8f,
-                                           .rotation = 90};
+/// 1 where a player's board runs off to their right, -1 to their left.
+constexpr float facing(const Seat& seat) { return seat.turn / 90; }
 
 }  // namespace
 
@@ -51,15 +34,15 @@ ModeTraits Mode7::traits() const {
 
 void Mode7::CreateTiles() {
   add<ColorLayer>({.at = Vec2{0, kHeight / 2 - 5}, .z = 9999}, Rgb{49, 152, 21}, Size{kWidth, 10});
-  for (int player = 0; const Seat& seat : kSeats) {
+  for (int player = 0; const Seat& seat : kSideBySide) {
     const StepBoard::Rules rules{.target = 50,
                                  .columns = 3,
-                                 .cell = {kHalf.height / 3, kWidth / 4},
+                                 .cell = {kHalfWindow.height / 3, kWidth / 4},
                                  .hitTolerance = 70,
                                  .wrongBand = 10,
                                  .startLabel = {.size = 40, .tag = StartLabel{}.tag + player},
                                  .firstTag = 10 * player};
-    auto& board = add<StepBoard>({.z = 1, .rotation = seat.turn()}, rules, colorManage.tileSkinTexture(),
+    auto& board = add<StepBoard>({.z = 1, .rotation = seat.turn}, rules, colorManage.tileSkinTexture(),
                                  [this] { return colorManage.nextTileColor(); });
     board.setPosition(seat.half.center() - board.size().center());
     boards_[static_cast<std::size_t>(player++)] = &board;
@@ -67,14 +50,14 @@ void Mode7::CreateTiles() {
 }
 
 void Mode7::ready() {
-  for (std::size_t player = 0; player < kSeats.size(); ++player) {
-    const Seat& seat = kSeats[player];
-    const Vec2 outside{seat.facing > 0 ? kWidth : -kReadySize.width, seat.half.bottom()};
-    Node& banner = add<ColorLayer>({.at = outside, .z = 30}, seat.readyColor, kReadySize);
-    banner.add<Label>({.at = kReadySize.center(), .z = 1, .rotation = seat.turn()}, tr({"Ready Go!", "准备 开始!"}),
+  for (std::size_t player = 0; player < kSideBySide.size(); ++player) {
+    const Seat& seat = kSideBySide[player];
+    const float side = facing(seat);
+    const Vec2 outside{side > 0 ? kWidth : -kReadySize.width, seat.half.bottom()};
+    Node& banner = add<ColorLayer>({.at = outside, .z = 30}, kPlayers[player].readyColor, kReadySize);
+    banner.add<Label>({.at = kReadySize.center(), .z = 1, .rotation = seat.turn}, tr({"Ready Go!", "准备 开始!"}),
                       arial(56));
-    banner.run(
-        sequence(moveBy(0.2s, {-seat.facing * kReadyWay, 0}), moveBy(0.15s, {seat.facing * kReadyOvershoot, 0})));
+    banner.run(sequence(moveBy(0.2s, {-side * kReadyWay, 0}), moveBy(0.15s, {side * kReadyOvershoot, 0})));
     readyBanners_[player] = &banner;
   }
   musicManage.play(Effect::startInSound);
@@ -82,10 +65,10 @@ void Mode7::ready() {
 }
 
 void Mode7::go() {
-  for (std::size_t player = 0; player < kSeats.size(); ++player) {
-    const float facing = kSeats[player].facing;
+  for (std::size_t player = 0; player < kSideBySide.size(); ++player) {
+    const float side = facing(kSideBySide[player]);
     readyBanners_[player]->run(
-        sequence(moveBy(0.15s, {-facing * kReadyOvershoot, 0}), moveBy(0.15s, {facing * kReadyWay, 0}), removeSelf()));
+        sequence(moveBy(0.15s, {-side * kReadyOvershoot, 0}), moveBy(0.15s, {side * kReadyWay, 0}), removeSelf()));
   }
   musicManage.play(Effect::startOutSound);
   after(0.3s, &Mode7::RealStart);
@@ -94,18 +77,15 @@ void Mode7::go() {
 void Mode7::onTouches(TouchPhase phase, std::span<const Touch> touches) {
   if (phase != TouchPhase::Began) return;
   for (const Touch& touch : touches) {
-    for (std::size_t player = 0; player < kSeats.size() && !hasEnded(); ++player) {
-      // The middle line belongs to nobody.
-      const Rect& half = kSeats[player].half;
-      if (half.bottom() < touch.at.y && touch.at.y < half.top()) play(player, touch.at);
-    }
+    const std::optional<std::size_t> player = seatAt(kSideBySide, touch.at);
+    if (player && !hasEnded()) play(*player, touch.at);
   }
 }
 
 void Mode7::play(std::size_t player, Vec2 at) {
   StepBoard& board = *boards_[player];
   const StepBoard::Verdict verdict = board.touch(at);
-  if (verdict == StepBoard::Verdict::Tapped) std::invoke(kSeats[player].playNote, musicManage);
+  if (verdict == StepBoard::Verdict::Tapped) std::invoke(kPlayers[player].playNote, musicManage);
 
   if (board.isFinished() && endRun()) {
     musicManage.play(Effect::winSound);
@@ -118,16 +98,16 @@ void Mode7::play(std::size_t player, Vec2 at) {
 
 void Mode7::showPanels(std::size_t winner) {
   ResultButtons& buttons = concludeGame(100);
-  for (std::size_t player = 0; player < kSeats.size(); ++player) {
+  for (std::size_t player = 0; player < kSideBySide.size(); ++player) {
     BridgeAd(context()).hideBanner();
-    const Seat& seat = kSeats[player];
+    const Seat& seat = kSideBySide[player];
     const bool won = player == winner;
-    auto& panel = add<ColorLayer>({.at = seat.half.origin, .z = 10, .scale = 0.01f, .rotation = 90 - seat.turn()},
-                                  won ? kWinBlue : kFailureRed, kHalf);
-    panel.add<Sprite>({.at = kAgainPlace + Vec2{180, 0}, .z = 2, .scale = 0.75f, .rotation = 90},
+    ResultPanel& panel =
+        openPanel(won ? kWinBlue : kFailureRed, {.at = seat.half.origin, .z = 10, .rotation = 90 - seat.turn},
+                  kHalfWindow, ResultPanel::Growth::Smooth);
+    panel.add<Sprite>({.at = half_panel::kAgainPlace + Vec2{180, 0}, .z = 2, .scale = 0.75f, .rotation = 90},
                       localPicture(context(), won ? "win" : "lose"));
-    buttons.addTo(panel, kHalfPanel);
-    panel.run(scaleTo(0.2s, 1, kSineOut));
+    buttons.addTo(panel, half_panel::kButtons);
   }
 }
 

@@ -4,11 +4,12 @@
 
 #include "play/boards/step_board.h"
 #include "play/frame/mode_frame.h"
+#include "play/frame/seats.h"
 
 namespace tessaly {
 
 /// VS: two players at opposite long sides of the window, a board each. Fifty tiles win; a wrong tap loses.
-class Mode7 final : public ModeFrame {
+class Mode7 : public ModeFrame {
  public:
   using ModeFrame::ModeFrame;
 

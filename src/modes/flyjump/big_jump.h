@@ -8,7 +8,7 @@
 namespace tessaly {
 
 /// BigJump: in one to three lanes a big square has to jump over a small one coming the other way.
-class Mode37 final : public ModeFrame {
+class Mode37 : public ModeFrame {
  public:
   using ModeFrame::ModeFrame;
 

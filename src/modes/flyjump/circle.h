@@ -6,7 +6,7 @@
 namespace tessaly {
 
 /// Circle: rings in place of pillars. Through one is a point, past one costs five, and its rim is the end.
-class Mode43 final : public PillarMode {
+class Mode43 : public PillarMode {
  public:
   using PillarMode::PillarMode;
 

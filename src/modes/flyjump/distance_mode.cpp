@@ -1,7 +1,5 @@
 #include "modes/flyjump/distance_mode.h"
 
-#include <utility>
-
 namespace tessaly {
 
 ModeTraits DistanceMode::distanceTraits(const std::string& name, Text title, std::string playCounter) {
@@ -18,13 +16,12 @@ ModeTraits DistanceMode::distanceTraits(const std::string& name, Text title, std
   };
 }
 
-void DistanceMode::startRun(Seconds stoneInterval) {
-  if (std::exchange(isStarted_, true)) return;
+void DistanceMode::startStones(Seconds stoneInterval) {
+  if (!startRun()) return;
   every(0.05s, &DistanceMode::Timed);
   every(stoneInterval, &DistanceMode::createStone);
   everyTick(&DistanceMode::AutoMoved);
   fingers.fadeAway();
-  hideHelp();
 }
 
 bool DistanceMode::crash() {

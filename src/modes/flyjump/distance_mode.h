@@ -16,8 +16,8 @@ class DistanceMode : public ModeFrame {
   /// What all such runs share, for the class `name`.
   static ModeTraits distanceTraits(const std::string& name, Text title, std::string playCounter);
 
-  /// Does nothing after the first time.
-  void startRun(Seconds stoneInterval);
+  /// Starts the run and its stones. Does nothing after the first time.
+  void startStones(Seconds stoneInterval);
   virtual void createStone() = 0;
   /// Every tick of the run: moves the stones and looks for a hit.
   virtual void AutoMoved() = 0;
@@ -35,7 +35,6 @@ class DistanceMode : public ModeFrame {
   void Timed() { scorePlate.show(++score_); }
 
   int score_ = 0;
-  bool isStarted_ = false;
 };
 
 }  // namespace tessaly

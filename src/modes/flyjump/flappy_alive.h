@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Flappy, alive: the pillars rise and sink as they come.
-class Mode17b final : public Mode17 {
+class Mode17b : public Mode17 {
  public:
   using Mode17::Mode17;
 

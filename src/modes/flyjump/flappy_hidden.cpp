@@ -11,10 +11,11 @@ ModeTraits Mode17c::traits() const {
   return traits;
 }
 
-void Mode17c::onFirstTap() {
-  add<WarningLabel>({.z = WarningLabel::kDepth}, 3.8s, Text{"Warning: The ball is hidding!", "警告：贱鸟即将潜行！"});
-  every(4s, &Mode17c::ballHideOrShow);
+Parts Mode17c::parts() const {
+  return {Warning::Rules{.text = {"Warning: The ball is hidding!", "警告：贱鸟即将潜行！"}, .delay = 3.8s}};
 }
+
+void Mode17c::onRunStarted() { every(4s, &Mode17c::ballHideOrShow); }
 
 void Mode17c::ballHideOrShow() {
   ballHidden_ = !ballHidden_;

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Flappy, shift: after five seconds the pillars speed up and slow down by turns.
-class Mode17d final : public Mode17 {
+class Mode17d : public Mode17 {
  public:
   using Mode17::Mode17;
 

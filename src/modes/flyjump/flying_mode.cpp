@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/scene/actions.h"
-#include "play/effects/camera_shock.h"
+#include "play/frame/camera_shock.h"
 
 namespace tessaly {
 namespace {
@@ -24,7 +24,6 @@ bool FlyingMode::onTouchBegan(const Touch& /*touch*/) {
   if (std::exchange(isStarted_, true)) return true;
 
   fingers.fadeAway();
-  hideHelp();
   ball->stopAction(kIdleBobTag);
   Zhuzi();
   every(pillarInterval(), &FlyingMode::Zhuzi);
@@ -32,7 +31,7 @@ bool FlyingMode::onTouchBegan(const Touch& /*touch*/) {
   everyTick(&FlyingMode::HoresDown);
   everyTick(&FlyingMode::HoresDownGround);
   everyTick(&FlyingMode::Score);
-  onFirstTap();
+  startRun();
   return true;
 }
 

@@ -20,7 +20,6 @@ class FlyingMode : public ModeFrame {
   static constexpr float kScrollSpeed = 4.6f;
 
   virtual Seconds pillarInterval() const = 0;
-  virtual void onFirstTap() {}
   /// Every tap, the first included.
   virtual void onTap() = 0;
   /// Builds the next obstacle.

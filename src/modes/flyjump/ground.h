@@ -7,7 +7,7 @@
 namespace tessaly {
 
 /// Ground: the ball leaps from the top of one pillar to the next, and each landing is a point.
-class Mode39 final : public FlyingMode {
+class Mode39 : public FlyingMode {
  public:
   using FlyingMode::FlyingMode;
 

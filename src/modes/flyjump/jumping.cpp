@@ -4,7 +4,7 @@
 
 #include "engine/nodes/particles.h"
 #include "engine/scene/actions.h"
-#include "modes/flyjump/balls.h"
+#include "play/boards/balls.h"
 
 namespace tessaly {
 namespace {
@@ -84,7 +84,7 @@ void Jumping::onTouches(TouchPhase phase, std::span<const Touch> touches) {
     const std::optional<std::size_t> lane = lanes_.laneAt(toLocal(touch.at).y);
     if (lane && runners_[*lane].lock->take()) kidsJump(*runners_[*lane].kid);
   }
-  startRun(courseOf(laneCount_).stoneInterval);
+  startStones(courseOf(laneCount_).stoneInterval);
 }
 
 void Jumping::kidsJump(Node& kid) {

@@ -1,12 +1,12 @@
 #include "modes/flyjump/pillar_mode.h"
 
-#include "modes/flyjump/balls.h"
-#include "play/effects/clouds.h"
+#include "play/boards/balls.h"
+#include "play/boards/clouds.h"
 
 namespace tessaly {
 
 void PillarMode::createField(const Scenery& scenery) {
-  add<Clouds>({.z = kBackgroundDepth}, scenery.cloudOpacity);
+  if (scenery.cloudOpacity) add<Clouds>({.z = kBackgroundDepth}, *scenery.cloudOpacity);
   add<ColorLayer>({.z = 13, .visible = scenery.showsGround}, kSubsoil, Size{kWidth, 160});
   ground_ =
       &add<LoopingGround>({.at = Vec2{0, kHeight / 2 - 460}, .z = 14, .visible = scenery.showsGround}, "ground.png");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/flyjump/balls.h"
 #include "modes/flyjump/flying_mode.h"
+#include "play/boards/balls.h"
 #include "play/boards/falling_rows.h"
 
 namespace tessaly {
@@ -14,7 +14,7 @@ class RowsMode : public FlyingMode {
  protected:
   /// Builds the sky, the ground, the bobbing ball and the finger above it.
   void createField(const FallingRows::Rules& rules, float ballScale, Seconds bobTime, std::string_view finger);
-  void onFirstTap() override { everyTick(&RowsMode::BgPosUpate); }
+  void onRunStarted() override { everyTick(&RowsMode::BgPosUpate); }
   void AutoMoved() override { rows->scroll(kScrollSpeed); }
   void Score() override;
   /// Every tick, of a bar whose middle is below the ball.

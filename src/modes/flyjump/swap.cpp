@@ -1,6 +1,6 @@
 #include "modes/flyjump/swap.h"
 
-#include "play/effects/camera_shock.h"
+#include "play/frame/camera_shock.h"
 
 namespace tessaly {
 namespace {
@@ -48,7 +48,7 @@ bool Mode53::onTouchBegan(const Touch& touch) {
     kid1_->setRotation(0);
     kid1_->run(somersault({outwards * kHopDistance, 0}, -outwards));
   }
-  startRun(0.6s);
+  startStones(0.6s);
   return true;
 }
 

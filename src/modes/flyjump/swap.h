@@ -8,7 +8,7 @@ namespace tessaly {
 
 /// Swap: a square on a wall, with stones falling along both faces. A touch on its side hops; on the other it swaps
 /// sides.
-class Mode53 final : public DistanceMode {
+class Mode53 : public DistanceMode {
  public:
   using DistanceMode::DistanceMode;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/actions.h"
-#include "play/effects/camera_shock.h"
+#include "play/frame/camera_shock.h"
 
 namespace tessaly {
 namespace {
@@ -68,8 +68,8 @@ void Mode31::addHammer(Vec2 pivot, Rgb color) {
   hammer.run(forever(sequence(rotateBy(1.6s, 40), rotateBy(1.6s, -40))));
 }
 
-void Mode31::onFirstTap() {
-  RowsMode::onFirstTap();
+void Mode31::onRunStarted() {
+  RowsMode::onRunStarted();
   swingAccel_ = subMode_.pick(kLevels).swingAccel * (random().getRandomNumber(0, 2) == 0 ? -1.0f : 1.0f);
 }
 

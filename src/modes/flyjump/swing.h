@@ -5,7 +5,7 @@
 namespace tessaly {
 
 /// Swing: the ball drifts sideways ever faster, and each tap reverses the pull. For a master, hammers guard the gaps.
-class Mode31 final : public RowsMode {
+class Mode31 : public RowsMode {
  public:
   using RowsMode::RowsMode;
 
@@ -13,7 +13,7 @@ class Mode31 final : public RowsMode {
   ModeTraits traits() const override;
   void CreateTiles() override;
   Seconds pillarInterval() const override { return 1.8s; }
-  void onFirstTap() override;
+  void onRunStarted() override;
   void onTap() override;
   void Zhuzi() override { CreateZhuzi(1.4f * kHeight); }
   void AutoMoved() override;

@@ -6,7 +6,7 @@
 namespace tessaly {
 
 /// Up: taps lift the ball and tilt steers it. Leaving at one side, it comes back at the other.
-class Mode48 final : public RowsMode {
+class Mode48 : public RowsMode {
  public:
   using RowsMode::RowsMode;
 

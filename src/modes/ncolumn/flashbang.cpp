@@ -1,6 +1,6 @@
 #include "modes/ncolumn/flashbang.h"
 
-#include "engine/scene/actions.h"
+#include "play/effects/flash.h"
 #include "play/effects/warning_label.h"
 
 namespace tessaly {
@@ -24,20 +24,8 @@ StreamBoard::Rules Mode29::boardRules() const {
   return rules;
 }
 
-void Mode29::onFirstTap() {
-  add<WarningLabel>({.z = WarningLabel::kDepth}, 2s, Text{"Warning: It's gonna Blow!", "警告：闪光弹即将爆炸！"});
-  every(6s, &Mode29::flashbangAni);
-}
-
-void Mode29::flashbangAni() {
-  flashLayer_.setOpacity(255);
-  flashLayer_.run(sequence(delay(0.5s), fadeOut(3s)));
-  musicManage.play(Effect::flashbangSound);
-}
-
-void Mode29::onEnd() {
-  unschedule(&Mode29::flashbangAni);
-  flashLayer_.lift();
+Parts Mode29::parts() const {
+  return {Warning::Rules{.text = {"Warning: It's gonna Blow!", "警告：闪光弹即将爆炸！"}}, Flash::Rules{.every = 6s}};
 }
 
 }  // namespace tessaly

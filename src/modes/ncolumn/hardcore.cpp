@@ -6,8 +6,6 @@
 namespace tessaly {
 namespace {
 
-constexpr int kSpecial = 9;
-
 const char* signPicture(bool showsAdd) { return showsAdd ? "hardcore_add.png" : "hardcore_sub.png"; }
 
 }  // namespace
@@ -36,7 +34,7 @@ int Mode40::drawByTheClock(int choices) {
 
 void Mode40::onTileMade(ColorLayer& tile, int row) {
   if (row % (columns_.value() + 6) != 0) return;
-  tile.setTag(kSpecial);
+  StreamBoard::setState(tile, TileState::Special);
   signShowsAdd_ = drawByTheClock(2) == 0;
   hardcoreSign_ = &tile.add<Sprite>({.at = tile.size().center(), .z = 2, .scale = tile.width() / kStandardCell.width},
                                     signPicture(signShowsAdd_));
@@ -54,7 +52,7 @@ void Mode40::Moved(ColorLayer& /*tile*/) {
 }
 
 StreamMode::Reach Mode40::onTileTouched(ColorLayer& tile, Vec2 at) {
-  if (tile.tag() != kSpecial) return StreamMode::onTileTouched(tile, at);
+  if (!StreamBoard::is(tile, TileState::Special)) return StreamMode::onTileTouched(tile, at);
   board().markTapped(tile);
   tile.removeAllChildren();
   hardcoreSign_ = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "modes/arcade/stream_mode.h"
 #include "play/effects/penalty_label.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Hardcore: a tile is worth one to three points. Now and then one flips between +100 and -200, and below 0 is the end.
-class Mode40 final : public StreamMode {
+class Mode40 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
@@ -19,8 +19,8 @@ class Mode40 final : public StreamMode {
   void onTileMade(ColorLayer& tile, int row) override;
   Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
   void Moved(ColorLayer& tile) override;
-  void onFirstTap() override { every(0.4s, &Mode40::hardcoreChange); }
-  void onEnd() override { unschedule(&Mode40::hardcoreChange); }
+  void onRunStarted() override { every(0.4s, &Mode40::hardcoreChange); }
+  void onRunEnded() override { unschedule(&Mode40::hardcoreChange); }
   void Win() override { showPoints({139, 0, 139}, 20); }
 
   /// A draw that is the same all through one second of the wall clock.

@@ -1,17 +1,6 @@
 #include "modes/ncolumn/quadruple.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace tessaly {
-namespace {
-
-// The first tile of a row lies above the others, carries its line, and has the next row made when it leaves.
-constexpr int kLeaderDepth = 1;
-
-}  // namespace
-
 const Mode34::Palette& Mode34::drawPalette(Random& random) {
   static constexpr std::array kPalettes{Palette{{{155, 95, 59}, {209, 180, 138}, {91, 71, 64}, {70, 78, 67}}},
                                         Palette{{{75, 133, 207}, {70, 59, 101}, {205, 136, 61}, {144, 98, 98}}}};
@@ -43,38 +32,16 @@ StreamBoard::Rules Mode34::boardRules() const {
   return rules;
 }
 
-Node& Mode34::makeRow(int row, float y) {
-  struct Place {
-    float x;
-    std::size_t colour;
-  };
-  std::vector<Place> places;
-  while (places.size() < tileColours_.size()) {
-    const float x = board().drawColumnX();
-    if (std::ranges::count(places, x, &Place::x) == 0) places.push_back({x, places.size()});
-  }
-  // The order decides which of two neighbours a touch between them takes.
-  if (row <= board().startingRows()) std::ranges::sort(places, {}, &Place::x);
-
-  Node* leader = nullptr;
-  for (const auto& [x, colour] : places) {
-    Node& tile = board().addTile({x, y}, tileColours_[colour], colour == 0 ? kLeaderDepth : 0);
-    if (colour == 0) leader = &tile;
-  }
-  StreamBoard::addTileLine(*leader);
-  return *leader;
-}
+Node& Mode34::makeRow(int row, float y) { return board().addRow(row, y, tileColours_); }
 
 StreamMode::Fate Mode34::onTileLeft(ColorLayer& tile) {
-  return board().isTapped(tile) && tile.z() != kLeaderDepth ? Fate::Drop : StreamMode::onTileLeft(tile);
+  return board().isTapped(tile) && StreamBoard::isFollower(tile) ? Fate::Drop : StreamMode::onTileLeft(tile);
 }
 
 // Four fingers that land together sound as one note.
 void Mode34::Moved(ColorLayer& /*tile*/) {
   addScore(1);
-  if (std::exchange(isResting_, true)) return;
-  musicManage.playMusic();
-  after(0.05s, &Mode34::endNoteRest);
+  chord_.play(musicManage);
 }
 
 void Mode34::Win() { showPoints(tileColours_.back(), 10).addStripes(tileColours_, ResultPanel::Stripes::Standing); }

@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "modes/arcade/stream_mode.h"
+#include "play/families/chord_notes.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// Quadruple: eight columns and four tiles in every row, for as many fingers as the player has.
-class Mode34 final : public StreamMode {
+class Mode34 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
@@ -18,14 +19,13 @@ class Mode34 final : public StreamMode {
   Fate onTileLeft(ColorLayer& tile) override;
   void Moved(ColorLayer& tile) override;
   void Win() override;
-  void endNoteRest() { isResting_ = false; }
 
   using Palette = std::array<Rgb, 4>;
   static const Palette& drawPalette(Random& random);
 
   const SubModeChoice subMode_{settings(), "modeNumQuadruple", 1};
   const Palette& tileColours_ = drawPalette(random());
-  bool isResting_ = false;  ///< A note has only just sounded.
+  ChordNotes& chord_ = add<ChordNotes>({});
 };
 
 }  // namespace tessaly

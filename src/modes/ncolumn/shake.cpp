@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "engine/scene/actions.h"
+#include "play/effects/darkness.h"
+#include "play/effects/quake.h"
 
 namespace tessaly {
 namespace {
@@ -14,7 +15,7 @@ struct Level {
   float speedStep;
   float quakeStrength;
   Seconds quakeInterval;
-  bool shuffleOnQuake;
+  bool shuffles;
   bool blackout;
 };
 
@@ -45,30 +46,12 @@ StreamBoard::Rules Mode28::boardRules() const {
   return StreamBoard::gridRules(level.columns, static_cast<float>(20 - 2 * level.columns), level.speedStep);
 }
 
-void Mode28::onFirstTap() {
+Parts Mode28::parts() const {
   const Level& level = subMode_.pick(kLevels);
-  quake_ = &add<Quake>({}, level.quakeStrength, [this, &level] {
-    if (level.shuffleOnQuake) tileMoveX();
-  });
-  quake_->start(level.quakeInterval);
-  if (!level.blackout) return;
+  Parts parts{Quake::Rules{.strength = level.quakeStrength, .every = level.quakeInterval, .shuffles = level.shuffles}};
   // Over the tiles, but under the lines between the columns.
-  darkness_ = &board().add<Darkness>({.z = kGridDepth - 1}, Darkness::Cycle{.period = 4s, .daylight = 2s, .dusk = 1s});
-  darkness_->start();
-}
-
-void Mode28::tileMoveX() {
-  for (Node* tile : board().tiles()) {
-    if (tile->y() <= 0 || tile->y() > kHeight) continue;
-    tile->setX(board().drawColumnX());
-    tile->setScale(0.1f);
-    tile->run(sequence(scaleTo(0.1s, 1.2f), scaleTo(0.15s, 1.0f)));
-  }
-}
-
-void Mode28::onEnd() {
-  if (quake_) quake_->stop();
-  if (darkness_) darkness_->lift();
+  if (level.blackout) parts.emplace_back(Darkness::Rules{.period = 4s, .dusk = 1s, .daylight = 2s, .onBoard = true});
+  return parts;
 }
 
 }  // namespace tessaly

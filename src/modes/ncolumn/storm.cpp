@@ -1,6 +1,8 @@
 #include "modes/ncolumn/storm.h"
 
-#include "engine/nodes/particles.h"
+#include "play/effects/blizzard.h"
+#include "play/effects/icing.h"
+#include "play/effects/warning_label.h"
 
 namespace tessaly {
 
@@ -19,23 +21,11 @@ ModeTraits Mode32::traits() const {
   };
 }
 
-void Mode32::CreateTiles() {
-  WaveMode::CreateTiles();
-  add<Particles>({.at = kWindow.at({0.6f, 1.3f}), .z = 9999}, "strom_s.plist");
-}
-
-StreamMode::Reach Mode32::onTileTouched(ColorLayer& tile, Vec2 at) {
-  if (tile.tag() != Icing::kFrozen) return WaveMode::onTileTouched(tile, at);
-  tile.removeAllChildren();
-  tile.setTag(StreamBoard::kUntapped);
-  addSplinters(*this, tile.center());
-  musicManage.play(Effect::brokenSound);
-  return Reach::GoOn;
-}
-
-void Mode32::Moved(ColorLayer& tile) {
-  tile.removeAllChildren();
-  WaveMode::Moved(tile);
+Parts Mode32::parts() const {
+  return {Blizzard::Rules{},
+          Warning::Rules{
+              .text = {"Warning: The Storm is Coming!", "警告：风雪无情，小心前行！"}, .delay = 1.5s, .size = {43, 48}},
+          Icing::Rules{.every = 3s}};
 }
 
 }  // namespace tessaly

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/effects/camera_shock.h"
+#include "play/frame/camera_shock.h"
 
 namespace tessaly {
 namespace {
@@ -121,7 +121,7 @@ void Mode30::Moved(ColorLayer& tile) {
   scorePlate.pop();
 }
 
-void Mode30::onFirstTap() {
+void Mode30::onRunStarted() {
   if (!subMode_.pick(kLevels).switching) return;
   countdown_ = kSwitchPeriod;
   every(1s, &Mode30::timedForchange);

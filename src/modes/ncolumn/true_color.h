@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "modes/arcade/stream_mode.h"
 #include "modes/ncolumn/color_target.h"
+#include "play/families/stream_mode.h"
 
 namespace tessaly {
 
 /// TrueColor: only the tiles of one or two colours may be tapped, and in two sub-modes those colours keep changing.
-class Mode30 final : public StreamMode {
+class Mode30 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
@@ -22,8 +22,8 @@ class Mode30 final : public StreamMode {
   void onEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;
   void Moved(ColorLayer& tile) override;
-  void onFirstTap() override;
-  void onEnd() override { unschedule(&Mode30::timedForchange); }
+  void onRunStarted() override;
+  void onRunEnded() override { unschedule(&Mode30::timedForchange); }
   void Win() override { showPoints(random().pick(kTrueColors)); }
 
   void certainColorAni();

@@ -1,13 +1,19 @@
 #include "play/boards/barrier.h"
 
 namespace tessaly {
+namespace {
+
+/// The tag that a cap carries, which nothing looks for but which a tree shows.
+constexpr int kCapTag = 99;
+
+}  // namespace
 
 Barrier::Barrier(Context& context, Rgb color, Size size, State state) : ColorLayer(context, color, size) {
   setState(*this, state);
 }
 
 void Barrier::addCap(const Rect& place) {
-  add<ColorLayer>({.at = place.origin, .z = 1, .tag = 99}, color(), place.size);
+  add<ColorLayer>({.at = place.origin, .z = 1, .tag = kCapTag}, color(), place.size);
 }
 
 bool takePoint(Node& barrier) {

@@ -12,8 +12,10 @@ constexpr float kBig = 70;
 constexpr float kSmall = 40;
 
 // A square's tag. It is counted once its set has scored, or once it has burst, which costs the set its point.
-constexpr int kFresh = 0;
-constexpr int kCounted = 9;
+enum class SquareState { Fresh = 0, Counted = 9 };
+
+bool is(const Node& square, SquareState state) { return square.tag() == static_cast<int>(state); }
+void mark(Node& square, SquareState state) { square.setTag(static_cast<int>(state)); }
 
 bool isBig(const Node& square) { return square.width() == kBig; }
 
@@ -33,7 +35,7 @@ void CrossingSquares::createPair(Lane& lane, float extraDistance) {
   const auto place = [&](Side& side, float x, bool big) {
     if (side.square) side.square->remove();
     const float edge = big ? kBig : kSmall;
-    side.square = &add<ColorLayer>({.at = Vec2{x, lane.line}, .z = 8, .tag = kFresh},
+    side.square = &add<ColorLayer>({.at = Vec2{x, lane.line}, .z = 8, .tag = static_cast<int>(SquareState::Fresh)},
                                    big ? colors_.tileColor() : lane.look->color, Size{edge, edge});
   };
   const bool leftIsBig = random().getRandomNumber(0, 2) == 0;
@@ -66,12 +68,12 @@ CrossingSquares::Outcome CrossingSquares::step() {
   const auto hasJustCrossed = [](const Lane& lane) {
     const Node& left = *lane.left.square;
     const Node& right = *lane.right.square;
-    return left.x() > right.x() && left.tag() == kFresh && right.tag() == kFresh;
+    return left.x() > right.x() && is(left, SquareState::Fresh) && is(right, SquareState::Fresh);
   };
   if (!std::ranges::all_of(pairs_, hasJustCrossed)) return Outcome::Nothing;
   for (const Lane& lane : pairs_) {
-    lane.left.square->setTag(kCounted);
-    lane.right.square->setTag(kCounted);
+    mark(*lane.left.square, SquareState::Counted);
+    mark(*lane.right.square, SquareState::Counted);
   }
   return Outcome::Crossed;
 }
@@ -80,7 +82,7 @@ bool CrossingSquares::collide(Lane& lane) {
   if (lane.broken || !meet(*lane.left.square, *lane.right.square)) return false;
   lane.broken = true;
   ColorLayer& small = isBig(*lane.left.square) ? *lane.right.square : *lane.left.square;
-  small.setTag(kCounted);
+  mark(small, SquareState::Counted);
   burstSquare(small, *lane.look);
   return true;
 }

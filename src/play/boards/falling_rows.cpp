@@ -1,8 +1,8 @@
 #include "play/boards/falling_rows.h"
 
 #include "engine/core/random.h"
+#include "play/boards/clouds.h"
 #include "play/boards/looping_ground.h"
-#include "play/effects/clouds.h"
 
 namespace tessaly {
 namespace {

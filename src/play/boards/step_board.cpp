@@ -13,11 +13,13 @@ constexpr Rgb kFinishBlue{0, 112, 238};
 
 }  // namespace
 
-StepBoard::StepBoard(Context& context, const Rules& rules, Picture skin, std::function<Rgb()> nextColor)
+StepBoard::StepBoard(Context& context, const Rules& rules, Picture skin, std::function<Rgb()> nextColor,
+                     const TileLook& look)
     : Layer(context, {static_cast<float>(rules.columns) * rules.cell.width, kRowsInView * rules.cell.height}),
       rules_(rules),
       skin_(std::move(skin)),
-      nextColor_(std::move(nextColor)) {
+      nextColor_(std::move(nextColor)),
+      look_(look) {
   addColumnLines(*this, rules.columns, rules.cell.width);
   for (int row = 1; row < kRowsInView; ++row) addRowLine(*this, 0, rowY(row), width());
 
@@ -26,27 +28,34 @@ StepBoard::StepBoard(Context& context, const Rules& rules, Picture skin, std::fu
     renew(*tiles_.emplace_back(&add<ColorLayer>({.z = 1}, kBlack, rules.cell)), rowY(row));
   }
   startLabel_ = &addStartLabel(*this, tile(0).center(), rules.startLabel);
-  addBar(rules.startBar, 0);
+  look_.startBar(addBar(rules.startBar, 0));
   if (rules.rows == Rows::BuiltWhole) addBar(kFinishBlue, rows + 1);
 }
 
 ColorLayer& StepBoard::tile(int index) const { return *tiles_[static_cast<std::size_t>(index) % tiles_.size()]; }
 
-void StepBoard::uncover(Node& tile) const {
+void StepBoard::uncover(ColorLayer& tile) const {
   tile.removeAllChildren();
   tile.setTag(tagOf(TileState::Untapped));
-  addFacing(tile, skin_);
+  look_.face(tile, skin_, 0);
 }
 
-void StepBoard::renew(Node& tile, float y) {
-  tile.setPosition({static_cast<float>(random().getRandomNumber(0, rules_.columns)) * rules_.cell.width, y});
-  tile.setColor(nextColor_());
+float StepBoard::drawColumnX() const {
+  return static_cast<float>(random().getRandomNumber(0, rules_.columns)) * rules_.cell.width;
+}
+
+void StepBoard::renew(ColorLayer& tile, float y) {
+  tile.setPosition({drawColumnX(), y});
+  const Rgb color = nextColor_();
+  tile.setColor(look_.color().value_or(color));
   tile.setOpacity(255);
   uncover(tile);
 }
 
-void StepBoard::addBar(Rgb color, int row) {
-  bars_.push_back(&add<ColorLayer>({.at = Vec2{0, rowY(row)}, .z = 1}, color, Size{width(), rules_.cell.height}));
+ColorLayer& StepBoard::addBar(Rgb color, int row) {
+  auto& bar = add<ColorLayer>({.at = Vec2{0, rowY(row)}, .z = 1}, color, Size{width(), rules_.cell.height});
+  bars_.push_back(&bar);
+  return bar;
 }
 
 StepBoard::Verdict StepBoard::touch(Vec2 onScreen) {
@@ -82,9 +91,9 @@ StepBoard::Verdict StepBoard::judge(Vec2 at) const {
 
 void StepBoard::step() {
   ColorLayer& tapped = tile(tilesDone_++);
-  tapped.setOpacity(kTappedOpacity);
-  tapped.removeAllChildren();
   tapped.setTag(tagOf(TileState::Tapped));
+  look_.tap(tapped);
+  tapped.removeAllChildren();
   if (tilesDone_ == 1) startLabel_->remove();
 
   if (rules_.rows == Rows::Recycled) {

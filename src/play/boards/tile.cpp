@@ -15,6 +15,35 @@ constexpr Rgba kLineColor{kBlack, ColorManage::tileBorderAlpha};
 
 }  // namespace
 
+void TileLook::face(ColorLayer& tile, const Picture& skin, float turn) const {
+  Node& facing = addFacing(tile, skin);
+  facing.setTag(kFaceTag);
+  facing.setRotation(turn);
+}
+
+void TileLook::tap(ColorLayer& tile) const {
+  tile.setOpacity(kTappedOpacity);
+  if (Node* facing = faceOf(tile)) facing->remove();
+}
+
+Node* TileLook::faceOf(const Node& tile) { return tile.childByTag(kFaceTag); }
+
+const TileLook& playerTiles() {
+  static const TileLook look;
+  return look;
+}
+
+const TileLook& bareTiles() {
+  struct Bare final : TileLook {
+    void tap(ColorLayer& tile) const override {
+      tile.setOpacity(kTappedOpacity);
+      tile.removeAllChildren();
+    }
+  };
+  static const Bare look;
+  return look;
+}
+
 Node& addFacing(Node& tile, const Picture& picture) {
   const Scale toFit{tile.width() / kStandardCell.width, tile.height() / kStandardCell.height};
   return tile.add<Sprite>({.at = tile.size().center(), .z = 1, .scale = toFit}, picture);
@@ -25,6 +54,18 @@ void addColumnLines(Node& board, int columns, float cellWidth, int z) {
     board.add<ColorLayer>({.at = Vec2{static_cast<float>(line) * cellWidth - kLineWidth / 2, 0}, .z = z}, kLineColor,
                           Size{kLineWidth, 14 * kHeight});
   }
+}
+
+void addLaneLines(Node& board, int lanes, float laneHeight, int z) {
+  for (int line = 1; line < lanes; ++line) {
+    board.add<ColorLayer>({.at = Vec2{0, static_cast<float>(line) * laneHeight - kLineWidth / 2}, .z = z}, kLineColor,
+                          Size{14 * kWidth, kLineWidth});
+  }
+}
+
+Node& addColumnLine(Node& parent, float x, float bottom, float height) {
+  return parent.add<ColorLayer>({.at = Vec2{x - kLineWidth / 2, bottom}, .z = kGridDepth}, kLineColor,
+                                Size{kLineWidth, height});
 }
 
 Node& addRowLine(Node& parent, float left, float y, float width) {

@@ -3,6 +3,21 @@
 #include "engine/scene/actions.h"
 
 namespace tessaly {
+namespace {
+
+constexpr Seconds kLightning = 0.5s;
+
+Node& veilParent(PartHost& host, bool onBoard) {
+  TileField* field = onBoard ? host.field() : nullptr;
+  return field ? field->tileLayer() : host.view();
+}
+
+int veilDepth(PartHost& host, const Darkness::Rules& rules) {
+  TileField* field = rules.onBoard ? host.field() : nullptr;
+  return field ? field->gridDepth() - 1 : rules.z;
+}
+
+}  // namespace
 
 Veil::Veil(Context& context, Rgb color) : ColorLayer(context, {color, 0}, {2 * kWidth, 2 * kHeight}) {
   setPosition(-kCenter);
@@ -14,21 +29,46 @@ void Veil::lift() {
   setVisible(false);
 }
 
-void Darkness::start() {
-  lightingAni();
-  every(cycle_.period, &Darkness::lightingAni);
+Darkness::Darkness(Context& context, PartHost& host, const Rules& rules)
+    : Part(context, host),
+      rules_(rules),
+      veil_(veilParent(host, rules.onBoard).add<Veil>({.z = veilDepth(host, rules)}, kBlack)) {}
+
+void Darkness::begin() {
+  if (rules_.first == 0s) return lightningStart();
+  after(rules_.first, &Darkness::lightningStart);
 }
 
-void Darkness::lightingAni() {
-  run(blink(0.5s, 5));
-  after(0.5s, &Darkness::lightingAni2);
+void Darkness::lightningStart() {
+  lightingAni();
+  every(rules_.period, &Darkness::lightingAni);
 }
+
+void Darkness::stop() {
+  unschedule(&Darkness::lightningStart, &Darkness::lightingAni);
+  if (!rules_.liftsAtEnd) return;
+  unscheduleAll();
+  veil_.lift();
+}
+
+// A night at dusk: it falls, holds, and the lightning tears it open. One that opens with its lightning: the lightning,
+// a day, and dusk, which holds until the next.
+void Darkness::lightingAni() {
+  if (rules_.daylight) return lightingAni2();
+  nightfall();
+  after(rules_.dusk + rules_.night, &Darkness::lightingAni2);
+}
+
+void Darkness::nightfall() { veil_.run(fadeIn(rules_.dusk)); }
 
 void Darkness::lightingAni2() {
-  setOpacity(0);
-  after(cycle_.daylight, &Darkness::lightingAni3);
+  veil_.run(blink(kLightning, 5));
+  after(kLightning, &Darkness::lightingAni3);
 }
 
-void Darkness::lightingAni3() { run(fadeIn(cycle_.dusk)); }
+void Darkness::lightingAni3() {
+  veil_.setOpacity(0);
+  if (rules_.daylight) after(*rules_.daylight, &Darkness::nightfall);
+}
 
 }  // namespace tessaly

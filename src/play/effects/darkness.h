@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/nodes/layer.h"
+#include "play/frame/part.h"
 
 namespace tessaly {
 
@@ -10,29 +13,43 @@ class Veil : public ColorLayer {
  public:
   Veil(Context& context, Rgb color);
 
-  /// For good, wherever in its cycle it is.
+  /// For good, wherever in its cycle it is: a blink under way or to come shows it no more.
   void lift();
 };
 
 /// Night that falls again and again, and each time is torn open by lightning.
-class Darkness final : public Veil {
+class Darkness final : public Part {
  public:
-  struct Cycle {
+  struct Rules {
+    using Effect = Darkness;
+
     Seconds period;
-    Seconds daylight;  ///< From the end of the lightning until dusk.
-    Seconds dusk;
+    Seconds first = 0s;  ///< From the start of the run to the first night.
+    Seconds dusk = 1s;   ///< The fall of night.
+    Seconds night = 0s;  ///< Fully dark, before the lightning.
+    /// With it, a night opens with its lightning, and the next falls this long after it. Without, it opens at dusk.
+    std::optional<Seconds> daylight;
+    int z = 15;
+    bool onBoard = false;    ///< Over the tiles but under the lines between the columns.
+    bool liftsAtEnd = true;  ///< Otherwise a night under way runs its course.
   };
 
-  Darkness(Context& context, const Cycle& cycle) : Veil(context, kBlack), cycle_(cycle) {}
+  Darkness(Context& context, PartHost& host, const Rules& rules);
 
-  void start();
+  void begin() override;
+  void stop() override;
+
+  const Veil& veil() const { return veil_; }
 
  private:
+  void lightningStart();
   void lightingAni();
   void lightingAni2();
   void lightingAni3();
+  void nightfall();
 
-  Cycle cycle_;
+  Rules rules_;
+  Veil& veil_;
 };
 
 }  // namespace tessaly

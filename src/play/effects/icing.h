@@ -1,28 +1,43 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/nodes/sprite.h"
-#include "services/music_manage.h"
+#include "play/frame/part.h"
 
 namespace tessaly {
 
-/// Slams blocks of ice onto tiles, and jolts its parent when they land.
-class Icing final : public Node {
+/// Again and again, blocks of ice slam onto the untapped tiles above the lowest row, and jolt the game as they land.
+/// A falling block holds its tile, which can be neither tapped nor missed; a landed one takes a tap to break.
+class Icing final : public Part {
  public:
-  /// The tags of a tile while its block falls, and once that has landed.
-  static constexpr int kFreezing = 99;
-  static constexpr int kFrozen = 9;
+  struct Rules {
+    using Effect = Icing;
 
-  Icing(Context& context, MusicManage& music) : Node(context), music_(music) {}
+    Seconds every = 3s;
+    std::optional<Seconds> first;  ///< From the start of the run; one interval where it is not given.
+    /// A touch breaks the ice, and the tile can then be tapped. Otherwise the game decides what a touch does.
+    bool breakable = true;
+    /// Dresses a block as it starts to fall.
+    std::function<void(ColorLayer& tile, Sprite& block)> onStrike;
+    std::function<void(ColorLayer& tile)> onFrozen;
+  };
 
-  /// Gives the block, which is the tile's child.
-  Sprite& freeze(Node& tile, std::function<void()> onFrozen = {});
+  Icing(Context& context, PartHost& host, Rules rules) : Part(context, host), rules_(std::move(rules)) {}
+
+  void begin() override;
+  void stop() override { unschedule(&Icing::FreezeStart, &Icing::Freeze); }
+  bool takeTouch(ColorLayer& tile) override;
+  bool holds(const Node& tile) const override;
 
  private:
+  void FreezeStart();
+  void Freeze();
+  void freeze(ColorLayer& tile);
   void shake();
 
-  MusicManage& music_;
+  Rules rules_;
 };
 
 /// Bursts of splinters at `at`, above a result panel even.

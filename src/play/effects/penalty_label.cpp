@@ -1,8 +1,8 @@
 #include "play/effects/penalty_label.h"
 
 #include "engine/scene/actions.h"
-#include "play/effects/camera_shock.h"
 #include "play/effects/warning_label.h"
+#include "play/frame/camera_shock.h"
 #include "services/house_style.h"
 
 namespace tessaly {

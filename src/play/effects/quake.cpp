@@ -1,15 +1,36 @@
 #include "play/effects/quake.h"
 
-#include "play/effects/camera_shock.h"
+#include "engine/scene/actions.h"
+#include "play/frame/camera_shock.h"
 
 namespace tessaly {
 
-Quake::Quake(Context& context, float strength, std::function<void()> aftershock)
-    : Node(context), strength_(strength), aftershock_(std::move(aftershock)) {}
+void Quake::begin() {
+  if (!rules_.first) return every(rules_.every, &Quake::Earthquake);
+  after(*rules_.first, &Quake::quakeStart);
+}
+
+void Quake::quakeStart() {
+  Earthquake();
+  every(rules_.every, &Quake::Earthquake);
+}
 
 void Quake::Earthquake() {
-  CameraShockBig(*parent(), strength_);
-  if (aftershock_) after(0.2s, aftershock_);
+  CameraShockBig(host().view(), rules_.strength);
+  if (rules_.shuffles) after(0.2s, &Quake::tileMoveX);
+}
+
+void Quake::tileMoveX() {
+  if (TileField* field = host().field()) shuffleTiles(*field);
+}
+
+void shuffleTiles(TileField& field) {
+  for (Node* tile : field.fieldTiles()) {
+    if (tile->y() <= 0 || tile->y() > kHeight) continue;
+    tile->setX(field.drawColumnX());
+    tile->setScale(0.1f);
+    tile->run(sequence(scaleTo(0.1s, 1.2f), scaleTo(0.15s, 1.0f)));
+  }
 }
 
 }  // namespace tessaly

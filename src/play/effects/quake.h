@@ -1,26 +1,38 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
-#include "engine/scene/node.h"
+#include "play/frame/part.h"
 
 namespace tessaly {
 
-/// Jolts its parent again and again.
-class Quake final : public Node {
+/// Jolts the whole game again and again.
+class Quake final : public Part {
  public:
-  /// `aftershock` comes in the middle of each jolt.
-  Quake(Context& context, float strength, std::function<void()> aftershock = {});
+  struct Rules {
+    using Effect = Quake;
 
-  void start(Seconds interval) { every(interval, &Quake::Earthquake); }
+    float strength;
+    Seconds every;
+    std::optional<Seconds> first;  ///< From the start of the run; one interval where it is not given.
+    bool shuffles = false;         ///< The tiles in view land in other columns, in the middle of each jolt.
+  };
+
+  Quake(Context& context, PartHost& host, const Rules& rules) : Part(context, host), rules_(rules) {}
+
+  void begin() override;
   /// A jolt that is under way finishes, with its aftershock.
-  void stop() { unschedule(&Quake::Earthquake); }
+  void stop() override { unschedule(&Quake::quakeStart, &Quake::Earthquake); }
 
  private:
+  void quakeStart();
   void Earthquake();
+  void tileMoveX();
 
-  float strength_;
-  std::function<void()> aftershock_;
+  Rules rules_;
 };
+
+/// Throws every tile in view into a column drawn at random, and lets it land there.
+void shuffleTiles(TileField& field);
 
 }  // namespace tessaly

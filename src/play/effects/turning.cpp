@@ -5,12 +5,34 @@
 #include "engine/scene/actions.h"
 
 namespace tessaly {
+namespace {
+
+constexpr int kTurnAction = 180;
+
+}  // namespace
+
+void Turning::begin() {
+  if (!rules_.first) return every(rules_.every, &Turning::Turn);
+  after(*rules_.first, &Turning::TurnStart);
+}
+
+void Turning::TurnStart() {
+  Turn();
+  every(rules_.every, &Turning::Turn);
+}
 
 void Turning::Turn() {
   // The readout jumps to the far end at once, and the turn carries it back.
-  readout_.shift((kCenter - readout_.boundingBox().center()) * 2);
-  readout_.setRotation(std::fmod(readout_.rotation() + 180, 360.0f));
-  parent()->run(rotateBy(turnDuration_, 180, kSineOut));
+  if (Node* readout = host().readout()) {
+    readout->shift((kCenter - readout->boundingBox().center()) * 2);
+    readout->setRotation(std::fmod(readout->rotation() + 180, 360.0f));
+  }
+  host().view().run(rotateBy(rules_.turn, 180, kSineOut), kTurnAction);
+}
+
+void Turning::beforePanel() {
+  host().view().stopAction(kTurnAction);
+  host().view().setRotation(0);
 }
 
 }  // namespace tessaly

@@ -1,25 +1,35 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include <optional>
+
+#include "play/frame/part.h"
 
 namespace tessaly {
 
-/// Swings its parent half round about the middle of the window, again and again.
-class Turning final : public Node {
+/// Swings the whole game half round about the middle of the window, again and again. The score's readout ends every
+/// turn upright and where it was on screen, and the panel finds the game upright.
+class Turning final : public Part {
  public:
-  /// `readout`, a child of the same parent, ends every turn upright and where it was on screen.
-  Turning(Context& context, Seconds turnDuration, Node& readout)
-      : Node(context), turnDuration_(turnDuration), readout_(readout) {}
+  struct Rules {
+    using Effect = Turning;
 
-  void start(Seconds period) { every(period, &Turning::Turn); }
+    Seconds every;
+    std::optional<Seconds> first;  ///< From the start of the run; one interval where it is not given.
+    Seconds turn = 0.3s;
+  };
+
+  Turning(Context& context, PartHost& host, const Rules& rules) : Part(context, host), rules_(rules) {}
+
+  void begin() override;
   /// A turn that is under way finishes.
-  void stop() { unschedule(&Turning::Turn); }
+  void stop() override { unschedule(&Turning::TurnStart, &Turning::Turn); }
+  void beforePanel() override;
 
  private:
+  void TurnStart();
   void Turn();
 
-  Seconds turnDuration_;
-  Node& readout_;
+  Rules rules_;
 };
 
 }  // namespace tessaly

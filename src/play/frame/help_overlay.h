@@ -24,15 +24,23 @@ struct Help {
   std::string beginnerKey;  ///< Stored as false by every build, whatever the rule.
   std::variant<OncePerVersion, FirstBuilds, Always, Never> shown;
 
-  Text title{"Ror'u dozoz ari duriv adar!", "virozedi!"};
+  Text title{"Hello from Tessaly!", "泰萨丽向你问好!"};
   Localized<float> titleSize = 50;
   Localized<std::string> hint;
   Localized<float> hintSize = 35;
   std::optional<Text> secondHint;
   std::optional<Localized<float>> secondHintSize;  ///< Where it is not `hintSize`.
+  Rgb secondHintColor = kGreen;
 
   float height = 200;
+  float middle = 0.75f * kHeight;
   std::array<float, 3> lines{40, -40};  ///< Of the title and the hints, above the middle.
+  bool plate = true;                    ///< Without one, the words stand on the game.
+  bool bold = false;                    ///< In the bold face of the player's language.
+  Rgb titleInk = kRed;
+  Rgb hintInk = kGreen;
+  /// At the start of the run it goes at once, or fades over this long.
+  Seconds fadeOut = 0s;
 };
 
 class HelpOverlay final : public ColorLayer {
@@ -41,6 +49,9 @@ class HelpOverlay final : public ColorLayer {
 
   /// Uses up one showing, and is hidden if none was left.
   HelpOverlay(Context& context, const Help& help);
+
+  /// It and its lines fade out together.
+  void fadeAway(Seconds duration);
 };
 
 }  // namespace tessaly

@@ -5,7 +5,9 @@
 #include "play/frame/new_best.h"
 #include "play/frame/rating_prompt.h"
 #include "services/bridge_ad.h"
+#include "services/diamond_bar.h"
 #include "services/play_counters.h"
+#include "services/wallet.h"
 
 namespace tessaly {
 
@@ -17,10 +19,18 @@ ModeFrame::ModeFrame(Context& context)
 
 void ModeFrame::Wbody() {
   traits_ = traits();
+  dress_ = dress();
+  setTakesSwipes(traits_.takesSwipes);
   if (!traits_.playCounter.empty()) countPlay(settings(), traits_.playCounter);
+  if (dress_.hidesServices) {
+    musicManage.setVisible(false);
+    colorManage.setVisible(false);
+  }
   add<ColorLayer>({.z = kBackgroundDepth}, traits_.background);
+  if (dress_.background) dress_.background(*this);
   if (traits_.help) helpOverlay_ = &add<HelpOverlay>({.z = HelpOverlay::kDepth}, *traits_.help);
   CreateTiles();
+  for (const PartMaker& part : parts()) parts_.push_back(&part.attach(*this, *this));
 
   const std::optional<Thanks>& thanks = traits_.thanks;
   if (thanks && settings().takeOnce(thanks->key) && thanks->style != Thanks::Style::KeyOnly) {
@@ -40,30 +50,75 @@ void ModeFrame::hideHelp() {
   if (helpOverlay_) helpOverlay_->setVisible(false);
 }
 
+bool ModeFrame::startRun() {
+  if (started_ || ended_) return false;
+  started_ = true;
+  if (helpOverlay_ && traits_.help->fadeOut > 0s) {
+    helpOverlay_->fadeAway(traits_.help->fadeOut);
+  } else {
+    hideHelp();
+  }
+  for (Part* part : parts_) part->begin();
+  onRunStarted();
+  return true;
+}
+
 bool ModeFrame::endRun() {
   setTouchMode(TouchMode::Off);
-  return !std::exchange(ended_, true);
+  if (std::exchange(ended_, true)) return false;
+  for (Part* part : parts_) part->stop();
+  onRunEnded();
+  return true;
 }
 
 ResultPanel& ModeFrame::showResult(const Result& result) {
-  hideHelp();
-  auto& panel = add<ResultPanel>({.z = traits_.panelDepth}, result.color);
-  panel.addTitle(traits_.title, traits_.titleLook, traits_.caption);
+  if (helpOverlay_) helpOverlay_->setVisible(false);
+  for (Part* part : parts_) part->beforePanel();
+  ResultPanel& panel = openPanel(result.color, {.z = traits_.panelDepth});
+  if (dress_.panelPicture) dress_.panelPicture(panel, result.ending);
+  pay(panel, result.diamonds);
   panel.addSongTitle(musicManage);
-  panel.addAward(result.diamonds);
-  colorManage.showCoinNums(result.diamonds);
+  titlePanel(panel);
   if (result.score) showScore(panel, result);
   concludeGame(result.shared.value_or(static_cast<int>(result.score.value_or(0))))
       .addTo(panel, ResultButtons::kFullPanel);
   return panel;
 }
 
+ResultPanel& ModeFrame::openPanel(Rgb color, const Placement& placement, Size size, ResultPanel::Growth growth) {
+  return add<ResultPanel>(placement, color, size, growth);
+}
+
+void ModeFrame::pay(ResultPanel& panel, int diamonds) {
+  switch (traits_.payout) {
+    case Payout::Bar: colorManage.showCoinNums(diamonds); break;
+    case Payout::Badge:
+      Wallet(settings()).add(diamonds);
+      panel.add<DiamondBar>({.z = ResultPanel::kContentDepth, .opacity = 150});
+      break;
+    case Payout::None: return;
+  }
+  panel.addAward(diamonds);
+}
+
+void ModeFrame::titlePanel(ResultPanel& panel) {
+  if (const auto* band = std::get_if<IconBand>(&dress_.title)) {
+    panel.addIconBand(*band, traits_.title, traits_.titleLook);
+    return;
+  }
+  panel.addTitle(traits_.title, traits_.titleLook, traits_.caption);
+  if (dress_.titleBadge) panel.addCaption(*dress_.titleBadge);
+}
+
 void ModeFrame::showScore(ResultPanel& panel, const Result& result) {
   Node& bestRow = result.layout(panel, {*result.score, best(), result.ink});
   const bool isNewBest = traits_.best.submit(settings(), result.record.value_or(*result.score));
   bestRow.setVisible(!isNewBest);
-  if (isNewBest) timers_.after(0.5s, [this] { NewBestAni(*this, traits_.panelDepth, musicManage); });
-  colorManage.FreeDiamonds(isNewBest ? 0.7s : 0.3s);
+  if (isNewBest) {
+    timers_.after(0.5s,
+                  [this] { NewBestAni(*this, traits_.newBestDepth.value_or(traits_.panelDepth + 2), musicManage); });
+  }
+  if (traits_.payout == Payout::Bar) colorManage.FreeDiamonds(isNewBest ? 0.7s : 0.3s);
 }
 
 ResultButtons& ModeFrame::concludeGame(int sharedNumber) {

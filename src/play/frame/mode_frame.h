@@ -5,7 +5,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
+#include "play/frame/dress.h"
 #include "play/frame/help_overlay.h"
+#include "play/frame/part.h"
 #include "play/frame/record.h"
 #include "play/frame/result_buttons.h"
 #include "play/frame/result_panel.h"
@@ -13,6 +15,13 @@
 #include "play/frame/thanks_banner.h"
 
 namespace tessaly {
+
+/// How the diamonds of a result reach the balance.
+enum class Payout {
+  Bar,    ///< Through the diamond bar, which then offers free diamonds.
+  Badge,  ///< Through a badge of the panel's own, and no offer.
+  None,
+};
 
 /// All that the frame needs to know of a mode before it is played.
 struct ModeTraits {
@@ -28,13 +37,17 @@ struct ModeTraits {
   Exits exits;
   Rgb background = kWhite;
   TouchMode touch = TouchMode::OneByOne;
+  bool takesSwipes = false;  ///< Its touches are read as swipes, so a desktop's arrow keys swipe too.
   int panelDepth = 10;
+  std::optional<int> newBestDepth;  ///< Where it is not just above the panel.
   int ratingDepth = 66;
   Banner banner = Banner::AfterOneSecond;
+  Payout payout = Payout::Bar;
 };
 
 /// How a run came out.
 struct Result {
+  Ending ending = Ending::Win;
   Rgb color = kWinBlue;
   std::optional<double> score;   ///< Without one, the panel shows no best, stores none and offers no reward video.
   std::optional<double> record;  ///< What competes with the best, where that is not the score.
@@ -44,9 +57,11 @@ struct Result {
   Rgb ink = kWhite;
 };
 
-/// What every mode has around its game. A mode describes itself in `traits`, builds its game in `CreateTiles`, and
-/// when the game is over calls `endRun` and, at once or a little later, `showResult`.
-class ModeFrame : public Layer {
+/// What every mode has around its game, and the life of its one run: built, started, ended once, the panel.
+/// A mode describes itself in `traits`, may list `parts` to lay over its game and wear a `dress`, builds its game in
+/// `CreateTiles`, starts the run with `startRun` and ends it with `endRun`, then opens the panel with `showResult`.
+/// Its family raises these; the mode and its parts listen.
+class ModeFrame : public Layer, public PartHost {
  public:
   static constexpr int kBackgroundDepth = -2;
 
@@ -55,9 +70,18 @@ class ModeFrame : public Layer {
   /// Builds the screen.
   void Wbody();
 
+  Node& view() override { return *this; }
+  TileField* field() override { return nullptr; }
+  MusicManage& music() override { return musicManage; }
+  Node* readout() override { return nullptr; }
+
  protected:
   /// Asked once, before anything is built.
   virtual ModeTraits traits() const = 0;
+  /// What is laid over the game. Attached once the game is built.
+  virtual Parts parts() const { return {}; }
+  /// Asked once, before anything is built.
+  virtual Dress dress() const { return {}; }
   virtual void CreateTiles() = 0;
   /// What comes once the screen is built and any thanks have been said.
   virtual void opening() { RealStart(); }
@@ -67,14 +91,30 @@ class ModeFrame : public Layer {
   bool isHelpShown() const { return helpOverlay_ && helpOverlay_->isVisible(); }
   void hideHelp();
 
-  /// Turns touch off. A run ends once: only the first call returns true, and only that ending may go on to a result.
+  /// The run begins: the help goes and the parts begin. Only the first call returns true.
+  bool startRun();
+  bool hasStarted() const { return started_; }
+  /// Turns touch off and stops the parts. A run ends once: only the first call returns true, and only that ending
+  /// may go on to a result.
   bool endRun();
   bool hasEnded() const { return ended_; }
+  /// What the mode itself starts and stops with the run.
+  virtual void onRunStarted() {}
+  virtual void onRunEnded() {}
+
+  const Dress& looks() const { return dress_; }
+  const std::vector<Part*>& laidOver() const { return parts_; }
 
   double best() const { return traits_.best.best(settings()); }
-  /// Opens the panel, pays, keeps the record and starts all that follows a game. The panel is there to be decorated.
+  /// The steps of a result: opens the panel, pays, titles it, keeps the record and starts all that follows a game.
+  /// The panel is there to be decorated.
   ResultPanel& showResult(const Result& result);
-  /// For a mode that builds panels of its own: starts the rating count and the interstitial, and gives the buttons.
+  /// The steps one by one, for a mode whose panels are its own: a panel of the window's size or of `size`.
+  ResultPanel& openPanel(Rgb color, const Placement& placement = {}, Size size = kWindow,
+                         ResultPanel::Growth growth = ResultPanel::Growth::Bounce);
+  void pay(ResultPanel& panel, int diamonds);
+  void titlePanel(ResultPanel& panel);
+  /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them.
   ResultButtons& concludeGame(int sharedNumber);
 
   MusicManage& musicManage;
@@ -85,8 +125,11 @@ class ModeFrame : public Layer {
   void PingFenON(ResultButtons& buttons);
 
   ModeTraits traits_;
+  Dress dress_;
+  std::vector<Part*> parts_;
   Node& timers_;  ///< The frame keeps its own, so that a mode may unschedule all of its.
   HelpOverlay* helpOverlay_ = nullptr;
+  bool started_ = false;
   bool ended_ = false;
 };
 

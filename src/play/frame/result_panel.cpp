@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/actions.h"
+#include "play/frame/dress.h"
 #include "play/frame/readouts.h"
 #include "play/frame/record.h"
 
@@ -13,18 +14,36 @@ constexpr Size kDigitCell{64, 86};
 
 }  // namespace
 
-ResultPanel::ResultPanel(Context& context, Rgb color) : ColorLayer(context, color) {
+ResultPanel::ResultPanel(Context& context, Rgb color, Size size, Growth growth) : ColorLayer(context, color, size) {
   setScale(0.01f);
-  run(sequence(scaleTo(0.3s, 1.1f), scaleTo(0.2s, 1.0f)));
+  run(growth == Growth::Bounce ? sequence(scaleTo(0.3s, 1.1f), scaleTo(0.2s, 1.0f)) : scaleTo(0.2s, 1, kSineOut));
 }
 
 void ResultPanel::addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption) {
   title_ = &add<Label>({.at = kTitlePlace + Vec2{0, look.rise}, .z = kContentDepth}, tr(title), arial(tr(look.size)));
-  if (!caption) return;
-  auto& label = add<Label>({.at = title_->position() + title_->size().at(tr(caption->offset)), .z = kContentDepth},
-                           tr(caption->text), arial(tr(caption->size)));
+  if (caption) addCaption(*caption);
+}
+
+void ResultPanel::addCaption(const Caption& caption) {
+  auto& label = add<Label>({.at = title_->position() + title_->size().at(tr(caption.offset)), .z = kContentDepth},
+                           tr(caption.text), arial(tr(caption.size)));
   // A long caption beside a long title would run off the window.
   label.setX(std::min(label.x(), kWidth - label.width() / 2 - 4));
+}
+
+void ResultPanel::addIconBand(const IconBand& band, const Text& title, const TitleLook& look) {
+  title_ = &add<Label>({.at = kTitlePlace + Vec2{0, look.rise}, .z = kContentDepth, .opacity = 0}, tr(title),
+                       arial(tr(look.size)));
+  // Two pictures stand 0.65 of their width either side of the middle, three 1.3 of the outer ones' width.
+  std::vector<Sprite*> icons;
+  for (const std::string& picture : band.pictures) {
+    icons.push_back(&add<Sprite>({.at = kTitlePlace, .z = kContentDepth},
+                                 PictureName{localPicture(context(), picture), band.sheet}));
+  }
+  if (icons.size() < 2) return;
+  const float spread = icons.size() == 2 ? 0.65f : 1.3f;
+  icons.front()->shift({-spread * icons.front()->width(), 0});
+  icons.back()->shift({spread * icons.back()->width(), 0});
 }
 
 void ResultPanel::addSongTitle(const MusicManage& music) {

@@ -27,7 +27,9 @@ struct TitleLook {
   float rise = 0;  ///< Above its usual place, to make room beneath.
 };
 
-/// Fills the window in one colour, growing from its centre.
+struct IconBand;
+
+/// Fills the window, or a part of it, in one colour, growing from its centre.
 class ResultPanel final : public ColorLayer {
  public:
   static constexpr int kContentDepth = 2;
@@ -37,9 +39,16 @@ class ResultPanel final : public ColorLayer {
 
   enum class Stripes { Lying, Standing };
 
-  ResultPanel(Context& context, Rgb color);
+  /// It grows past its size and back, or smoothly to it.
+  enum class Growth { Bounce, Smooth };
+
+  ResultPanel(Context& context, Rgb color, Size size = kWindow, Growth growth = Growth::Bounce);
 
   void addTitle(const Text& title, const TitleLook& look, const std::optional<Caption>& caption);
+  /// Words beside the title.
+  void addCaption(const Caption& caption);
+  /// Pictures in a row in place of the title, whose words are there but unseen.
+  void addIconBand(const IconBand& band, const Text& title = {}, const TitleLook& look = {});
   const Label& title() const { return *title_; }
   /// Hidden where taps play no song.
   void addSongTitle(const MusicManage& music);

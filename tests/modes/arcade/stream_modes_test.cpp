@@ -6,6 +6,7 @@
 #include "play/frame/readouts.h"
 #include "support/play.h"
 #include "support/stage.h"
+#include "support/stream.h"
 
 namespace tessaly {
 namespace {
@@ -16,40 +17,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 using enum ScreenId;
-
-/// A stream that has had its thanks and its opening, and waits for the first tap.
-class Stream {
- public:
-  explicit Stream(ScreenId screen, int subMode = 0, const SettingValues& stored = {}) : game(stored) {
-    if (const std::string_view key = findPlayable(screen)->subModeKey; !key.empty()) game.set(key, subMode);
-    game.open(screen);
-    game.wait(4.4s);
-    game.events();
-  }
-
-  /// Lets the stream run until such a tile is in the lower part of the window, with the bot playing the others.
-  SeenTile awaitTile(std::string_view wearing) {
-    std::optional<SeenTile> found;
-    bot.playUntil([&] {
-      for (const SeenTile& tile : seenTiles(game)) {
-        if (tile.wears(wearing) && tile.view.box.center().y > 100 && tile.view.box.center().y < 900) found = tile;
-      }
-      return found.has_value();
-    });
-    return found.value();
-  }
-
-  /// The opacity of the sheet that can be laid over the whole game.
-  int veil() const {
-    for (const NodeView& view : game.onScreen()) {
-      if (view.size == Size{2 * kWidth, 2 * kHeight}) return view.opacity;
-    }
-    return 0;
-  }
-
-  Game game;
-  StreamBot bot{game};
-};
 
 struct Variant {
   const char* bestKey;
@@ -234,11 +201,26 @@ TEST(Reverse, TheTilesRiseAndTheScoreStaysAtTheTop) {
   EXPECT_EQ(scoreOnScreen(stream.game), 1);
 }
 
+// What a part sees of a game: a view that turns, and a readout on it.
+struct TurningView final : PartHost {
+  explicit TurningView(Node& scene) : layer(scene.add<Layer>({})) {}
+
+  Node& view() override { return layer; }
+  TileField* field() override { return nullptr; }
+  MusicManage& music() override { return sound; }
+  Node* readout() override { return &plate; }
+
+  Layer& layer;
+  ScorePlate& plate = layer.add<ScorePlate>({});
+  MusicManage& sound = layer.add<MusicManage>({});
+};
+
 TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
-  auto& view = scene().add<Layer>({});
-  auto& plate = view.add<ScorePlate>({});
-  auto& turning = view.add<Turning>({}, 0.5s, plate);
-  turning.start(2s);
+  TurningView game_view(scene());
+  Layer& view = game_view.layer;
+  ScorePlate& plate = game_view.plate;
+  auto& turning = view.add<Turning>({}, game_view, Turning::Rules{.every = 2s, .turn = 0.5s});
+  turning.begin();
   game.wait(0.5s);
   for (const float angle : {180.0f, 360.0f, 540.0f}) {
     game.wait(2s);
@@ -248,6 +230,8 @@ TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
   turning.stop();
   game.wait(5s);
   EXPECT_EQ(view.rotation(), 540);
+  turning.beforePanel();
+  EXPECT_EQ(view.rotation(), 0);
 }
 
 TEST(Amazing, EveryGridCanBePlayed) {
