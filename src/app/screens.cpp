@@ -30,6 +30,8 @@
 #include "modes/classic/stoney.h"
 #include "modes/classic/timed.h"
 #include "modes/classic/versus.h"
+#include "modes/dodge/surfer.h"
+#include "modes/dodge/surfer_versus.h"
 #include "modes/flyjump/big_jump.h"
 #include "modes/flyjump/circle.h"
 #include "modes/flyjump/flappy.h"
@@ -117,6 +119,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Orbit and lane dodgers
+    {ScreenId::Surfer, "Mode65", scene<Mode65>},
+    {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

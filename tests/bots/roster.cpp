@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bots/dodge_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
 #include "bots/step_bots.h"
@@ -59,6 +60,10 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Orbit and lane dodgers
+      {Surfer, makeSurferBot},
+      {SurferVersus, makeSurferVersusBot},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

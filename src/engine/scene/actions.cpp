@@ -186,6 +186,17 @@ ActionPtr fadeTo(Seconds duration, std::uint8_t opacity, Ease ease) {
   });
 }
 
+ActionPtr tintTo(Seconds duration, Rgb color, Ease ease) {
+  return tween(duration, ease, [color](Node& start) {
+    return [from = start.color(), color](Node& node, double share) {
+      const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(mix(a, b, share));
+      };
+      node.setColor({channel(from.r, color.r), channel(from.g, color.g), channel(from.b, color.b)});
+    };
+  });
+}
+
 ActionPtr blink(Seconds duration, int times) {
   return tween(duration, {}, [times](Node& start) {
     return [found = start.isVisible(), times](Node& node, double share) {

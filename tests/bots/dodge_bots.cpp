@@ -1,0 +1,97 @@
+#include "bots/dodge_bots.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+using Views = std::vector<NodeView>;
+
+/// Clockwise from straight up, 0 to 360.
+float angleOf(Vec2 from, Vec2 to) {
+  const Vec2 way = to - from;
+  const float degrees = static_cast<float>(std::atan2(way.x, way.y) * 180 / std::numbers::pi);
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+/// One player's planet, as that player sees it.
+struct Orbit {
+  Vec2 centre;
+  float scale;
+  float turn;
+  Vec2 tapAt;
+  bool playsWell;
+};
+
+/// A tap knocks back the raised block of lowest slot. It flies out for 0.26 s to 0.67 s after the tap and is back in
+/// after 0.97 s; the ball must meet it in neither of the other times.
+class SurferBot final : public Bot {
+ public:
+  SurferBot(Game& toPlay, std::vector<Orbit> orbits)
+      : Bot(toPlay), orbits_(std::move(orbits)), lastRadii_(orbits_.size()) {}
+
+  void play() override {
+    const Views views = game.onScreen();
+    if (!started_) {
+      started_ = true;
+      game.tap(orbits_.front().tapAt);
+      return;
+    }
+    for (std::size_t orbit = 0; orbit < orbits_.size(); ++orbit) playOrbit(views, orbit);
+  }
+
+  void blunder() override {
+    if (!started_) play();
+  }
+
+ private:
+  void playOrbit(const Views& views, std::size_t index) {
+    const Orbit& orbit = orbits_[index];
+    std::optional<float> ball;
+    std::map<int, float> radii;
+    for (const NodeView& view : views) {
+      const Vec2 at = view.box.center();
+      if ((at - orbit.centre).length() > 400 * orbit.scale) continue;
+      const float angle = std::fmod(angleOf(orbit.centre, at) - orbit.turn + 720, 360);
+      if (view.showsPicture("sBall_")) ball = angle;
+      if (view.picture == "box65.png")
+        radii[static_cast<int>(std::lround(angle / 15)) % 24] = (at - orbit.centre).length() / orbit.scale;
+    }
+    std::map<int, float>& last = lastRadii_[index];
+    std::swap(last, radii);
+    if (!ball || !orbit.playsWell) return;
+
+    for (const auto& [slot, radius] : last) {
+      const bool isRaised =
+          std::abs(radius - 230) < 1 && radii.contains(slot) && std::abs(radii[slot] - radius) < 0.01f;
+      if (!isRaised) continue;
+      // The lowest raised slot is the one a tap takes.
+      const float ahead = std::fmod(15.0f * static_cast<float>(slot) - *ball + 360, 360);
+      const float arrival = ahead / 90;
+      if ((arrival > 0.36f && arrival < 0.56f) || arrival > 1.2f) game.tap(orbit.tapAt);
+      return;
+    }
+  }
+
+  std::vector<Orbit> orbits_;
+  std::vector<std::map<int, float>> lastRadii_;
+  bool started_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> makeSurferBot(Game& game) {
+  return std::make_unique<SurferBot>(game, std::vector<Orbit>{{kCenter + Vec2{0, 30}, 1, 0, {kWidth / 2, 100}, true}});
+}
+
+std::unique_ptr<Bot> makeSurferVersusBot(Game& game) {
+  return std::make_unique<SurferBot>(
+      game, std::vector<Orbit>{{{kWidth / 2, kHeight / 4}, 0.7f, 0, {kWidth / 2, 100}, true},
+                               {{kWidth / 2, 3 * kHeight / 4}, 0.7f, 180, {kWidth / 2, kHeight - 100}, false}});
+}
+
+}  // namespace tessaly

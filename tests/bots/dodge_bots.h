@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "bots/bot.h"
+
+namespace tessaly {
+
+/// Surfer: knocks a block back when its flight keeps the ball clear.
+std::unique_ptr<Bot> makeSurferBot(Game& game);
+/// Two-player Surfer: the bottom player plays well, the top one lets the blocks be.
+std::unique_ptr<Bot> makeSurferVersusBot(Game& game);
+
+}  // namespace tessaly

@@ -1,0 +1,64 @@
+#include <fmt/core.h>
+
+#include "bots/roster.h"
+#include "support/play.h"
+
+namespace tessaly {
+namespace {
+
+using testing::IsSupersetOf;
+
+struct Course {
+  const char* name;  ///< As in its best key.
+  ScreenId screen;
+  int subMode;
+  int goal;
+  int (*diamonds)(int score, int coins);
+  int page;
+  const char* counter;  ///< Empty where nothing is counted.
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const Course& course, std::ostream* out) { *out << course.name; }
+
+class OrbitAndLane : public testing::TestWithParam<Course> {};
+
+TEST_P(OrbitAndLane, ABotReachesItsGoalAndThePanelPaysRemembersAndLeadsBack) {
+  const Course& course = GetParam();
+  const Playable& mode = *findPlayable(course.screen);
+  for (const std::uint64_t seed : {1, 2}) {
+    SCOPED_TRACE(seed);
+    Game game({}, {.seed = seed});
+    if (!mode.subModeKey.empty()) game.set(mode.subModeKey, course.subMode);
+    game.open(course.screen);
+    const std::unique_ptr<Bot> bot = mode.makeBot(game);
+    bot->playUntil([&] { return scoreOnScreen(game) >= course.goal || showsPanel(game); });
+    ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreOnScreen(game);
+    ASSERT_TRUE(bot->loseToPanel());
+
+    const int score = sharedNumber(game);
+    EXPECT_GE(score, course.goal);
+    EXPECT_THAT(game.texts(), IsSupersetOf(course.texts));
+    EXPECT_EQ(game.stored<int>(course.name), score);
+    EXPECT_EQ(game.stored<int>("coins").value_or(0), course.diamonds(score, 0));
+    if (*course.counter) {
+      EXPECT_EQ(game.stored<int>(fmt::format("PlayNum_{}", course.counter)), 1);
+    }
+    EXPECT_EQ(returnPage(game), course.page);
+  }
+}
+
+int points(int score, int /*coins*/) { return score; }
+
+using enum ScreenId;
+const std::vector<Course> kCourses{
+    {"bestNumMode65_1", Surfer, 1, 10, points, 3, "surfer_classic", {"Surfer Mode", "CLASSIC"}},
+};
+INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
+  std::string name = test.param.name;
+  std::erase(name, '_');
+  return name;
+});
+
+}  // namespace
+}  // namespace tessaly
