@@ -30,6 +30,7 @@
 #include "modes/classic/stoney.h"
 #include "modes/classic/timed.h"
 #include "modes/classic/versus.h"
+#include "modes/dodge/narrow.h"
 #include "modes/dodge/surfer.h"
 #include "modes/dodge/surfer_versus.h"
 #include "modes/flyjump/big_jump.h"
@@ -123,6 +124,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     // Orbit and lane dodgers
     {ScreenId::Surfer, "Mode65", scene<Mode65>},
     {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
+    {ScreenId::Narrow, "Mode67", scene<Mode67>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

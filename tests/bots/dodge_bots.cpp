@@ -82,7 +82,83 @@ class SurferBot final : public Bot {
   bool started_ = false;
 };
 
+/// Keeps a finger down on the swipe band and moves it by what the ball should move, lifting it before the edge.
+class NarrowBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override { steer(true); }
+  void blunder() override { steer(false); }
+
+ private:
+  static constexpr float kBallY = 340;
+  static constexpr float kReach = 15;
+  static constexpr float kGain = 1.3f;
+
+  void steer(bool wellPlayed) {
+    const Views views = game.onScreen();
+    std::optional<float> ball;
+    std::vector<Rect> boxes;
+    for (const NodeView& view : views) {
+      if (view.picture == "ball67.png") ball = view.position.x;
+      const bool isBox = view.kind == "color" && view.size.width == view.size.height && view.size.width < 300;
+      if (isBox && view.box.top() >= kBallY - kReach - 1) boxes.push_back(view.box);
+    }
+    if (!ball) return;
+    if (!finger_) {
+      finger_ = Vec2{kWidth / 2, 150};
+      game.down(*finger_);
+      return;
+    }
+    const float target = wellPlayed ? safest(boxes, *ball) : under(boxes, *ball);
+    const float way = (target - *ball) / kGain;
+    const float to = finger_->x + way;
+    if (to < 10 || to > kWidth - 10) {
+      game.up(*finger_);
+      finger_.reset();
+      return;
+    }
+    finger_->x = to;
+    game.move(*finger_);
+  }
+
+  /// How far the boxes still have to fall before one meets a ball at `x`.
+  static float clearance(const std::vector<Rect>& boxes, float x) {
+    float nearest = 2 * kHeight;
+    for (const Rect& box : boxes) {
+      if (box.left() > x + kReach + 4 || box.right() < x - kReach - 4) continue;
+      nearest = std::min(nearest, std::max(0.0f, box.bottom() - (kBallY + kReach)));
+    }
+    return nearest;
+  }
+
+  static float safest(const std::vector<Rect>& boxes, float ball) {
+    float best = ball;
+    float bestClearance = std::min(clearance(boxes, ball), 700.0f);
+    for (float x = 20; x <= kWidth - 20; x += 4) {
+      const float room = std::min(clearance(boxes, x), 700.0f);
+      if (room > bestClearance + 1 || (room >= bestClearance - 1 && std::abs(x - ball) < std::abs(best - ball))) {
+        if (room > bestClearance + 1 || room >= bestClearance) bestClearance = room;
+        best = x;
+      }
+    }
+    return best;
+  }
+
+  static float under(const std::vector<Rect>& boxes, float ball) {
+    const Rect* lowest = nullptr;
+    for (const Rect& box : boxes) {
+      if (!lowest || box.bottom() < lowest->bottom()) lowest = &box;
+    }
+    return lowest ? lowest->center().x : ball;
+  }
+
+  std::optional<Vec2> finger_;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeNarrowBot(Game& game) { return std::make_unique<NarrowBot>(game); }
 
 std::unique_ptr<Bot> makeSurferBot(Game& game) {
   return std::make_unique<SurferBot>(game, std::vector<Orbit>{{kCenter + Vec2{0, 30}, 1, 0, {kWidth / 2, 100}, true}});

@@ -11,4 +11,7 @@ std::unique_ptr<Bot> makeSurferBot(Game& game);
 /// Two-player Surfer: the bottom player plays well, the top one lets the blocks be.
 std::unique_ptr<Bot> makeSurferVersusBot(Game& game);
 
+/// Narrow: drags the ball to where the boxes leave it longest alone; to lose, under the nearest box.
+std::unique_ptr<Bot> makeNarrowBot(Game& game);
+
 }  // namespace tessaly

@@ -64,6 +64,7 @@ const std::vector<Playable>& roster() {
       // Orbit and lane dodgers
       {Surfer, makeSurferBot},
       {SurferVersus, makeSurferVersusBot},
+      {Narrow, makeNarrowBot},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

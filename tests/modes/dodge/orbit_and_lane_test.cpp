@@ -13,7 +13,7 @@ struct Course {
   ScreenId screen;
   int subMode;
   int goal;
-  int (*diamonds)(int score, int coins);
+  int scorePerDiamond;  ///< 0 where the diamonds are the coins taken.
   int page;
   const char* counter;  ///< Empty where nothing is counted.
   std::vector<std::string> texts;
@@ -36,11 +36,17 @@ TEST_P(OrbitAndLane, ABotReachesItsGoalAndThePanelPaysRemembersAndLeadsBack) {
     ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreOnScreen(game);
     ASSERT_TRUE(bot->loseToPanel());
 
+    const std::vector<std::string> texts = game.texts();
+    const auto award = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("(+ "); });
+    const int paid = award == texts.end() ? 0 : std::stoi(award->substr(3));
     const int score = sharedNumber(game);
     EXPECT_GE(score, course.goal);
     EXPECT_THAT(game.texts(), IsSupersetOf(course.texts));
     EXPECT_EQ(game.stored<int>(course.name), score);
-    EXPECT_EQ(game.stored<int>("coins").value_or(0), course.diamonds(score, 0));
+    EXPECT_EQ(game.stored<int>("coins").value_or(0), paid);
+    if (course.scorePerDiamond > 0) {
+      EXPECT_EQ(paid, score / course.scorePerDiamond);
+    }
     if (*course.counter) {
       EXPECT_EQ(game.stored<int>(fmt::format("PlayNum_{}", course.counter)), 1);
     }
@@ -48,11 +54,10 @@ TEST_P(OrbitAndLane, ABotReachesItsGoalAndThePanelPaysRemembersAndLeadsBack) {
   }
 }
 
-int points(int score, int /*coins*/) { return score; }
-
 using enum ScreenId;
 const std::vector<Course> kCourses{
-    {"bestNumMode65_1", Surfer, 1, 10, points, 3, "surfer_classic", {"Surfer Mode", "CLASSIC"}},
+    {"bestNumMode65_1", Surfer, 1, 10, 1, 3, "surfer_classic", {"Surfer Mode", "CLASSIC"}},
+    {"bestNumMode67_1", Narrow, 1, 10, 0, 3, "narrow", {"Narrow Mode"}},
 };
 INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
   std::string name = test.param.name;
