@@ -33,6 +33,7 @@
 #include "modes/dodge/narrow.h"
 #include "modes/dodge/surfer.h"
 #include "modes/dodge/surfer_versus.h"
+#include "modes/dodge/tmove.h"
 #include "modes/flyjump/big_jump.h"
 #include "modes/flyjump/circle.h"
 #include "modes/flyjump/flappy.h"
@@ -125,6 +126,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Surfer, "Mode65", scene<Mode65>},
     {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
     {ScreenId::Narrow, "Mode67", scene<Mode67>},
+    {ScreenId::Tmove, "Mode71", scene<Mode71>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

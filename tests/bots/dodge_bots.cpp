@@ -1,5 +1,6 @@
 #include "bots/dodge_bots.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -156,7 +157,94 @@ class NarrowBot final : public Bot {
   std::optional<Vec2> finger_;
 };
 
+/// Sees the board's cells from the coin and the ball, and the black balls' ways from where they were a tick ago.
+class TmoveBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    if (fingerDown_) {
+      game.up(kFinger);
+      fingerDown_ = false;
+      return;
+    }
+    const Views views = game.onScreen();
+    std::optional<Vec2> ball;
+    std::optional<Vec2> coin;
+    std::vector<Vec2> enemies;
+    for (const NodeView& view : views) {
+      if (view.showsPicture("sBall0")) ball = view.box.center();
+      if (view.picture == "coin.png" && view.opacity > 0) coin = view.box.center();
+      if (view.picture == "ball63.png") enemies.push_back(view.box.center());
+    }
+    std::vector<std::pair<Vec2, Vec2>> moving;
+    for (const Vec2 enemy : enemies) {
+      Vec2 speed;
+      for (const Vec2 before : enemiesBefore_) {
+        if ((enemy - before).length() < 12) speed = enemy - before;
+      }
+      moving.emplace_back(enemy, speed);
+    }
+    enemiesBefore_ = enemies;
+    if (!ball || !started_) {
+      started_ = true;
+      return game.tap(kFinger);
+    }
+
+    const Vec2 cell = snap(*ball);
+    const std::array<Vec2, 5> ways{Vec2{0, 0}, Vec2{kCell, 0}, Vec2{-kCell, 0}, Vec2{0, kCell}, Vec2{0, -kCell}};
+    std::optional<Vec2> best;
+    float bestDistance = 1e9f;
+    for (const Vec2 way : ways) {
+      const Vec2 to = cell + way;
+      if (std::abs(to.x - kCentre.x) > kCell + 1 || std::abs(to.y - kCentre.y) > kCell + 1) continue;
+      if (!isSafe(moving, to)) continue;
+      const float distance = coin ? (*coin - to).length() : 0;
+      if (distance < bestDistance - 1) {
+        bestDistance = distance;
+        best = way;
+      }
+    }
+    if (!best || *best == Vec2{}) return;
+    game.down(kFinger);
+    game.move(kFinger + *best * (40 / kCell));
+    fingerDown_ = true;
+  }
+
+  void blunder() override {
+    if (!started_) play();
+    if (fingerDown_) play();
+  }
+
+ private:
+  static constexpr Vec2 kFinger{kWidth / 2, 200};
+  static constexpr Vec2 kCentre = kCenter;
+  static constexpr float kCell = 110;
+
+  static Vec2 snap(Vec2 at) {
+    const auto nearest = [](float value, float centre) {
+      return centre + kCell * std::round((value - centre) / kCell);
+    };
+    return {nearest(at.x, kCentre.x), nearest(at.y, kCentre.y)};
+  }
+
+  static bool isSafe(const std::vector<std::pair<Vec2, Vec2>>& enemies, Vec2 cell) {
+    for (const auto& [at, speed] : enemies) {
+      for (int tick = 0; tick <= 24; ++tick) {
+        if ((at + speed * static_cast<float>(tick) - cell).length() <= 66 + 10) return false;
+      }
+    }
+    return true;
+  }
+
+  std::vector<Vec2> enemiesBefore_;
+  bool fingerDown_ = false;
+  bool started_ = false;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeTmoveBot(Game& game) { return std::make_unique<TmoveBot>(game); }
 
 std::unique_ptr<Bot> makeNarrowBot(Game& game) { return std::make_unique<NarrowBot>(game); }
 

@@ -14,4 +14,7 @@ std::unique_ptr<Bot> makeSurferVersusBot(Game& game);
 /// Narrow: drags the ball to where the boxes leave it longest alone; to lose, under the nearest box.
 std::unique_ptr<Bot> makeNarrowBot(Game& game);
 
+/// Tmove: one swipe a touch, to the cell nearest the coin that no black ball will cross soon.
+std::unique_ptr<Bot> makeTmoveBot(Game& game);
+
 }  // namespace tessaly

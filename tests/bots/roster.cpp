@@ -65,6 +65,7 @@ const std::vector<Playable>& roster() {
       {Surfer, makeSurferBot},
       {SurferVersus, makeSurferVersusBot},
       {Narrow, makeNarrowBot},
+      {Tmove, makeTmoveBot, "modeNumMode71", {1, 2}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

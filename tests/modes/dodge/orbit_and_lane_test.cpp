@@ -58,6 +58,8 @@ using enum ScreenId;
 const std::vector<Course> kCourses{
     {"bestNumMode65_1", Surfer, 1, 10, 1, 3, "surfer_classic", {"Surfer Mode", "CLASSIC"}},
     {"bestNumMode67_1", Narrow, 1, 10, 0, 3, "narrow", {"Narrow Mode"}},
+    {"bestNumMode71_1", Tmove, 1, 5, 4, 3, "", {"Tmove Mode", "EASY"}},
+    {"bestNumMode71_2", Tmove, 2, 5, 3, 3, "", {"HARD"}},
 };
 INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
   std::string name = test.param.name;
