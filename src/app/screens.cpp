@@ -31,6 +31,7 @@
 #include "modes/classic/timed.h"
 #include "modes/classic/versus.h"
 #include "modes/dodge/narrow.h"
+#include "modes/dodge/pass.h"
 #include "modes/dodge/surfer.h"
 #include "modes/dodge/surfer_versus.h"
 #include "modes/dodge/tmove.h"
@@ -127,6 +128,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
     {ScreenId::Narrow, "Mode67", scene<Mode67>},
     {ScreenId::Tmove, "Mode71", scene<Mode71>},
+    {ScreenId::Pass, "Mode73", scene<Mode73>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -242,7 +242,47 @@ class TmoveBot final : public Bot {
   bool started_ = false;
 };
 
+/// Counts its own taps to know where the teeth are: the game judges by the tap, not by the comb's drawn place.
+class PassBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    if (!started_) {
+      started_ = true;
+      return game.tap(kWhere);
+    }
+    constexpr float kComb = 0.2f * kHeight;
+    const NodeView* next = nullptr;
+    for (const NodeView& view : game.onScreen()) {
+      const bool isBlock = view.kind == "color" && view.opacity == 255 && view.size.width == view.size.height &&
+                           view.size.width >= 64 && view.size.width < 110;
+      if (!isBlock || view.box.bottom() <= kComb - 0.2f * view.size.width) continue;
+      if (!next || view.box.bottom() < next->box.bottom()) next = &view;
+    }
+    if (!next) return;
+    const int lane = static_cast<int>(std::lround(next->box.left() / next->size.width));
+    const bool isOdd = lane % 2 == 1;
+    // At the left the teeth cover the odd lanes.
+    if (isOdd == atLeft_) {
+      game.tap(kWhere);
+      atLeft_ = !atLeft_;
+    }
+  }
+
+  void blunder() override {
+    if (!started_) play();
+  }
+
+ private:
+  static constexpr Vec2 kWhere{kWidth / 2, 700};
+  bool started_ = false;
+  bool atLeft_ = true;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makePassBot(Game& game) { return std::make_unique<PassBot>(game); }
 
 std::unique_ptr<Bot> makeTmoveBot(Game& game) { return std::make_unique<TmoveBot>(game); }
 

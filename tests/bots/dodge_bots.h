@@ -17,4 +17,7 @@ std::unique_ptr<Bot> makeNarrowBot(Game& game);
 /// Tmove: one swipe a touch, to the cell nearest the coin that no black ball will cross soon.
 std::unique_ptr<Bot> makeTmoveBot(Game& game);
 
+/// Pass: slides the comb off the lane of the next block to reach it.
+std::unique_ptr<Bot> makePassBot(Game& game);
+
 }  // namespace tessaly

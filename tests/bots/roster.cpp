@@ -66,6 +66,7 @@ const std::vector<Playable>& roster() {
       {SurferVersus, makeSurferVersusBot},
       {Narrow, makeNarrowBot},
       {Tmove, makeTmoveBot, "modeNumMode71", {1, 2}},
+      {Pass, makePassBot, "modeNumMode73", {1, 2, 3}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

@@ -60,6 +60,9 @@ const std::vector<Course> kCourses{
     {"bestNumMode67_1", Narrow, 1, 10, 0, 3, "narrow", {"Narrow Mode"}},
     {"bestNumMode71_1", Tmove, 1, 5, 4, 3, "", {"Tmove Mode", "EASY"}},
     {"bestNumMode71_2", Tmove, 2, 5, 3, 3, "", {"HARD"}},
+    {"bestNumMode73_1", Pass, 1, 10, 5, 3, "", {"Pass Mode", "6R"}},
+    {"bestNumMode73_2", Pass, 2, 10, 4, 3, "", {"8R"}},
+    {"bestNumMode73_3", Pass, 3, 10, 3, 3, "", {"10R"}},
 };
 INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
   std::string name = test.param.name;
