@@ -32,6 +32,7 @@
 #include "modes/classic/versus.h"
 #include "modes/dodge/narrow.h"
 #include "modes/dodge/pass.h"
+#include "modes/dodge/spring.h"
 #include "modes/dodge/surfer.h"
 #include "modes/dodge/surfer_versus.h"
 #include "modes/dodge/tmove.h"
@@ -129,6 +130,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Narrow, "Mode67", scene<Mode67>},
     {ScreenId::Tmove, "Mode71", scene<Mode71>},
     {ScreenId::Pass, "Mode73", scene<Mode73>},
+    {ScreenId::Spring, "Mode72", scene<Mode72>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

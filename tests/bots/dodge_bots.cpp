@@ -1,5 +1,6 @@
 #include "bots/dodge_bots.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -280,7 +281,93 @@ class PassBot final : public Bot {
   bool atLeft_ = true;
 };
 
+/// Foresees the ball, which bounces at the bands, and the blocks, which keep their speed, over the next second.
+class SpringBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    // A bounce jolts the whole screen: look at the game in the layer's own place.
+    const Views tree = game.tree();
+    const auto layer = std::ranges::find(tree, 0, &NodeView::parent);
+    const Vec2 jolt = layer == tree.end() ? Vec2{} : layer->position;
+    std::optional<Rect> ball;
+    std::vector<Rect> blocks;
+    for (const NodeView& view : game.onScreen()) {
+      const Rect box{view.box.origin - jolt, view.box.size};
+      if (view.showsPicture("sBall0") && view.scale.x < 0.7f) ball = box;
+      const bool isBlock =
+          view.kind == "color" && view.opacity == 255 && view.size.width == view.size.height && view.size.width < 100;
+      if (isBlock) blocks.push_back(box);
+    }
+    std::vector<std::pair<Rect, float>> moving;
+    for (const Rect& block : blocks) {
+      float speed = 0;
+      for (const Rect& before : blocksBefore_) {
+        const float way = block.left() - before.left();
+        if (before.size == block.size && std::abs(before.bottom() - block.bottom()) < 1 && std::abs(way) < 10) {
+          speed = way;
+        }
+      }
+      moving.emplace_back(block, speed);
+    }
+    blocksBefore_ = blocks;
+    if (!ball) return;
+    if (!started_) {
+      started_ = true;
+      goingUp_ = true;
+      lastY_ = ball->center().y;
+      return game.tap(kWhere);
+    }
+    // Which way it goes, from how it has moved.
+    const float y = ball->center().y;
+    if (std::abs(y - lastY_) > 0.5f) goingUp_ = y > lastY_;
+    lastY_ = y;
+
+    const int keep = safeTicks(moving, *ball, goingUp_);
+    if (keep >= kHorizon) return;
+    if (safeTicks(moving, *ball, !goingUp_) > keep + 4) {
+      game.tap(kWhere);
+      goingUp_ = !goingUp_;
+    }
+  }
+
+  void blunder() override {
+    if (!started_) play();
+  }
+
+ private:
+  static constexpr Vec2 kWhere{kWidth / 2, 600};
+  static constexpr int kHorizon = 50;
+  static constexpr float kStep = 700.0f / 60;
+  static constexpr float kUpper = 0.85f * kHeight + 30;
+  static constexpr float kLower = 0.15f * kHeight + 30;
+  static constexpr float kTurn = 0.3f * 72;
+
+  static int safeTicks(const std::vector<std::pair<Rect, float>>& blocks, Rect ball, bool up) {
+    for (int tick = 1; tick <= kHorizon; ++tick) {
+      ball.origin.y += up ? kStep : -kStep;
+      const float y = ball.center().y;
+      if (up && y + kTurn >= kUpper) up = false;
+      if (!up && y - kTurn <= kLower) up = true;
+      const Rect wide{ball.origin - Vec2{6, 6}, {ball.size.width + 12, ball.size.height + 12}};
+      for (const auto& [block, speed] : blocks) {
+        const Rect then{block.origin + Vec2{speed * static_cast<float>(tick), 0}, block.size};
+        if (then.intersects(wide)) return tick;
+      }
+    }
+    return kHorizon;
+  }
+
+  std::vector<Rect> blocksBefore_;
+  bool started_ = false;
+  bool goingUp_ = true;
+  float lastY_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeSpringBot(Game& game) { return std::make_unique<SpringBot>(game); }
 
 std::unique_ptr<Bot> makePassBot(Game& game) { return std::make_unique<PassBot>(game); }
 

@@ -20,4 +20,7 @@ std::unique_ptr<Bot> makeTmoveBot(Game& game);
 /// Pass: slides the comb off the lane of the next block to reach it.
 std::unique_ptr<Bot> makePassBot(Game& game);
 
+/// Spring: turns the ball round when the way it goes would meet a block and the other way would not.
+std::unique_ptr<Bot> makeSpringBot(Game& game);
+
 }  // namespace tessaly

@@ -67,6 +67,7 @@ const std::vector<Playable>& roster() {
       {Narrow, makeNarrowBot},
       {Tmove, makeTmoveBot, "modeNumMode71", {1, 2}},
       {Pass, makePassBot, "modeNumMode73", {1, 2, 3}},
+      {Spring, makeSpringBot},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

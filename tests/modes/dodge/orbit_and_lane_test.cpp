@@ -63,6 +63,7 @@ const std::vector<Course> kCourses{
     {"bestNumMode73_1", Pass, 1, 10, 5, 3, "", {"Pass Mode", "6R"}},
     {"bestNumMode73_2", Pass, 2, 10, 4, 3, "", {"8R"}},
     {"bestNumMode73_3", Pass, 3, 10, 3, 3, "", {"10R"}},
+    {"bestNumMode72_1", Spring, 1, 10, 1, 3, "", {"Spring Mode", "MODE1"}},
 };
 INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
   std::string name = test.param.name;
