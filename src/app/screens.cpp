@@ -5,6 +5,10 @@
 
 #include "app/logo_layer.h"
 #include "collections/halloween/halloween_arcade.h"
+#include "collections/halloween/halloween_classic.h"
+#include "collections/halloween/halloween_flappy.h"
+#include "collections/halloween/halloween_lightning.h"
+#include "collections/halloween/halloween_storm.h"
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
@@ -54,7 +58,20 @@
 #include "modes/ncolumn/shake.h"
 #include "modes/ncolumn/storm.h"
 #include "modes/ncolumn/true_color.h"
-#include "modes/variants/side_entrance.h"
+#include "modes/ncolumnrules/extrude.h"
+#include "modes/ncolumnrules/half.h"
+#include "modes/ncolumnrules/mask.h"
+#include "modes/ncolumnrules/moving.h"
+#include "modes/ncolumnrules/sandy.h"
+#include "modes/twists/heart_beat.h"
+#include "modes/twists/surprise.h"
+#include "modes/twists/triple.h"
+#include "modes/variants/catch_me.h"
+#include "modes/variants/double.h"
+#include "modes/variants/frozen_ice.h"
+#include "modes/variants/side.h"
+#include "modes/variants/turning.h"
+#include "modes/variants/up_down.h"
 #include "shop/color_select.h"
 #include "shop/shop.h"
 
@@ -108,6 +125,19 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Quadruple, "Mode34", scene<Mode34>},
     {ScreenId::TrueColor, "Mode30", scene<Mode30>},
 
+    // Stream twists
+    {ScreenId::SurpriseNormal, "Mode22", scene<Mode22>},
+    {ScreenId::SurpriseBomb, "Mode22b", scene<Mode22b>},
+    {ScreenId::HeartBeat, "Mode19", scene<Mode19>},
+    {ScreenId::Triple, "Mode14", scene<Mode14>},
+
+    // N-column rules
+    {ScreenId::Extrude, "Mode44", scene<Mode44>},
+    {ScreenId::Moving, "Mode42", scene<Mode42>},
+    {ScreenId::Mask, "Mode74", scene<Mode74>},
+    {ScreenId::Sandy, "Mode59", scene<Mode59>},
+    {ScreenId::Half, "Mode47", scene<Mode47>},
+
     // Flying and jumping
     {ScreenId::FlappyNormal, "Mode17", scene<Mode17>},
     {ScreenId::FlappyAlive, "Mode17b", scene<Mode17b>},
@@ -124,6 +154,20 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
 
+    // Stream variants
+    {ScreenId::TurningNormal, "Mode24", scene<Mode24>},
+    {ScreenId::TurningFaster, "Mode24b", scene<Mode24b>},
+    {ScreenId::TurningInferno, "Mode24c", scene<Mode24c>},
+    {ScreenId::CatchMeSingle, "Mode21", scene<Mode21>},
+    {ScreenId::CatchMeDouble, "Mode21b", scene<Mode21b>},
+    {ScreenId::Side, "Mode18", scene<Mode18>},
+    {ScreenId::SideLeftAndRight, "Mode18c", scene<Mode18c>},
+    {ScreenId::UpDownNormal, "Mode20", scene<Mode20>},
+    {ScreenId::UpDownDisco, "Mode20b", scene<Mode20b>},
+    {ScreenId::DoubleClassic, "Mode11", scene<Mode11>},
+    {ScreenId::DoubleTwins, "Mode11b", scene<Mode11b>},
+    {ScreenId::FrozenIce, "Mode15b", scene<Mode15b>},
+
     // Orbit and lane dodgers
     {ScreenId::Surfer, "Mode65", scene<Mode65>},
     {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
@@ -137,12 +181,17 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
 
     // Halloween
+    {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
     {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
+    {ScreenId::HalloweenFlappy, "HMode3", scene<HMode3>},
+    {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
+    {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });
 
 /// The screens that come in their own way, whoever opens them.
-constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 1> kEntrances{{
+constexpr std::array<std::pair<ScreenId, Transition (*)(Context&, Transition)>, 2> kEntrances{{
     {ScreenId::Side, sideEntrance},
+    {ScreenId::SideLeftAndRight, sideEntrance},
 }};
 
 template <class Key>

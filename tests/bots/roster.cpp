@@ -5,6 +5,7 @@
 #include "bots/dodge_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 
@@ -45,6 +46,19 @@ const std::vector<Playable>& roster() {
       {Quadruple, make<StreamBot>},
       {TrueColor, make<StreamBot>, "modeNumTrueColor", {1, 2, 3, 4}},
 
+      // Stream twists
+      {SurpriseNormal, make<RuleBot>},
+      {SurpriseBomb, make<RuleBot>},
+      {HeartBeat, make<RuleBot>},
+      {Triple, make<RuleBot>},
+
+      // N-column rules
+      {Extrude, make<RuleBot>, "modeNumExtrude", {4, 6}},
+      {Moving, make<RuleBot>, "modeNumMoving", {4, 7}},
+      {Mask, make<RuleBot>, "modeNumMode74", {4}},
+      {Sandy, make<RuleBot>, "modeNumSandy", {4}},
+      {Half, make<RuleBot>, "modeNumHalf", {1, 2, 3, 4}},
+
       // Flying and jumping
       {FlappyNormal, makePillarBot},
       {FlappyAlive, makePillarBot},
@@ -61,6 +75,20 @@ const std::vector<Playable>& roster() {
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
 
+      // Stream variants
+      {TurningNormal, make<StreamBot>},
+      {TurningFaster, make<StreamBot>},
+      {TurningInferno, make<StreamBot>},
+      {CatchMeSingle, make<StreamBot>},
+      {CatchMeDouble, make<StreamBot>},
+      {Side, make<StreamBot>},
+      {SideLeftAndRight, make<StreamBot>},
+      {UpDownNormal, make<StreamBot>},
+      {UpDownDisco, make<StreamBot>},
+      {DoubleClassic, make<StreamBot>},
+      {DoubleTwins, make<StreamBot>},
+      {FrozenIce, make<StreamBot>},
+
       // Orbit and lane dodgers
       {Surfer, makeSurferBot},
       {SurferVersus, makeSurferVersusBot},
@@ -74,7 +102,11 @@ const std::vector<Playable>& roster() {
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
 
       // Halloween
+      {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
       {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenFlappy, makePillarBot, {}, {0}, HalloweenSelect},
+      {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
   return kRoster;
 }

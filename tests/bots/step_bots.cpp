@@ -30,10 +30,11 @@ std::optional<Vec2> StepBot::target() const {
 
 Vec2 StepBot::beside(Vec2 tile) const { return {tile.x < kWidth / 2 ? kWidth - 10 : 10, tile.y}; }
 
-// Only an untapped tile wears a skin.
+// Only an untapped tile wears a face: the player's skin, or a picture of the Halloween night.
 std::optional<Vec2> StepBot::findTile(const std::function<bool(const Rect& box)>& isDue) const {
   for (const NodeView& view : game.onScreen()) {
-    if (view.showsPicture("tileSkin") && isDue(view.box)) return view.box.center();
+    const bool isFace = view.showsPicture("tileSkin") || view.showsPicture("halloweenTile");
+    if (isFace && isDue(view.box)) return view.box.center();
   }
   return std::nullopt;
 }

@@ -53,12 +53,46 @@ bool SeenTile::wears(std::string_view nameStart) const {
 
 std::vector<SeenTile> seenTiles(const Game& game) { return tilesIn(game.tree()); }
 
+// Each tile is matched with the nearest one of a tick ago; the middle of their moves is the flow.
+void StreamBot::watchFlow(const std::vector<SeenTile>& tiles) {
+  constexpr float kFarthestMove = 60;
+  std::vector<float> dx;
+  std::vector<float> dy;
+  std::vector<Vec2> seen;
+  for (const SeenTile& tile : tiles) {
+    const Vec2 now = tile.view.box.center();
+    seen.push_back(now);
+    const auto nearest = std::ranges::min_element(lastSeen_, {}, [&](Vec2 then) { return (now - then).length(); });
+    if (nearest == lastSeen_.end() || (now - *nearest).length() > kFarthestMove) continue;
+    dx.push_back(now.x - nearest->x);
+    dy.push_back(now.y - nearest->y);
+  }
+  lastSeen_ = std::move(seen);
+  if (dx.size() < 2) return;
+  const auto middle = [](std::vector<float>& values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+  };
+  const Vec2 move{middle(dx), middle(dy)};
+  if (std::max(std::abs(move.x), std::abs(move.y)) < 0.5f) return;
+  onwards_ =
+      std::abs(move.x) > std::abs(move.y) ? Vec2{std::copysign(1.0f, move.x), 0} : Vec2{0, std::copysign(1.0f, move.y)};
+}
+
 void StreamBot::play() {
   if (const auto start = startLabel(game)) return game.tap(start->box.center());
 
   const std::vector<NodeView> tree = game.tree();
   const std::vector<Rgb> wanted = wantedColors(tree);
-  for (const SeenTile& tile : tilesIn(tree)) {
+  const std::vector<SeenTile> tiles = tilesIn(tree);
+  watchFlow(tiles);
+  // Halfway, and a little before: 0.55 of the window's height on the way down.
+  const float way = std::abs(onwards_.x) * kWidth + std::abs(onwards_.y) * kHeight;
+  const auto isHalfway = [&](Vec2 middle) {
+    const Vec2 fromCenter = middle - kCenter;
+    return fromCenter.x * onwards_.x + fromCenter.y * onwards_.y > -0.05f * way;
+  };
+  for (const SeenTile& tile : tiles) {
     const NodeView& view = tile.view;
     const bool isUntapped =
         tile.wears("tileSkin") || (view.opacity == 255 && view.color != kErrorRed && !tile.wears("sp_bomb"));
@@ -67,8 +101,8 @@ void StreamBot::play() {
     // One that fades, or whose sign may flip, cannot wait.
     const bool isUrgent = view.opacity < 255 || tile.wears("hardcore_add");
     const Vec2 middle = view.box.center();
-    if (isUntapped && !isHarmful && middle.y > 0 && middle.y < (isUrgent ? kHeight : 0.55f * kHeight))
-      return game.tap(middle);
+    const bool isInWindow = middle.x > 0 && middle.x < kWidth && middle.y > 0 && middle.y < kHeight;
+    if (isUntapped && !isHarmful && isInWindow && (isUrgent || isHalfway(middle))) return game.tap(middle);
   }
 }
 

@@ -19,7 +19,8 @@ struct SeenTile {
 std::vector<SeenTile> seenTiles(const Game& game);
 
 /// Plays any stream, with one tap a tick at most. It lets the tiles come halfway, so it meets the ice and the fire,
-/// and leaves bombs, flames, minus signs and wrong colours alone.
+/// and leaves bombs, flames, minus signs and wrong colours alone. Which way is onwards it sees from how the tiles
+/// move: down at first, then up, sideways or round again as the stream runs.
 class StreamBot final : public Bot {
  public:
   using Bot::Bot;
@@ -30,6 +31,14 @@ class StreamBot final : public Bot {
 
   /// A place that no tile reaches, if there is one at the moment.
   std::optional<Vec2> emptyPlace() const;
+  /// The way that the tiles were last seen to run, one unit long.
+  Vec2 onwards() const { return onwards_; }
+
+ private:
+  void watchFlow(const std::vector<SeenTile>& tiles);
+
+  Vec2 onwards_{0, -1};
+  std::vector<Vec2> lastSeen_;
 };
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 // The mixes and the Halloween modes: built modes with parts laid over them, in another dress.
 
+#include "bots/flying_bots.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 #include "support/play.h"
@@ -134,6 +135,61 @@ TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge
   game.wait(0.5s);
   EXPECT_EQ(game.screen(), HalloweenSelect);
   EXPECT_EQ(game.stored<int>("pageNum"), 1);
+}
+
+TEST(HalloweenModes, AWrongFirstTouchEndsOnARedPanelThatOnlyArcadeGivesABackdrop) {
+  for (const auto& [mode, backdrops] : {std::pair{HalloweenClassic, 1}, std::pair{HalloweenArcade, 2},
+                                        std::pair{HalloweenLightning, 1}, std::pair{HalloweenStorm, 1}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Game game({{"coins", 4}});
+    game.open(mode);
+    game.wait(1s);
+    if (mode == HalloweenClassic) {
+      StepBot(game).blunder();
+    } else {
+      game.tap(StreamBot(game).emptyPlace().value());
+    }
+    game.wait(2.5s);
+    ASSERT_TRUE(showsPanel(game));
+    EXPECT_EQ(panelColor(game), (Rgb{229, 50, 50}));
+    EXPECT_EQ(std::ranges::count_if(pictures(game), [](const std::string& p) { return p.starts_with("halloweenBg"); }),
+              backdrops);
+    EXPECT_TRUE(game.shows("Halloween"));
+    EXPECT_TRUE(game.shows("4")) << "the badge shows the balance";
+    EXPECT_EQ(game.stored<int>("coins"), 4);
+  }
+}
+
+TEST(HalloweenModes, ClassicKeepsItsOwnTimeAndIgnoresTheClassicSubMode) {
+  Game game({{"modeNumClassic", 1}, {"modeNumClassicH", 4}});
+  game.open(HalloweenClassic);
+  ASSERT_TRUE(StepBot(game).playToPanel());
+  EXPECT_EQ(game.stored<int>("coins"), 10);
+  EXPECT_LT(game.stored<float>("bestTimeHMode1_2").value(), 600);
+  EXPECT_FALSE(game.stored<float>("bestTimeMode1_1").has_value());
+  EXPECT_EQ(panelColor(game), (Rgb{0, 112, 238}));
+}
+
+TEST(HalloweenModes, FlappyFliesBetweenBlackPillarsThatFadeAwayInBats) {
+  Game game({{"coins", 2}});
+  game.open(HalloweenFlappy);
+  const std::unique_ptr<Bot> bot = makePillarBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return game.shows("1"); }));
+  EXPECT_THAT(pictures(game), Contains("halloweenBat.plist"));
+  int black = 0;
+  for (const NodeView& view : game.onScreen()) {
+    if (view.kind == "color" && view.size.width == 108) {
+      EXPECT_EQ(view.color, kBlack);
+      black += view.opacity == 255 ? 1 : 0;
+      EXPECT_THAT(view.opacity, testing::AnyOf(1, 255));
+    }
+  }
+  EXPECT_GT(black, 0);
+  ASSERT_TRUE(bot->loseToPanel());
+  game.wait(1s);
+  const int score = sharedNumber(game);
+  EXPECT_EQ(game.stored<int>("coins"), 2 + score);
+  EXPECT_THAT(pictures(game), Not(Contains("flappyBg.png")));
 }
 
 TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {

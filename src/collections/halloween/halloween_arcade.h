@@ -11,7 +11,9 @@ class HMode2 final : public Mode2 {
   using Mode2::Mode2;
 
  private:
-  ModeTraits traits() const override { return halloweenTraits(Mode2::traits(), "bestNumHMode2", "beginnerHMode2"); }
+  ModeTraits traits() const override {
+    return halloweenTraits(Mode2::traits(), Record::highestScore("bestNumHMode2"), "beginnerHMode2");
+  }
   Dress dress() const override { return halloweenDress(tiles_, PanelBackdrop::OnBoth); }
   void Win() override { showPoints(ending() == Ending::Win ? kPanelColor : kFailureRed); }
 

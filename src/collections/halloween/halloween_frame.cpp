@@ -46,12 +46,14 @@ Dress halloweenDress(const HalloweenTiles& tiles, PanelBackdrop backdrop) {
   };
 }
 
-ModeTraits halloweenTraits(ModeTraits base, std::string best, std::string beginnerKey) {
+ModeTraits halloweenTraits(ModeTraits base, Record best, std::string beginnerKey) {
+  base.caption.reset();
   base.playCounter.clear();
-  base.best = Record::highestScore(std::move(best));
+  base.best = std::move(best);
   if (base.help) base.help->beginnerKey = std::move(beginnerKey);
   base.thanks.reset();
-  base.exits = {.returnPage = MenuPage::Start, .home = {ScreenId::HalloweenSelect, {}, kFromBottom}};
+  base.exits.returnPage = MenuPage::Start;
+  base.exits.home = {ScreenId::HalloweenSelect, {}, kFromBottom};
   base.payout = Payout::Badge;
   return base;
 }

@@ -27,7 +27,8 @@ enum class PanelBackdrop { OnBoth, OnWinOnly };
 /// sight, and "Halloween" beside the title.
 Dress halloweenDress(const HalloweenTiles& tiles, PanelBackdrop backdrop);
 
-/// A Halloween mode counts no plays, pays on its panel's own badge, and returns to the Halloween screen.
-ModeTraits halloweenTraits(ModeTraits base, std::string best, std::string beginnerKey);
+/// A Halloween mode has no caption and no thanks, counts no plays, keeps its own record and hint, pays on its panel's
+/// own badge, and returns to the Halloween screen; it retries as its base does.
+ModeTraits halloweenTraits(ModeTraits base, Record best, std::string beginnerKey);
 
 }  // namespace tessaly

@@ -34,12 +34,9 @@ Dress MixMode2::dress() const {
   return dress;
 }
 
-Node& MixMode2::markEmptyTouch(Vec2 at) { return *(errorTile_ = &Mode2::markEmptyTouch(at)); }
-
 // The panel grows over an empty field: only the lines and the snow are left.
 void MixMode2::Win() {
-  for (Node* tile : board().tiles()) tile->setVisible(false);
-  if (errorTile_) errorTile_->setVisible(false);
+  hideTiles();
   if (ending() == Ending::Win) {
     showPoints(drawMixColor(context()));
   } else {

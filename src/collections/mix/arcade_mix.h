@@ -15,10 +15,7 @@ class MixMode2 final : public Mode2 {
   Parts parts() const override;
   Dress dress() const override;
   StreamBoard::Rules boardRules() const override { return {.speed = {12, 0.001f, 40}}; }
-  Node& markEmptyTouch(Vec2 at) override;
   void Win() override;
-
-  Node* errorTile_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -10,11 +10,13 @@ class Mode12 : public StreamMode {
   using StreamMode::StreamMode;
 
  protected:
+  static constexpr Rgb kPanelColor{44, 173, 241};
+
   ModeTraits traits() const override;
   Parts parts() const override;
   StreamBoard::Rules boardRules() const override { return {.speed = {12, 0.002f}}; }
   void onRunStarted() override { scorePlate.setZ(18); }  // Above the night.
-  void Win() override { showPoints({44, 173, 241}); }
+  void Win() override { showPoints(kPanelColor); }
 };
 
 }  // namespace tessaly

@@ -18,7 +18,9 @@ ModeTraits Mode17::flappyTraits(const std::string& name, std::string playCounter
 
 PillarScroller::Pair Mode17::CreateZhuzi(const PillarScroller::Gap& gap) {
   constexpr Size kCap{118, 54};
-  const PillarScroller::Pair pair = pillars.addPair(*this, gap, {108, kPillarHeight}, colorManage.nextTileColor());
+  const Rgb drawn = colorManage.nextTileColor();
+  const PillarScroller::Pair pair =
+      pillars.addPair(*this, gap, {108, kPillarHeight}, looks().tiles->color().value_or(drawn));
   pair.upper.addCap({{-5, 0}, kCap});
   pair.lower.addCap({{-5, kPillarHeight - kCap.height}, kCap});
   return pair;
@@ -27,8 +29,9 @@ PillarScroller::Pair Mode17::CreateZhuzi(const PillarScroller::Gap& gap) {
 void Mode17::Score() {
   for (Node* pillar : pillars) {
     if (ball->x() > pillar->x() + pillar->width() / 2) {
-      fadeBarrier(*pillar);
+      passPillar(*pillar);
       if (takePoint(*pillar)) {
+        onPoint(*pillar);
         addScore(1);
         musicManage.play(Effect::coinSound);
       }
@@ -38,8 +41,10 @@ void Mode17::Score() {
   }
 }
 
-void Mode17::GameOver2() {
-  showResult({.color = {0, 135, 147}, .score = score, .diamonds = score}).addBackdrop("flappyBg.png");
+Dress Mode17::dress() const {
+  return {.panelPicture = [](ResultPanel& panel, Ending /*ending*/) { panel.addBackdrop("flappyBg.png"); }};
 }
+
+void Mode17::GameOver2() { showResult({.color = {0, 135, 147}, .score = score, .diamonds = score}); }
 
 }  // namespace tessaly

@@ -6,7 +6,7 @@
 namespace tessaly {
 
 void PillarMode::createField(const Scenery& scenery) {
-  add<Clouds>({.z = kBackgroundDepth}, scenery.cloudOpacity);
+  if (scenery.cloudOpacity) add<Clouds>({.z = kBackgroundDepth}, *scenery.cloudOpacity);
   add<ColorLayer>({.z = 13, .visible = scenery.showsGround}, kSubsoil, Size{kWidth, 160});
   ground_ =
       &add<LoopingGround>({.at = Vec2{0, kHeight / 2 - 460}, .z = 14, .visible = scenery.showsGround}, "ground.png");

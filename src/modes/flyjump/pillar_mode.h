@@ -17,7 +17,7 @@ class PillarMode : public FlyingMode {
   static constexpr float kPillarHeight = 680;
 
   struct Scenery {
-    std::uint8_t cloudOpacity = 60;
+    std::optional<std::uint8_t> cloudOpacity = 60;  ///< Without it, a clear sky.
     bool showsGround = true;
   };
 

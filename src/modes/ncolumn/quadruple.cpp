@@ -1,7 +1,5 @@
 #include "modes/ncolumn/quadruple.h"
 
-#include <utility>
-
 namespace tessaly {
 const Mode34::Palette& Mode34::drawPalette(Random& random) {
   static constexpr std::array kPalettes{Palette{{{155, 95, 59}, {209, 180, 138}, {91, 71, 64}, {70, 78, 67}}},
@@ -43,9 +41,7 @@ StreamMode::Fate Mode34::onTileLeft(ColorLayer& tile) {
 // Four fingers that land together sound as one note.
 void Mode34::Moved(ColorLayer& /*tile*/) {
   addScore(1);
-  if (std::exchange(isResting_, true)) return;
-  musicManage.playMusic();
-  after(0.05s, &Mode34::endNoteRest);
+  chord_.play(musicManage);
 }
 
 void Mode34::Win() { showPoints(tileColours_.back(), 10).addStripes(tileColours_, ResultPanel::Stripes::Standing); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "play/families/chord_notes.h"
 #include "play/families/stream_mode.h"
 
 namespace tessaly {
@@ -18,14 +19,13 @@ class Mode34 : public StreamMode {
   Fate onTileLeft(ColorLayer& tile) override;
   void Moved(ColorLayer& tile) override;
   void Win() override;
-  void endNoteRest() { isResting_ = false; }
 
   using Palette = std::array<Rgb, 4>;
   static const Palette& drawPalette(Random& random);
 
   const SubModeChoice subMode_{settings(), "modeNumQuadruple", 1};
   const Palette& tileColours_ = drawPalette(random());
-  bool isResting_ = false;  ///< A note has only just sounded.
+  ChordNotes& chord_ = add<ChordNotes>({});
 };
 
 }  // namespace tessaly

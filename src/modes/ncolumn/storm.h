@@ -10,10 +10,12 @@ class Mode32 : public WaveMode {
   using WaveMode::WaveMode;
 
  protected:
+  static constexpr Rgb kPanelColor{50, 150, 208};
+
   ModeTraits traits() const override;
   Parts parts() const override;
   Dress dress() const override { return {.tiles = &bareTiles()}; }
-  void Win() override { showPoints({50, 150, 208}); }
+  void Win() override { showPoints(kPanelColor); }
 };
 
 }  // namespace tessaly

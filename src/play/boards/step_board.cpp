@@ -28,7 +28,7 @@ StepBoard::StepBoard(Context& context, const Rules& rules, Picture skin, std::fu
     renew(*tiles_.emplace_back(&add<ColorLayer>({.z = 1}, kBlack, rules.cell)), rowY(row));
   }
   startLabel_ = &addStartLabel(*this, tile(0).center(), rules.startLabel);
-  addBar(rules.startBar, 0);
+  look_.startBar(addBar(rules.startBar, 0));
   if (rules.rows == Rows::BuiltWhole) addBar(kFinishBlue, rows + 1);
 }
 
@@ -52,8 +52,10 @@ void StepBoard::renew(ColorLayer& tile, float y) {
   uncover(tile);
 }
 
-void StepBoard::addBar(Rgb color, int row) {
-  bars_.push_back(&add<ColorLayer>({.at = Vec2{0, rowY(row)}, .z = 1}, color, Size{width(), rules_.cell.height}));
+ColorLayer& StepBoard::addBar(Rgb color, int row) {
+  auto& bar = add<ColorLayer>({.at = Vec2{0, rowY(row)}, .z = 1}, color, Size{width(), rules_.cell.height});
+  bars_.push_back(&bar);
+  return bar;
 }
 
 StepBoard::Verdict StepBoard::touch(Vec2 onScreen) {

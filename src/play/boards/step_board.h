@@ -56,7 +56,7 @@ class StepBoard final : public Layer, public TileField {
   int tagOf(TileState state) const { return rules_.firstTag + static_cast<int>(state); }
 
   void renew(ColorLayer& tile, float y);
-  void addBar(Rgb color, int row);
+  ColorLayer& addBar(Rgb color, int row);
   Verdict judge(Vec2 at) const;
   void step();
 

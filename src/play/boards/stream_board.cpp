@@ -1,6 +1,7 @@
 #include "play/boards/stream_board.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
@@ -14,6 +15,14 @@ constexpr int kLineTag = 11;
 Node& addLongLine(Node& parent, float y) {
   Node& line = addRowLine(parent, -kWidth, y, kWidth);
   line.setScale({10, 1});
+  line.setZ(1);
+  return line;
+}
+
+/// So tall that it crosses the window from any lane.
+Node& addTallLine(Node& parent, float x) {
+  Node& line = addColumnLine(parent, x, -kHeight, kHeight);
+  line.setScale({1, 10});
   line.setZ(1);
   return line;
 }
@@ -41,19 +50,34 @@ StreamBoard::StreamBoard(Context& context, const Rules& rules, Picture skin, con
 }
 
 void StreamBoard::CreateTiles() {
-  addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
+  const bool runsDown = rules_.axis == Axis::Down;
+  if (runsDown) {
+    addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
+  } else {
+    addLaneLines(*this, columns(), cell_.height, rules_.gridDepth);
+  }
   while (rowsMade_ < startingRows()) {
     ++rowsMade_;
-    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_) * cell_.height);
+    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_) * pitch());
     if (rowsMade_ > 1) continue;
     startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(), {.size = rules_.startFontSize});
     startLabel_->setRotation(-rules_.rotation);
   }
-  look_.startBar(addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, {kWidth, cell_.height}));
+  const Size bar = runsDown ? Size{kWidth, cell_.height} : Size{cell_.width, kHeight};
+  look_.startBar(addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, bar));
 }
 
-float StreamBoard::drawColumnX() const {
-  return static_cast<float>(random().getRandomNumber(0, columns())) * cell_.width;
+int StreamBoard::drawColumn() const {
+  return random().getRandomNumber(0, rules_.filledColumns > 0 ? rules_.filledColumns : columns());
+}
+
+float StreamBoard::drawColumnX() const { return static_cast<float>(drawColumn()) * cell_.width; }
+
+Vec2 StreamBoard::drawPlace(float along) const { return placeOf(drawColumn(), along); }
+
+Vec2 StreamBoard::placeOf(int column, float along) const {
+  const auto across = static_cast<float>(column);
+  return rules_.axis == Axis::Down ? Vec2{across * cell_.width, along} : Vec2{along, across * cell_.height};
 }
 
 ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size size) {
@@ -68,32 +92,39 @@ ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
 }
 
 Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors) {
-  struct Place {
-    float x;
-    std::size_t color;
-  };
-  std::vector<Place> places;
-  while (places.size() < colors.size()) {
-    const float x = drawColumnX();
-    if (std::ranges::count(places, x, &Place::x) == 0) places.push_back({x, places.size()});
+  std::vector<int> columns;
+  while (columns.size() < colors.size()) {
+    const int column = drawColumn();
+    if (std::ranges::count(columns, column) == 0) columns.push_back(column);
   }
-  if (row <= startingRows()) std::ranges::sort(places, {}, &Place::x);
+  return addRow(row, y, colors, columns);
+}
+
+Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors, std::span<const int> columns) {
+  std::vector<std::size_t> order(colors.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (row <= startingRows()) std::ranges::sort(order, {}, [&](std::size_t color) { return columns[color]; });
 
   Node* leader = nullptr;
-  for (const auto& [x, color] : places) {
+  for (const std::size_t color : order) {
     const bool leads = color == 0;
-    Node& tile = addTile({x, y}, colors[color], leads ? 1 : kFollowerDepth);
+    Node& tile = addTile(placeOf(columns[color], y), colors[color], leads ? 1 : kFollowerDepth);
     if (leads) leader = &tile;
   }
-  addTileLine(*leader);
+  addLeaderLine(*leader);
   return *leader;
 }
 
 void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag); }
 
+void StreamBoard::addLeaderLine(Node& tile) const {
+  if (rules_.axis == Axis::Down) return addTileLine(tile);
+  addTallLine(tile, 0).setTag(kLineTag);
+}
+
 Node& StreamBoard::steadyLineOf(Node& tile) {
   if (Node* line = tile.childByTag(kLineTag)) line->remove();
-  return addLongLine(*this, tile.y());
+  return rules_.axis == Axis::Down ? addLongLine(*this, tile.y()) : addTallLine(*this, tile.x());
 }
 
 void StreamBoard::markTapped(ColorLayer& tile) const {
@@ -118,31 +149,58 @@ bool StreamBoard::touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile
 }
 
 Rect StreamBoard::cellAt(Vec2 at) const {
-  const auto row = std::ranges::find_if(
-      tiles_, [&](const Node* tile) { return tile->y() < at.y && at.y < tile->y() + cell_.height; });
+  const auto row = std::ranges::find_if(tiles_, [&](const Node* tile) {
+    const float start = along(tile->position());
+    return start < along(at) && along(at) < start + pitch();
+  });
+  if (rules_.axis == Axis::Left) {
+    return {{row == tiles_.end() ? 0 : (*row)->x(), columnEdgeAt(at.y, columns(), cell_.height)}, cell_};
+  }
   return {{columnEdgeAt(at.x, columns(), cell_.width), row == tiles_.end() ? cell_.height : (*row)->y()}, cell_};
 }
 
-void StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
-  for (Node* tile : tiles_) tile->shift({0, -speed_});
-  if (speed_ <= rules_.speed.cap) speed_ += rules_.speed.step;
+StreamBoard::SpeedTurn StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
+  for (Node* tile : tiles_) tile->shift(alongBy(-speed_));
+  const SpeedTurn turn = accelerate();
 
   // By index, because rows come and go on the way.
+  const float edge = -rules_.leftBeyond.value_or(pitch());
   for (std::size_t i = 0; i < tiles_.size();) {
     ColorLayer& tile = *tiles_[i];
-    const Fate fate = tile.y() <= -cell_.height ? onLeft(tile) : Fate::Keep;
+    const float at = along(tile.position());
+    const Fate fate = at <= edge ? onLeft(tile) : Fate::Keep;
     if (fate == Fate::Keep) {
       ++i;
       continue;
     }
-    if (fate == Fate::Renew) makeRow_(++rowsMade_, tile.y() + static_cast<float>(startingRows() + 1) * cell_.height);
+    if (fate == Fate::Renew) makeRow_(++rowsMade_, at + static_cast<float>(startingRows() + 1) * pitch());
     std::erase(tiles_, &tile);
     tile.remove();
   }
+  return turn;
+}
+
+StreamBoard::SpeedTurn StreamBoard::accelerate() {
+  const SpeedLaw& law = rules_.speed;
+  if (!law.floor) {
+    if (law.stopsAtCap ? speed_ < law.cap : speed_ <= law.cap) speed_ += law.step;
+    return SpeedTurn::None;
+  }
+  SpeedTurn turn = SpeedTurn::None;
+  if (isSlowing_ && speed_ <= *law.floor) {
+    isSlowing_ = false;
+    turn = SpeedTurn::Up;
+  }
+  if (!isSlowing_ && speed_ >= law.cap) {
+    isSlowing_ = true;
+    turn = SpeedTurn::Down;
+  }
+  speed_ += isSlowing_ ? -law.step : law.step;
+  return turn;
 }
 
 void StreamBoard::showMiss(Node& tile) const {
-  const Vec2 wayBack{0, -tile.y()};
+  const Vec2 wayBack = alongBy(-along(tile.position()));
   for (Node* each : tiles_) each->run(moveBy(0.15s, wayBack, kSineOut));
   blinkFatal(tile);
 }

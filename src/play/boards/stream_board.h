@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "play/boards/tile.h"
@@ -16,20 +17,33 @@ class StreamBoard final : public Layer, public TileField {
   enum class TileState {
     Untapped = 0,
     Tapped = 1,  ///< The start bar too.
+    Coin = 2,    ///< Tapped, with a coin on it still to pick up.
     WrongTouch = 3,
     Frozen = 9,  ///< Under ice that a tap breaks.
     Bomb = 9,
     Burning = 9,
     Special = 9,
     Freezing = 99,  ///< Its ice is still falling: it can be neither tapped nor missed.
+    Hopping = 99,   ///< On its way to another column: it can be neither tapped nor missed.
+    Ghost = 99,     ///< What a pushed tile leaves behind: it takes touches and never leaves.
+    Marked = 111,   ///< Untapped, with a rule of the game's own: it slides, or its row is covered.
   };
 
-  /// In units a tick. The speed grows by `step` after every move until it is past `cap`.
+  /// In units a tick. The speed grows by `step` after every move until it is past `cap`, or until it has reached it
+  /// where `stopsAtCap`. With a `floor` it swings instead: it falls by `step` until it is at or below the floor, rises
+  /// until it is at or above the cap, and so on.
   struct SpeedLaw {
     float start = 15;
     float step = 0.005f;
     float cap = std::numeric_limits<float>::infinity();
+    bool stopsAtCap = false;
+    std::optional<float> floor;
   };
+  /// How a swinging speed turned in a tick.
+  enum class SpeedTurn { None, Up, Down };
+
+  /// Which way the stream runs: down the window, or leftwards across it with its columns lying as lanes.
+  enum class Axis { Down, Left };
 
   struct Rules {
     int columns = 4;
@@ -38,7 +52,11 @@ class StreamBoard final : public Layer, public TileField {
     float startFontSize = 50;
     int gridDepth = kGridDepth;
     int tappedTag = static_cast<int>(TileState::Tapped);
-    float rotation = 0;  ///< Of the whole board. Skins and the start label stay upright.
+    float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.
+    int filledColumns = 0;  ///< The columns from the left that get tiles; 0 for all of them.
+    Axis axis = Axis::Down;
+    /// How far beyond the window a tile must be to have left it; one cell where not given.
+    std::optional<float> leftBeyond;
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
   static Rules gridRules(int columns, float startSpeed, float speedStep);
@@ -55,15 +73,19 @@ class StreamBoard final : public Layer, public TileField {
   /// Makes the first rows, the start label and the start bar.
   void CreateTiles();
   void removeStartLabel() { startLabel_->remove(); }
+  Node& startLabel() const { return *startLabel_; }
 
   Node& tileLayer() override { return *this; }
   std::span<ColorLayer* const> fieldTiles() const override { return tiles_; }
-  bool isUntapped(const Node& tile) const override { return is(tile, TileState::Untapped); }
+  bool isUntapped(const Node& tile) const override {
+    return is(tile, TileState::Untapped) || is(tile, TileState::Marked);
+  }
   int gridDepth() const override { return rules_.gridDepth; }
 
   static bool is(const Node& tile, TileState state) { return tile.tag() == static_cast<int>(state); }
   static void setState(Node& tile, TileState state) { tile.setTag(static_cast<int>(state)); }
 
+  const Rules& rules() const { return rules_; }
   int columns() const { return rules_.columns; }
   Size cell() const { return cell_; }
   /// The rows that are there before the game starts.
@@ -71,6 +93,11 @@ class StreamBoard final : public Layer, public TileField {
   /// Oldest first, except that the start bar comes after the starting rows.
   const std::vector<ColorLayer*>& tiles() const { return tiles_; }
   float drawColumnX() const override;
+  /// Where a tile of a row at `along` may stand, with its column drawn at random: `along` is its y on a board that
+  /// runs down, its x on one that runs sideways.
+  Vec2 drawPlace(float along) const;
+  /// The distance from one row to the next.
+  float pitch() const { return rules_.axis == Axis::Down ? cell_.height : cell_.width; }
 
   /// An untapped tile with its skin.
   ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
@@ -79,12 +106,16 @@ class StreamBoard final : public Layer, public TileField {
   /// board without making a row of their own. The starting rows stand in the order of their columns, which decides
   /// which of two neighbours a touch between them takes.
   Node& addRow(int row, float y, std::span<const Rgb> colors);
+  /// The same, with the columns given, one for each colour.
+  Node& addRow(int row, float y, std::span<const Rgb> colors, std::span<const int> columns);
   /// A tile of a row of several, but not its leader.
   static bool isFollower(const Node& tile) { return tile.z() == kFollowerDepth; }
   /// Anything else that runs with the stream and takes touches as a tile does.
   ColorLayer& addBlock(const Placement& placement, Rgb color, Size size);
   /// The line under a row belongs to one of its tiles.
   static void addTileLine(Node& tile);
+  /// The line at the trailing edge of a tile, across the stream whichever way it runs.
+  void addLeaderLine(Node& tile) const;
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
   Node& steadyLineOf(Node& tile);
   bool isTapped(const Node& tile) const { return tile.tag() == rules_.tappedTag; }
@@ -98,8 +129,9 @@ class StreamBoard final : public Layer, public TileField {
   /// The cell under `at`, in whichever row is passing there.
   Rect cellAt(Vec2 at) const;
 
+  float speed() const { return speed_; }
   /// One tick of the stream.
-  void advance(const std::function<Fate(ColorLayer&)>& onLeft);
+  SpeedTurn advance(const std::function<Fate(ColorLayer&)>& onLeft);
   /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.
   void showMiss(Node& tile) const;
 
@@ -107,6 +139,12 @@ class StreamBoard final : public Layer, public TileField {
   static constexpr int kFollowerDepth = 0;
 
   bool reaches(const Node& tile, Vec2 at, Vec2 tolerance) const;
+  /// The coordinate along which the stream runs.
+  float along(Vec2 at) const { return rules_.axis == Axis::Down ? at.y : at.x; }
+  Vec2 alongBy(float distance) const { return rules_.axis == Axis::Down ? Vec2{0, distance} : Vec2{distance, 0}; }
+  SpeedTurn accelerate();
+  Vec2 placeOf(int column, float along) const;
+  int drawColumn() const;
 
   Rules rules_;
   Size cell_;
@@ -116,6 +154,7 @@ class StreamBoard final : public Layer, public TileField {
   std::vector<ColorLayer*> tiles_;
   Node* startLabel_ = nullptr;
   float speed_;
+  bool isSlowing_ = true;  ///< Of a swinging speed.
   int rowsMade_ = 0;
 };
 

@@ -56,6 +56,18 @@ void addColumnLines(Node& board, int columns, float cellWidth, int z) {
   }
 }
 
+void addLaneLines(Node& board, int lanes, float laneHeight, int z) {
+  for (int line = 1; line < lanes; ++line) {
+    board.add<ColorLayer>({.at = Vec2{0, static_cast<float>(line) * laneHeight - kLineWidth / 2}, .z = z}, kLineColor,
+                          Size{14 * kWidth, kLineWidth});
+  }
+}
+
+Node& addColumnLine(Node& parent, float x, float bottom, float height) {
+  return parent.add<ColorLayer>({.at = Vec2{x - kLineWidth / 2, bottom}, .z = kGridDepth}, kLineColor,
+                                Size{kLineWidth, height});
+}
+
 Node& addRowLine(Node& parent, float left, float y, float width) {
   return parent.add<ColorLayer>({.at = Vec2{left, y - kLineWidth / 2}, .z = kGridDepth}, kLineColor,
                                 Size{width, kLineWidth});

@@ -22,8 +22,12 @@ Node& addFacing(Node& tile, const Picture& picture);
 
 /// Lines between the columns of a board that is `columns` cells wide, from its bottom to far above the window.
 void addColumnLines(Node& board, int columns, float cellWidth, int z = kGridDepth);
+/// Lines between the lanes of a board that runs sideways, `lanes` cells high, from its left to far beyond the window.
+void addLaneLines(Node& board, int lanes, float laneHeight, int z = kGridDepth);
 /// A line of the grid along `y`.
 Node& addRowLine(Node& parent, float left, float y, float width);
+/// A line of the grid along `x`.
+Node& addColumnLine(Node& parent, float x, float bottom, float height);
 
 /// The pulsing word on the first tile.
 struct StartLabel {

@@ -5,8 +5,11 @@
 
 namespace tessaly {
 
-WarningLabel::WarningLabel(Context& context, Seconds delay, const Text& text, const Localized<float>& size)
-    : Label(context, text.in(context.language), headline(context, size.in(context.language))) {
+WarningLabel::WarningLabel(Context& context, Seconds delay, const Text& text, const Localized<float>& size,
+                           Seconds hold, Seconds floatAway)
+    : Label(context, text.in(context.language), headline(context, size.in(context.language))),
+      hold_(hold),
+      floatAway_(floatAway) {
   setPosition(kPlace);
   setColor(kRed);
   setOpacity(0);
@@ -16,9 +19,9 @@ WarningLabel::WarningLabel(Context& context, Seconds delay, const Text& text, co
 
 void WarningLabel::warningAni() {
   setOpacity(255);
-  after(2s, &WarningLabel::warningAni2);
+  after(hold_, &WarningLabel::warningAni2);
 }
 
-void WarningLabel::warningAni2() { run(together(moveBy(0.6s, {0, 60}), fadeOut(0.6s))); }
+void WarningLabel::warningAni2() { run(together(moveBy(floatAway_, {0, 60}), fadeOut(floatAway_))); }
 
 }  // namespace tessaly

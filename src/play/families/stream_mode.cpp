@@ -12,9 +12,9 @@ void StreamMode::CreateTiles() {
 }
 
 Node& StreamMode::makeRow(int row, float y) {
-  const Vec2 at{board_->drawColumnX(), y};
+  const Vec2 at = board_->drawPlace(y);
   ColorLayer& tile = board_->addTile(at, tileColor());
-  StreamBoard::addTileLine(tile);
+  board_->addLeaderLine(tile);
   onTileMade(tile, row);
   return tile;
 }
@@ -34,7 +34,8 @@ void StreamMode::onTouches(TouchPhase phase, std::span<const Touch> touches) {
 
 bool StreamMode::onTouchBegan(const Touch& touch) {
   const Vec2 at = pointOnBoard(touch.at);
-  if (!board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); })) onEmptyTouch(at);
+  const bool reached = board_->touch(at, [&](ColorLayer& tile) { return onTileTouched(tile, at); });
+  if (!takeTouch(at) && !reached) onEmptyTouch(at);
   return true;
 }
 
@@ -48,7 +49,7 @@ StreamMode::Reach StreamMode::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
 void StreamMode::onEmptyTouch(Vec2 at) {
   end(1.6s, Ending::GameOver);
   scorePlate.remove();
-  markEmptyTouch(at);
+  errorTile_ = &markEmptyTouch(at);
 }
 
 StreamMode::Reach StreamMode::tap(ColorLayer& tile) {
@@ -69,7 +70,14 @@ void StreamMode::Moved(ColorLayer& /*tile*/) {
 }
 
 void StreamMode::AutoMoved() {
-  board_->advance([this](ColorLayer& tile) { return onTileLeft(tile); });
+  onStep();
+  const SpeedTurn turn = board_->advance([this](ColorLayer& tile) { return onTileLeft(tile); });
+  if (turn != SpeedTurn::None) onSpeedTurned(turn);
+}
+
+void StreamMode::hideTiles() {
+  for (Node* tile : board_->tiles()) tile->setVisible(false);
+  if (errorTile_) errorTile_->setVisible(false);
 }
 
 StreamMode::Fate StreamMode::onTileLeft(ColorLayer& tile) {

@@ -23,6 +23,7 @@ class StreamMode : public ModeFrame {
   using Reach = StreamBoard::Reach;
   using Fate = StreamBoard::Fate;
   using TileState = StreamBoard::TileState;
+  using SpeedTurn = StreamBoard::SpeedTurn;
 
   void CreateTiles() override;
   virtual StreamBoard::Rules boardRules() const = 0;
@@ -38,13 +39,19 @@ class StreamMode : public ModeFrame {
   virtual Vec2 pointOnBoard(Vec2 onScreen) const { return board_->toLocal(onScreen); }
   /// A touch at `at`, in the board's space, has reached this tile.
   virtual Reach onTileTouched(ColorLayer& tile, Vec2 at);
-  /// A touch has reached none.
+  /// After the tiles have had a touch, whether or not one took it: true if something of the game's own did.
+  virtual bool takeTouch(Vec2 /*at*/) { return false; }
+  /// A touch has reached none, and the game took it not.
   virtual void onEmptyTouch(Vec2 at);
   virtual Node& markEmptyTouch(Vec2 at) { return addErrorTile(*board_, board_->cellAt(at)); }
   virtual Fate onTileLeft(ColorLayer& tile);
+  /// At every tick of the stream, before the tiles move.
+  virtual void onStep() {}
 
   /// A correct tap on a tile that has just been marked.
   virtual void Moved(ColorLayer& tile);
+  /// A swinging speed has just turned, `Up` or `Down`.
+  virtual void onSpeedTurned(SpeedTurn /*turn*/) {}
   /// The result panel, for either ending.
   virtual void Win() = 0;
 
@@ -55,6 +62,8 @@ class StreamMode : public ModeFrame {
   bool end(Seconds delay, Ending ending = Ending::Win);
   Ending ending() const { return ending_; }
   void addScore(int points) { scorePlate.show(score += points); }
+  /// Hides the tiles and the mark of a wrong touch, for a panel that grows over an empty field.
+  void hideTiles();
   /// The usual result: the score, and a diamond for so many points.
   ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5, Rgb ink = kWhite);
 
@@ -67,6 +76,7 @@ class StreamMode : public ModeFrame {
   void AutoMoved();
 
   StreamBoard* board_ = nullptr;
+  Node* errorTile_ = nullptr;
   Ending ending_ = Ending::Win;
 };
 

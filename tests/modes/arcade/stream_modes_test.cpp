@@ -6,6 +6,7 @@
 #include "play/frame/readouts.h"
 #include "support/play.h"
 #include "support/stage.h"
+#include "support/stream.h"
 
 namespace tessaly {
 namespace {
@@ -16,40 +17,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 using enum ScreenId;
-
-/// A stream that has had its thanks and its opening, and waits for the first tap.
-class Stream {
- public:
-  explicit Stream(ScreenId screen, int subMode = 0, const SettingValues& stored = {}) : game(stored) {
-    if (const std::string_view key = findPlayable(screen)->subModeKey; !key.empty()) game.set(key, subMode);
-    game.open(screen);
-    game.wait(4.4s);
-    game.events();
-  }
-
-  /// Lets the stream run until such a tile is in the lower part of the window, with the bot playing the others.
-  SeenTile awaitTile(std::string_view wearing) {
-    std::optional<SeenTile> found;
-    bot.playUntil([&] {
-      for (const SeenTile& tile : seenTiles(game)) {
-        if (tile.wears(wearing) && tile.view.box.center().y > 100 && tile.view.box.center().y < 900) found = tile;
-      }
-      return found.has_value();
-    });
-    return found.value();
-  }
-
-  /// The opacity of the sheet that can be laid over the whole game.
-  int veil() const {
-    for (const NodeView& view : game.onScreen()) {
-      if (view.size == Size{2 * kWidth, 2 * kHeight}) return view.opacity;
-    }
-    return 0;
-  }
-
-  Game game;
-  StreamBot bot{game};
-};
 
 struct Variant {
   const char* bestKey;
