@@ -36,6 +36,7 @@
 #include "modes/classic/versus.h"
 #include "modes/dodge/narrow.h"
 #include "modes/dodge/pass.h"
+#include "modes/dodge/ring.h"
 #include "modes/dodge/spring.h"
 #include "modes/dodge/surfer.h"
 #include "modes/dodge/surfer_versus.h"
@@ -175,6 +176,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Tmove, "Mode71", scene<Mode71>},
     {ScreenId::Pass, "Mode73", scene<Mode73>},
     {ScreenId::Spring, "Mode72", scene<Mode72>},
+    {ScreenId::Ring, "Mode66", scene<Mode66>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -54,6 +54,9 @@ class Engine {
   void setInBackground(bool inBackground);
   bool inBackground() const { return inBackground_; }
 
+  /// The game has asked to end.
+  bool hasEnded() const { return director_.hasEnded(); }
+
   /// Shows a message box inside the window, unless `Director::onMessage` has been pointed elsewhere.
   void showMessage(std::string_view title, std::string_view text) { director_.showMessage(title, text); }
 

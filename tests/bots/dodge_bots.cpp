@@ -365,7 +365,88 @@ class SpringBot final : public Bot {
   float lastY_ = 0;
 };
 
+/// Follows the ball round the ring by its angle, and the blocks by how far they moved since the last tick.
+class RingBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    const Views tree = game.tree();
+    const auto layer = std::ranges::find(tree, 0, &NodeView::parent);
+    const Vec2 jolt = layer == tree.end() ? Vec2{} : layer->position;
+    std::optional<float> angle;
+    std::vector<Vec2> blocks;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.picture != "ball64.png") continue;
+      const Vec2 at = view.box.center() - jolt;
+      if (view.color == Rgb{36, 200, 0}) {
+        angle = angleOf(kCenter, at);
+      } else {
+        blocks.push_back(at);
+      }
+    }
+    std::vector<std::pair<Vec2, float>> moving;
+    for (const Vec2 block : blocks) {
+      float speed = block.y < kCenter.y ? kSpeed : -kSpeed;
+      for (const Vec2 before : blocksBefore_) {
+        if (before.x == block.x && std::abs(block.y - before.y) < 10) speed = block.y - before.y;
+      }
+      // One that waits will soon fly.
+      if (speed == 0) speed = block.y < kCenter.y ? kSpeed : -kSpeed;
+      moving.emplace_back(block, speed);
+    }
+    blocksBefore_ = blocks;
+    if (!angle) return;
+    if (!started_) {
+      started_ = true;
+      clockwise_ = false;
+      return game.tap(kWhere);
+    }
+    const int keep = safeTicks(moving, *angle, clockwise_);
+    if (keep >= kHorizon) return;
+    if (safeTicks(moving, *angle, !clockwise_) > keep + 2) {
+      game.tap(kWhere);
+      clockwise_ = !clockwise_;
+    }
+  }
+
+  void blunder() override {
+    if (!started_) play();
+  }
+
+ private:
+  static constexpr Vec2 kWhere{kWidth / 2, 900};
+  static constexpr float kSpeed = 500.0f / 60;
+  static constexpr int kHorizon = 30;
+
+  /// The point that the game tests: near the ball's lower left corner, which turns with it.
+  static Vec2 hitPoint(float degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const Vec2 local{-12.35f, 200 - 12.35f};
+    const auto c = static_cast<float>(std::cos(radians));
+    const auto s = static_cast<float>(std::sin(radians));
+    return kCenter + Vec2{local.x * c + local.y * s, -local.x * s + local.y * c};
+  }
+
+  static int safeTicks(const std::vector<std::pair<Vec2, float>>& blocks, float angle, bool clockwise) {
+    for (int tick = 1; tick <= kHorizon; ++tick) {
+      angle += clockwise ? 3 : -3;
+      const Vec2 ball = hitPoint(angle);
+      for (const auto& [block, speed] : blocks) {
+        if ((block + Vec2{0, speed * static_cast<float>(tick)} - ball).length() < 32) return tick;
+      }
+    }
+    return kHorizon;
+  }
+
+  std::vector<Vec2> blocksBefore_;
+  bool started_ = false;
+  bool clockwise_ = true;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeRingBot(Game& game) { return std::make_unique<RingBot>(game); }
 
 std::unique_ptr<Bot> makeSpringBot(Game& game) { return std::make_unique<SpringBot>(game); }
 

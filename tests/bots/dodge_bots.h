@@ -23,4 +23,7 @@ std::unique_ptr<Bot> makePassBot(Game& game);
 /// Spring: turns the ball round when the way it goes would meet a block and the other way would not.
 std::unique_ptr<Bot> makeSpringBot(Game& game);
 
+/// Ring: turns the ball round when going on would meet a block sooner than going back.
+std::unique_ptr<Bot> makeRingBot(Game& game);
+
 }  // namespace tessaly

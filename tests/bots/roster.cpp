@@ -96,6 +96,7 @@ const std::vector<Playable>& roster() {
       {Tmove, makeTmoveBot, "modeNumMode71", {1, 2}},
       {Pass, makePassBot, "modeNumMode73", {1, 2, 3}},
       {Spring, makeSpringBot},
+      {Ring, makeRingBot},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

@@ -32,6 +32,10 @@ class Director {
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
 
+  /// Asks the program to end after this tick. Where nothing can end, as in a test, the game simply goes on.
+  void end() { hasEnded_ = true; }
+  bool hasEnded() const { return hasEnded_; }
+
   /// While the whole game is paused no timer or action runs; drawing and buttons go on.
   void setPaused(bool paused) { paused_ = paused; }
   bool isPaused() const { return paused_; }
@@ -54,6 +58,7 @@ class Director {
   std::int64_t transitionTicks_ = 0;
   Scene overlay_;
   bool paused_ = false;
+  bool hasEnded_ = false;
 };
 
 }  // namespace tessaly

@@ -38,7 +38,7 @@ void GameLoop::run() {
   window_.warmUp();  // Behind the first picture, where nobody notices the wait.
 
   FramePacer pacer(now());
-  while (!closed_) {
+  while (!closed_ && !engine_.hasEnded()) {
     if (engine_.inBackground()) {
       handleEventsUntil(now() + kBackgroundNap);
       pacer = FramePacer(now());

@@ -64,6 +64,7 @@ const std::vector<Course> kCourses{
     {"bestNumMode73_2", Pass, 2, 10, 4, 3, "", {"8R"}},
     {"bestNumMode73_3", Pass, 3, 10, 3, 3, "", {"10R"}},
     {"bestNumMode72_1", Spring, 1, 10, 1, 3, "", {"Spring Mode", "MODE1"}},
+    {"bestNumMode66_1", Ring, 1, 10, 0, 0, "", {"Ring"}},
 };
 INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
   std::string name = test.param.name;
