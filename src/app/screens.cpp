@@ -9,6 +9,7 @@
 #include "collections/halloween/halloween_flappy.h"
 #include "collections/halloween/halloween_lightning.h"
 #include "collections/halloween/halloween_storm.h"
+#include "collections/mix/amazing_mix.h"
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/classic_mix.h"
 #include "menu/halloween_select.h"
@@ -41,6 +42,7 @@
 #include "modes/dodge/surfer.h"
 #include "modes/dodge/surfer_versus.h"
 #include "modes/dodge/tmove.h"
+#include "modes/dodge/wheel.h"
 #include "modes/flyjump/big_jump.h"
 #include "modes/flyjump/circle.h"
 #include "modes/flyjump/flappy.h"
@@ -64,6 +66,14 @@
 #include "modes/ncolumnrules/mask.h"
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
+#include "modes/physics/force.h"
+#include "modes/physics/radical.h"
+#include "modes/physics/running.h"
+#include "modes/physics/spikes.h"
+#include "modes/physics/stick.h"
+#include "modes/physics/sweep.h"
+#include "modes/physics/sweep_mirror.h"
+#include "modes/physics/tower.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
@@ -169,6 +179,16 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::DoubleTwins, "Mode11b", scene<Mode11b>},
     {ScreenId::FrozenIce, "Mode15b", scene<Mode15b>},
 
+    // Physics
+    {ScreenId::Tower, "Mode38", scene<Mode38>},
+    {ScreenId::Stick, "Mode41", scene<Mode41>},
+    {ScreenId::Force, "Mode26", scene<Mode26>},
+    {ScreenId::Running, "Mode16", scene<Mode16>},
+    {ScreenId::SweepSame, "Mode27", scene<Mode27>},
+    {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
+    {ScreenId::Spikes, "Mode54", scene<Mode54>},
+    {ScreenId::Radical, "Mode55", scene<Mode55>},
+
     // Orbit and lane dodgers
     {ScreenId::Surfer, "Mode65", scene<Mode65>},
     {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
@@ -177,10 +197,12 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Pass, "Mode73", scene<Mode73>},
     {ScreenId::Spring, "Mode72", scene<Mode72>},
     {ScreenId::Ring, "Mode66", scene<Mode66>},
+    {ScreenId::Wheel, "Mode62", scene<Mode62>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
+    {ScreenId::Mix3, "MixMode3", scene<MixMode3>},
 
     // Halloween
     {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},

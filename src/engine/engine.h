@@ -46,7 +46,7 @@ class Engine {
   /// The reading, in g, that every tick delivers from now on.
   void setTilt(Vec2 tilt) { tilt_ = tilt; }
 
-  /// Tilt, actions, timers, a pending scene change, the settings commit.
+  /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
   void tick();
   void draw(Canvas& canvas);
 
@@ -62,6 +62,7 @@ class Engine {
 
  private:
   Audio& audio_;
+  SettingsStore& store_;
   Settings settings_;
   Assets assets_;
   Random random_;

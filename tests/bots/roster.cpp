@@ -5,6 +5,7 @@
 #include "bots/dodge_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
@@ -89,6 +90,16 @@ const std::vector<Playable>& roster() {
       {DoubleTwins, make<StreamBot>},
       {FrozenIce, make<StreamBot>},
 
+      // Physics
+      {Tower, makeTowerBot},
+      {Stick, makeStickBot, "modeNumStick", {1, 2, 3, 4}},
+      {Force, makeForceBot},
+      {Running, makeRunningBot},
+      {SweepSame, makeSweepSameBot},
+      {SweepMirror, makeSweepMirrorBot},
+      {Spikes, makeSpikesBot},
+      {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+
       // Orbit and lane dodgers
       {Surfer, makeSurferBot},
       {SurferVersus, makeSurferVersusBot},
@@ -101,6 +112,7 @@ const std::vector<Playable>& roster() {
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
+      {Mix3, make<StreamBot>, {}, {0}, Mixer},
 
       // Halloween
       {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},

@@ -105,6 +105,28 @@ TEST(ArcadeMix, TheFieldTurnsAndIcesOnTimeAndThePanelFindsItUpright) {
   EXPECT_TRUE(seenTiles(game).empty()) << "the panel grows over an empty field";
 }
 
+TEST(AmazingMix, TheEightColumnsRiseAndAFrozenTileTakesATouchToBreak) {
+  Game game({{"coins", 1}});
+  game.open(Mix3);
+  const auto frozen = [&] {
+    const std::vector<SeenTile> tiles = seenTiles(game);
+    const auto found = std::ranges::find_if(tiles, [](const SeenTile& tile) { return tile.wears("IceBlock"); });
+    return found == tiles.end() ? std::optional<Vec2>{} : found->view.box.center();
+  };
+  const Vec2 ice = frozen().value();
+  EXPECT_GT(game.find("Start").value().box.center().y, ice.y) << "the first row stands at the top";
+  game.events();
+  game.tap(ice);
+  EXPECT_THAT(game.events().sounds, testing::ElementsAre("broken.wav"));
+  EXPECT_FALSE(frozen().has_value());
+  StreamBot bot(game);
+  bot.playFor(5s);
+  ASSERT_TRUE(bot.loseToPanel());
+  game.wait(1s);
+  EXPECT_EQ(game.stored<int>("coins"), 1 + sharedNumber(game) / 5);
+  EXPECT_THAT(pictures(game), IsSupersetOf({"mix_amazing.png", "mix_reverse.png", "mix_frozen.png"}));
+}
+
 TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge) {
   Game game({{"coins", 3}, {"tilesColorNum", 101}, {"sceneNum", 2}});
   game.open(HalloweenArcade);

@@ -39,6 +39,7 @@ ModeTraits Mode67::traits() const {
                    .hint = {"Swipe to avoid the boxes.", "左右滑动来躲避路上的方块"}},
       .exits = {.returnPage = MenuPage::Third},
       .panelDepth = 18,
+      .newBestDepth = 22,
   };
 }
 

@@ -41,6 +41,7 @@ ModeTraits Mode73::traits() const {
                    .hint = {"Tap to move barrier.", "点击屏幕来移动障碍"}},
       .exits = {.returnPage = MenuPage::Third, .shareAlsoRates = true},
       .panelDepth = 18,
+      .newBestDepth = 22,
   };
 }
 

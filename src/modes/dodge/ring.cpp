@@ -41,6 +41,7 @@ ModeTraits Mode66::traits() const {
                    .hint = {"Try to get a high score.", "勇往直前，超越自我吧！"}},
       .exits = {.returnPage = MenuPage::Start},
       .panelDepth = 18,
+      .newBestDepth = 22,
   };
 }
 

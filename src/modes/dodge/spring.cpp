@@ -51,6 +51,7 @@ ModeTraits Mode72::traits() const {
                    .hint = {"Try to get a high score.", "勇往直前，超越自我吧！"}},
       .exits = {.returnPage = MenuPage::Third, .shareAlsoRates = true},
       .panelDepth = 18,
+      .newBestDepth = 22,
       .interstitial = ModeTraits::Interstitial::Counted,
   };
 }

@@ -35,6 +35,7 @@ ModeTraits Mode65::traits() const {
                    .hint = {"Tap to Avoid the blocks.", "勇往直前，超越自我吧！"}},
       .exits = {.returnPage = MenuPage::Third},
       .panelDepth = 18,
+      .newBestDepth = 22,
   };
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "modes/flyjump/balls.h"
+#include "play/boards/balls.h"
 
 namespace tessaly {
 namespace {

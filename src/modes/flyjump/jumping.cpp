@@ -4,7 +4,7 @@
 
 #include "engine/nodes/particles.h"
 #include "engine/scene/actions.h"
-#include "modes/flyjump/balls.h"
+#include "play/boards/balls.h"
 
 namespace tessaly {
 namespace {

@@ -1,6 +1,6 @@
 #include "modes/flyjump/pillar_mode.h"
 
-#include "modes/flyjump/balls.h"
+#include "play/boards/balls.h"
 #include "play/boards/clouds.h"
 
 namespace tessaly {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/flyjump/balls.h"
 #include "modes/flyjump/flying_mode.h"
+#include "play/boards/balls.h"
 #include "play/boards/falling_rows.h"
 
 namespace tessaly {

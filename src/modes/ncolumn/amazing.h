@@ -9,11 +9,12 @@ class Mode10 : public StreamMode {
  public:
   using StreamMode::StreamMode;
 
- private:
+ protected:
   ModeTraits traits() const override;
   StreamBoard::Rules boardRules() const override;
   void Win() override { showPoints({139, 0, 139}); }
 
+ private:
   const SubModeChoice columns_ = SubModeChoice(settings(), "modeNumAmazing", 3).clampedTo(2, 10);
 };
 

@@ -87,7 +87,7 @@ ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size si
 ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
   ColorLayer& tile =
       addBlock({.at = at, .z = z, .tag = static_cast<int>(TileState::Untapped)}, look_.color().value_or(color), cell_);
-  look_.face(tile, skin_, -rules_.rotation);
+  reface(tile);
   return tile;
 }
 

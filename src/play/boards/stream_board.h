@@ -101,6 +101,8 @@ class StreamBoard final : public Layer, public TileField {
 
   /// An untapped tile with its skin.
   ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
+  /// Lays the tile's face again, as it was made.
+  void reface(ColorLayer& tile) const { look_.face(tile, skin_, -rules_.rotation); }
   /// A row of several tiles, one of each colour, in columns drawn at random and all different, and gives its leading
   /// tile: the first colour's, which lies above the others and carries the row's line. Its other tiles leave the
   /// board without making a row of their own. The starting rows stand in the order of their columns, which decides

@@ -2,6 +2,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/nodes/label.h"
+#include "engine/scene/actions.h"
 #include "services/house_style.h"
 #include "services/stored_keys.h"
 
@@ -30,7 +31,14 @@ HelpOverlay::HelpOverlay(Context& context, const Help& help)
   };
   addLine(0, tr(help.title), help.titleSize, kRed);
   addLine(1, tr(help.hint), help.hintSize, kGreen);
-  if (help.secondHint) addLine(2, tr(*help.secondHint), help.secondHintSize.value_or(help.hintSize), kGreen);
+  if (help.secondHint) {
+    addLine(2, tr(*help.secondHint), help.secondHintSize.value_or(help.hintSize), help.secondHintColor);
+  }
+}
+
+void HelpOverlay::fadeAway(Seconds duration) {
+  run(fadeOut(duration));
+  for (const auto& line : children()) line->run(fadeOut(duration));
 }
 
 }  // namespace tessaly

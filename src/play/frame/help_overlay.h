@@ -30,9 +30,12 @@ struct Help {
   Localized<float> hintSize = 35;
   std::optional<Text> secondHint;
   std::optional<Localized<float>> secondHintSize;  ///< Where it is not `hintSize`.
+  Rgb secondHintColor = kGreen;
 
   float height = 200;
   std::array<float, 3> lines{40, -40};  ///< Of the title and the hints, above the middle.
+  /// At the start of the run it goes at once, or fades over this long.
+  Seconds fadeOut = 0s;
 };
 
 class HelpOverlay final : public ColorLayer {
@@ -41,6 +44,9 @@ class HelpOverlay final : public ColorLayer {
 
   /// Uses up one showing, and is hidden if none was left.
   HelpOverlay(Context& context, const Help& help);
+
+  /// It and its lines fade out together.
+  void fadeAway(Seconds duration);
 };
 
 }  // namespace tessaly

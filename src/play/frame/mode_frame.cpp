@@ -53,7 +53,11 @@ void ModeFrame::hideHelp() {
 bool ModeFrame::startRun() {
   if (started_ || ended_) return false;
   started_ = true;
-  hideHelp();
+  if (helpOverlay_ && traits_.help->fadeOut > 0s) {
+    helpOverlay_->fadeAway(traits_.help->fadeOut);
+  } else {
+    hideHelp();
+  }
   for (Part* part : parts_) part->begin();
   onRunStarted();
   return true;
@@ -110,7 +114,10 @@ void ModeFrame::showScore(ResultPanel& panel, const Result& result) {
   Node& bestRow = result.layout(panel, {*result.score, best(), result.ink});
   const bool isNewBest = traits_.best.submit(settings(), result.record.value_or(*result.score));
   bestRow.setVisible(!isNewBest);
-  if (isNewBest) timers_.after(0.5s, [this] { NewBestAni(*this, traits_.panelDepth, musicManage); });
+  if (isNewBest) {
+    timers_.after(0.5s,
+                  [this] { NewBestAni(*this, traits_.newBestDepth.value_or(traits_.panelDepth + 2), musicManage); });
+  }
   if (traits_.payout == Payout::Bar) colorManage.FreeDiamonds(isNewBest ? 0.7s : 0.3s);
 }
 

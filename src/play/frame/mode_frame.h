@@ -40,6 +40,7 @@ struct ModeTraits {
   Rgb background = kWhite;
   TouchMode touch = TouchMode::OneByOne;
   int panelDepth = 10;
+  std::optional<int> newBestDepth;  ///< Where it is not just above the panel.
   int ratingDepth = 66;
   Banner banner = Banner::AfterOneSecond;
   Interstitial interstitial = Interstitial::EveryResult;

@@ -9,12 +9,12 @@
 
 namespace tessaly {
 
-void NewBestAni(Node& view, int panelDepth, MusicManage& music) {
-  auto& badge = view.add<Sprite>({.at = ResultPanel::kBestPlace, .z = panelDepth + 2, .scale = kStampScale},
+void NewBestAni(Node& view, int depth, MusicManage& music) {
+  auto& badge = view.add<Sprite>({.at = ResultPanel::kBestPlace, .z = depth, .scale = kStampScale},
                                  localPicture(view.context(), "newBest"));
   badge.run(stampDown());
-  badge.after(0.05s, [&view, panelDepth] {
-    view.add<Particles>({.at = ResultPanel::kBestPlace, .z = panelDepth + 1, .scale = 1.6f}, "star_hit_particle.plist");
+  badge.after(0.05s, [&view, depth] {
+    view.add<Particles>({.at = ResultPanel::kBestPlace, .z = depth - 1, .scale = 1.6f}, "star_hit_particle.plist");
   });
   badge.after(0.15s, [&view] { BiankuangCameraShock(view); });
   badge.after(0.3s, [&badge, &music] {

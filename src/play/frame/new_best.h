@@ -5,7 +5,7 @@
 
 namespace tessaly {
 
-/// Stamps the new-best badge where the old best stood, with stars and a jolt of `view`, above a panel at `panelDepth`.
-void NewBestAni(Node& view, int panelDepth, MusicManage& music);
+/// Stamps the new-best badge at `depth` where the old best stood, with stars just beneath and a jolt of `view`.
+void NewBestAni(Node& view, int depth, MusicManage& music);
 
 }  // namespace tessaly

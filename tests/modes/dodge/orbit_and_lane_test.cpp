@@ -74,3 +74,98 @@ INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const a
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+
+constexpr Rgb kLoserRed{229, 50, 50};
+constexpr Rgb kWinnerBlue{0, 112, 238};
+
+int hostCalls(Game& game, std::string_view method) {
+  const std::vector<HostCall> calls = game.events().host;
+  return static_cast<int>(std::ranges::count(calls, method, &HostCall::method));
+}
+
+TEST(SurferVersus, TheFirstBallToMeetABlockLosesAndEachPlayerGetsAHalfPanelTurnedToThem) {
+  Game game({{"retryNum_v1_0", 0}, {"adsPopUpTime", 0.1f}});
+  game.open(ScreenId::SurferVersus);
+  // The bottom player knocks the blocks back; the top one never does.
+  ASSERT_TRUE(findPlayable(ScreenId::SurferVersus)->makeBot(game)->playToPanel());
+
+  std::vector<NodeView> halves;
+  for (const NodeView& view : game.onScreen()) {
+    if (view.kind == "color" && view.size == Size{kWidth, kHeight / 2} && view.opacity == 255) halves.push_back(view);
+  }
+  ASSERT_EQ(halves.size(), 2u);
+  for (const NodeView& half : halves) {
+    const bool isTop = half.box.bottom() >= kHeight / 2 - 1;
+    EXPECT_EQ(half.color, isTop ? kLoserRed : kWinnerBlue);
+    EXPECT_EQ(half.rotation, isTop ? 180 : 0);
+  }
+  EXPECT_TRUE(game.shows("win.png"));
+  EXPECT_TRUE(game.shows("lose.png"));
+  // Two results: counted twice, and two interstitials asked for.
+  EXPECT_EQ(game.stored<int>("retryNum_v1_0"), 2);
+  game.events();
+  game.open(ScreenId::SurferVersus);
+  ASSERT_TRUE(findPlayable(ScreenId::SurferVersus)->makeBot(game)->loseToPanel());
+  EXPECT_EQ(hostCalls(game, "showInterstritial"), 2);
+}
+
+TEST(Narrow, ASwipeMovesTheBallByItsStepTimesOnePointThreeUpToTheEdges) {
+  Game game;
+  game.open(ScreenId::Narrow);
+  const auto ballX = [&] { return game.find("ball67.png")->position.x; };
+  game.down({300, 150});
+  game.move({400, 150});
+  EXPECT_FLOAT_EQ(ballX(), kWidth / 2 + 130);
+  game.move({600, 150});
+  EXPECT_FLOAT_EQ(ballX(), kWidth);
+  game.move({10, 150});
+  EXPECT_FLOAT_EQ(ballX(), 0);
+}
+
+TEST(TmoveAndSpring, ShareOneCountOfResultsBetweenInterstitialsAndTheirShareRates) {
+  Game game({{"maxRetryNumforAds", 5}, {"currentRetryNum", 3}, {"adsPopUpTime", 0.1f}});
+  game.open(ScreenId::Tmove);
+  ASSERT_TRUE(findPlayable(ScreenId::Tmove)->makeBot(game)->loseToPanel());
+  EXPECT_EQ(game.stored<int>("currentRetryNum"), 4);
+  EXPECT_EQ(hostCalls(game, "showInterstritial"), 0);
+
+  game.open(ScreenId::Spring);
+  ASSERT_TRUE(findPlayable(ScreenId::Spring)->makeBot(game)->loseToPanel());
+  EXPECT_EQ(game.stored<int>("currentRetryNum"), 0);
+  EXPECT_EQ(hostCalls(game, "showInterstritial"), 1);
+
+  game.press("button_share.png");
+  game.wait(0.5s);
+  EXPECT_EQ(hostCalls(game, "rate"), 1);
+  EXPECT_EQ(game.stored<bool>("PingFen_TSY_v1_0"), true);
+}
+
+TEST(Wheel, TurnsFromTheStartAndFromTheFirstTouchPlaysANoteEveryFifthOfASecondWithNothingToScore) {
+  for (const int subMode : {1, 2}) {
+    Game game({{"modeNumWheel", subMode}});
+    game.open(ScreenId::Wheel);
+    const auto turn = [&] { return game.find("bigBallWhite.png")->rotation; };
+    std::vector<float> turns;
+    for (int tick = 0; tick < 400; ++tick, game.tick()) turns.push_back(turn());
+    EXPECT_EQ(turns.front(), 315);
+    EXPECT_THAT(turns, Each(testing::Lt(360)));
+    EXPECT_THAT(turns, Contains(0));
+    EXPECT_TRUE(game.events().sounds.empty());
+
+    game.down({100, 500});
+    game.wait(2s);
+    EXPECT_EQ(game.events().sounds.size(), 10u);
+    EXPECT_FALSE(showsPanel(game));
+    EXPECT_THAT(game.texts(), Contains("0"));
+    game.up({100, 500});
+  }
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,4 +1,4 @@
-#include "modes/flyjump/balls.h"
+#include "play/boards/balls.h"
 
 #include <fmt/core.h>
 
@@ -9,7 +9,7 @@ namespace tessaly {
 PictureName drawBall(Random& random) { return fmt::format("ball0{}.png", random.getRandomNumber(0, 4) + 1); }
 
 SmallBall::SmallBall(Context& context, int kind)
-    : Sprite(context, PictureName{fmt::format("sBall_{}.png", kind), kSmallBallSheet}), kind_(kind) {}
+    : VelocitySprite(context, PictureName{fmt::format("sBall_{}.png", kind), kSmallBallSheet}), kind_(kind) {}
 
 void SmallBall::look(bool toTheRight) {
   if (!ballEye_) ballEye_ = &add<Sprite>({.z = 2, .opacity = 150}, PictureName{"ball_eye.png", kSmallBallSheet});
