@@ -66,6 +66,9 @@
 #include "modes/ncolumnrules/mask.h"
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
+#include "modes/physics/crossy.h"
+#include "modes/physics/dodge.h"
+#include "modes/physics/doodle.h"
 #include "modes/physics/force.h"
 #include "modes/physics/radical.h"
 #include "modes/physics/running.h"
@@ -188,6 +191,9 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
     {ScreenId::Spikes, "Mode54", scene<Mode54>},
     {ScreenId::Radical, "Mode55", scene<Mode55>},
+    {ScreenId::Crossy, "Mode50", scene<Mode50>},
+    {ScreenId::Doodle, "Mode36", scene<Mode36>},
+    {ScreenId::Dodge, "Mode60", scene<Mode60>},
 
     // Orbit and lane dodgers
     {ScreenId::Surfer, "Mode65", scene<Mode65>},

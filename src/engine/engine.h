@@ -45,17 +45,19 @@ class Engine {
   void touch(TouchPhase phase, std::span<const Finger> fingers);
   /// The reading, in g, that every tick delivers from now on.
   void setTilt(Vec2 tilt) { tilt_ = tilt; }
+  /// The running screen reads swipes and no tilt: keys that would tilt may swipe instead.
+  bool takesSwipes() { return input_.takesSwipes(director_); }
 
   /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
   void tick();
   void draw(Canvas& canvas);
 
+  /// The game has asked to end: the platform stops calling it and lets the program go.
+  bool isQuitting() const { return director_.isQuitting(); }
+
   /// In the background ticks do nothing and sound is paused.
   void setInBackground(bool inBackground);
   bool inBackground() const { return inBackground_; }
-
-  /// The game has asked to end.
-  bool hasEnded() const { return director_.hasEnded(); }
 
   /// Shows a message box inside the window, unless `Director::onMessage` has been pointed elsewhere.
   void showMessage(std::string_view title, std::string_view text) { director_.showMessage(title, text); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bots/climb_bots.h"
 #include "bots/dodge_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
@@ -99,6 +100,9 @@ const std::vector<Playable>& roster() {
       {SweepMirror, makeSweepMirrorBot},
       {Spikes, makeSpikesBot},
       {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+      {Crossy, makeCrossyBot},
+      {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
+      {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
 
       // Orbit and lane dodgers
       {Surfer, makeSurferBot},

@@ -71,6 +71,15 @@ auto turner(float from, float by) {
   return [=](Node& node, double share) { node.setRotation(mix(from, from + by, share)); };
 }
 
+auto tinter(Rgb from, Rgb to) {
+  return [=](Node& node, double share) {
+    const auto channel = [share](std::uint8_t start, std::uint8_t end) {
+      return static_cast<std::uint8_t>(mix(start, end, share));
+    };
+    node.setColor({channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)});
+  };
+}
+
 /// Runs its steps in turn, `rounds` times over, or for ever if that is not given.
 class Sequence final : public Action {
  public:
@@ -187,14 +196,7 @@ ActionPtr fadeTo(Seconds duration, std::uint8_t opacity, Ease ease) {
 }
 
 ActionPtr tintTo(Seconds duration, Rgb color, Ease ease) {
-  return tween(duration, ease, [color](Node& start) {
-    return [from = start.color(), color](Node& node, double share) {
-      const auto channel = [share](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(mix(a, b, share));
-      };
-      node.setColor({channel(from.r, color.r), channel(from.g, color.g), channel(from.b, color.b)});
-    };
-  });
+  return tween(duration, ease, [color](Node& node) { return tinter(node.color(), color); });
 }
 
 ActionPtr blink(Seconds duration, int times) {

@@ -32,13 +32,14 @@ class Director {
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
 
-  /// Asks the program to end after this tick. Where nothing can end, as in a test, the game simply goes on.
-  void end() { hasEnded_ = true; }
-  bool hasEnded() const { return hasEnded_; }
-
-  /// While the whole game is paused no timer or action runs; drawing and buttons go on.
+  /// While the whole game is paused no timer or action runs; drawing and buttons go on. A pause is the running
+  /// scene's: the next begins unpaused.
   void setPaused(bool paused) { paused_ = paused; }
   bool isPaused() const { return paused_; }
+
+  /// Asks the program to end once this tick is over.
+  void quit() { quitting_ = true; }
+  bool isQuitting() const { return quitting_; }
 
   void tick();
   void draw(Canvas& canvas) const;
@@ -58,7 +59,7 @@ class Director {
   std::int64_t transitionTicks_ = 0;
   Scene overlay_;
   bool paused_ = false;
-  bool hasEnded_ = false;
+  bool quitting_ = false;
 };
 
 }  // namespace tessaly

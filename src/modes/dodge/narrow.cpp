@@ -38,6 +38,7 @@ ModeTraits Mode67::traits() const {
                    .title = {"TESSALY", "在夹缝中生存吧"},
                    .hint = {"Swipe to avoid the boxes.", "左右滑动来躲避路上的方块"}},
       .exits = {.returnPage = MenuPage::Third},
+      .takesSwipes = true,
       .panelDepth = 18,
       .newBestDepth = 22,
   };

@@ -46,7 +46,7 @@ ModeTraits Mode66::traits() const {
 }
 
 void Mode66::CreateTiles() {
-  auto& close = add<Button>({.z = 1}, "button_close.png", "button_close_P.png", [this] { context().director.end(); });
+  auto& close = add<Button>({.z = 1}, "button_close.png", "button_close_P.png", [this] { context().director.quit(); });
   close.setPosition({kWidth - close.width() / 2, close.height() / 2});
   ring_ = &add<Sprite>({.at = kCenter, .color = Rgb{0, 0, 255}}, "ring64.png");
   orbitPivot_ = &add<Node>({.at = kCenter, .z = 1});

@@ -212,6 +212,7 @@ ModeTraits Mode71::traits() const {
                    .title = {"TESSALY", "泰萨丽合集4"},
                    .hint = {"Sweep to move. Avoid the black guy.", "朝不同方向滑动来躲避黑球"}},
       .exits = {.returnPage = MenuPage::Third, .retry = {0.3s, true}, .shareAlsoRates = true},
+      .takesSwipes = true,
       .panelDepth = 18,
       .newBestDepth = 22,
       .banner = ModeTraits::Banner::Hidden,

@@ -30,7 +30,8 @@ GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener)
       accelerometer_(openAccelerometer()),
       input_(window.size(), {.touch = [this](TouchPhase phase, Finger finger) { touch(phase, finger); },
                              .tilt = [&engine](Vec2 tilt) { engine.setTilt(tilt); },
-                             .back = [&listener] { listener.onBackPressed(); }}) {}
+                             .back = [&listener] { listener.onBackPressed(); },
+                             .takesSwipes = [&engine] { return engine.takesSwipes(); }}) {}
 
 void GameLoop::run() {
   tick();
@@ -38,7 +39,7 @@ void GameLoop::run() {
   window_.warmUp();  // Behind the first picture, where nobody notices the wait.
 
   FramePacer pacer(now());
-  while (!closed_ && !engine_.hasEnded()) {
+  while (!closed_) {
     if (engine_.inBackground()) {
       handleEventsUntil(now() + kBackgroundNap);
       pacer = FramePacer(now());
@@ -46,7 +47,7 @@ void GameLoop::run() {
     }
     handleEventsUntil(pacer.nextTick());
     const int due = pacer.takeDueTicks(now());
-    for (int i = 0; i < due; ++i) tick();
+    for (int i = 0; i < due && !closed_; ++i) tick();
     if (due > 0) draw();
   }
 }
@@ -83,6 +84,7 @@ void GameLoop::touch(TouchPhase phase, Finger finger) {
 void GameLoop::tick() {
   input_.beforeTick();
   engine_.tick();
+  if (engine_.isQuitting()) closed_ = true;
 }
 
 void GameLoop::draw() {

@@ -39,6 +39,7 @@ struct ModeTraits {
   Exits exits;
   Rgb background = kWhite;
   TouchMode touch = TouchMode::OneByOne;
+  bool takesSwipes = false;  ///< Its touches are read as swipes, so a desktop's arrow keys swipe too.
   int panelDepth = 10;
   std::optional<int> newBestDepth;  ///< Where it is not just above the panel.
   int ratingDepth = 66;
