@@ -5,6 +5,7 @@
 
 #include "engine/scene/actions.h"
 #include "play/frame/camera_shock.h"
+#include "play/frame/plus_label.h"
 #include "play/frame/readouts.h"
 #include "services/house_style.h"
 
@@ -122,10 +123,7 @@ bool Mode67::place(Node& item, Item kind, bool atSide, std::vector<Rect>& placed
 }
 
 bool Mode67::onTouchBegan(const Touch& /*touch*/) {
-  if (startRun()) {
-    every(1s, &Mode67::rushScore);
-    every(0.2s, &Mode67::autoPlayMusic);
-  }
+  if (startRun()) every(1s, &Mode67::rushScore);
   return true;
 }
 
@@ -158,7 +156,7 @@ void Mode67::ballCollision() {
       if (item->tag() != static_cast<int>(Item::Coin)) return crash(*item);
       musicManage.play(Effect::getScoreSound);
       ++coinsCollected_;
-      addPlusOne(*this, box.origin);
+      addPlusLabel(*this, box.origin, 1);
       item->remove();
     }
   }
@@ -168,7 +166,7 @@ void Mode67::rushScore() { scoreLabel_->setText(std::to_string(++score_)); }
 
 void Mode67::crash(Node& box) {
   if (!endRun()) return;
-  unschedule(&Mode67::step, &Mode67::rushScore, &Mode67::autoPlayMusic);
+  unschedule(&Mode67::step, &Mode67::rushScore);
   box.setColor(kRed);
   box.run(sequence(blink(1s, 8), call([this] { GameOver(); })));
   BiankuangCameraShock(*this);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "play/frame/auto_play_music.h"
 #include "play/frame/mode_frame.h"
 
 namespace tessaly {
@@ -21,6 +22,7 @@ class Mode67 : public ModeFrame {
   enum class Item { Coin = 0, Small = 1, Middle = 2, Edge = 3, Big = 4 };
 
   ModeTraits traits() const override;
+  Parts parts() const override { return {AutoPlayMusic::Rules{}}; }
   void CreateTiles() override;
 
   void initBoxScene();
@@ -28,7 +30,6 @@ class Mode67 : public ModeFrame {
   void step();
   void ballCollision();
   void rushScore();
-  void autoPlayMusic() { musicManage.playMusic(); }
   void crash(Node& box);
   void GameOver();
 

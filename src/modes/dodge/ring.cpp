@@ -10,6 +10,7 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "play/frame/camera_shock.h"
+#include "play/frame/plus_label.h"
 #include "play/frame/readouts.h"
 #include "services/house_style.h"
 
@@ -140,7 +141,7 @@ void Mode66::coinCollision() {
       coins_, [&](const Sprite* each) { return (cornerOf(*each) - ball).length() < kReach && each->opacity() > 150; });
   if (coin == coins_.end()) return;
   ++coinsCollected_;
-  addPlusOne(*this, cornerOf(**coin));
+  addPlusLabel(*this, cornerOf(**coin), 1);
   (*coin)->remove();
   coins_.erase(coin);
   addCoin();

@@ -6,6 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/scene/actions.h"
 #include "play/frame/camera_shock.h"
+#include "play/frame/plus_label.h"
 #include "play/frame/readouts.h"
 #include "services/house_style.h"
 
@@ -147,7 +148,7 @@ void Mode72::getIntegralAndSetScoreImage() {
   }
   scoreLabel_->setText(std::to_string(++score_));
   scoreLabel_->run(labelPop());
-  addPlusOne(*this, ball_->position());
+  addPlusLabel(*this, ball_->position(), 1);
 }
 
 void Mode72::createMonster() {

@@ -6,6 +6,7 @@
 #include "engine/scene/actions.h"
 #include "play/boards/clouds.h"
 #include "play/frame/camera_shock.h"
+#include "play/frame/plus_label.h"
 #include "play/frame/readouts.h"
 #include "services/house_style.h"
 
@@ -88,7 +89,7 @@ void Mode65::ballCollision() {
   }
   if (const std::optional<Vec2> coin = planet_->takeCoin()) {
     musicManage.play(Effect::getScoreSound);
-    addPlusOne(*this, *coin);
+    addPlusLabel(*this, *coin, 1);
   }
 }
 

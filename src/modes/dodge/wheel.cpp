@@ -80,7 +80,6 @@ bool Mode62::onTouchBegan(const Touch& touch) {
   if (!startRun()) return true;
   fingers_.fadeAway(1.5s);
   everyTick(&Mode62::updateBallPosX);
-  every(0.2s, &Mode62::autoPlayMusic);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "play/boards/balls.h"
 #include "play/boards/held_halves.h"
+#include "play/frame/auto_play_music.h"
 #include "play/frame/finger_hints.h"
 #include "play/frame/mode_frame.h"
 
@@ -18,12 +19,12 @@ class Mode62 : public ModeFrame {
 
  private:
   ModeTraits traits() const override;
+  Parts parts() const override { return {AutoPlayMusic::Rules{}}; }
   void CreateTiles() override;
 
   void CreateBasicWheel();
   void AutoMoved();
   void updateBallPosX();
-  void autoPlayMusic() { musicManage.playMusic(); }
   void steer(HeldHalves::Way way);
 
   const SubModeChoice subMode_{settings(), "modeNumWheel", 1};

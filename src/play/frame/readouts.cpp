@@ -56,9 +56,4 @@ void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks, Seconds durat
       .run(blink(duration, blinks));
 }
 
-void addPlusOne(Node& parent, Vec2 at) {
-  parent.add<Label>({.at = at, .z = 999, .color = Rgb{14, 143, 253}}, "+1", Font{"Arial", 60})
-      .run(sequence(together(fadeOut(0.5s), moveBy(0.5s, {0, 70})), removeSelf()));
-}
-
 }  // namespace tessaly

@@ -70,9 +70,6 @@ class TimeReadout final : public Node {
   Label& minutesLabel_;
 };
 
-/// A "+1" that rises from a coin that has been taken, and fades.
-void addPlusOne(Node& parent, Vec2 at);
-
 /// Blinks "Time Out!!" in red.
 void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks = 5, Seconds duration = 1.5s);
 
