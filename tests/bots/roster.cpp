@@ -4,8 +4,10 @@
 
 #include "bots/climb_bots.h"
 #include "bots/dodge_bots.h"
+#include "bots/fire_bot.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/number_bot.h"
 #include "bots/physics_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
@@ -76,6 +78,17 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Numbers
+      {Classic2048, make<NumberBot>},
+      {Timed2048, make<NumberBot>},
+
+      // Shooting
+      {FireBomb, make<FireBot>},
+      {FireMarksman, make<FireBot>},
+      {FireFree, make<FireBot>},
+      {FireRepeater, make<FireBot>},
+      {FireMoving, make<FireBot>},
 
       // Stream variants
       {TurningNormal, make<StreamBot>},

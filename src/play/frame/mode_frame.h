@@ -120,6 +120,8 @@ class ModeFrame : public Layer, public PartHost {
   /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them. A screen
   /// of several results counts each of them, and asks for an interstitial after each.
   ResultButtons& concludeGame(int sharedNumber, int results = 1);
+  /// Leaves as the panel's main button does.
+  void leaveForMenu() { tessaly::leaveForMenu(context(), traits_.exits, musicManage); }
 
   MusicManage& musicManage;
   ColorManage& colorManage;
