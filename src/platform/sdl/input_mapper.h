@@ -24,7 +24,7 @@ class InputMapper {
   };
 
   /// How far a swipe by key moves, in its last and only step: far enough for a game that judges the whole travel.
-  static constexpr float kKeySwipe = 40;
+  static constexpr float kKeySwipeStep = 20;
 
   /// `window` is in the units of mouse events.
   InputMapper(Size window, Outputs outputs) : window_(window), outputs_(std::move(outputs)) {}
