@@ -116,6 +116,8 @@ class ModeFrame : public Layer, public PartHost {
   void titlePanel(ResultPanel& panel);
   /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them.
   ResultButtons& concludeGame(int sharedNumber);
+  /// Leaves as the panel's main button does.
+  void leaveForMenu() { tessaly::leaveForMenu(context(), traits_.exits, musicManage); }
 
   MusicManage& musicManage;
   ColorManage& colorManage;
