@@ -68,6 +68,7 @@
 #include "modes/ncolumnrules/sandy.h"
 #include "modes/ncolumnrules/survival.h"
 #include "modes/physics/crossy.h"
+#include "modes/physics/dash_up.h"
 #include "modes/physics/dodge.h"
 #include "modes/physics/doodle.h"
 #include "modes/physics/force.h"
@@ -214,6 +215,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Crossy, "Mode50", scene<Mode50>},
     {ScreenId::Doodle, "Mode36", scene<Mode36>},
     {ScreenId::Dodge, "Mode60", scene<Mode60>},
+    {ScreenId::DashUp, "Mode61", scene<Mode61>},
 
     // Orbit and lane dodgers
     {ScreenId::Surfer, "Mode65", scene<Mode65>},

@@ -1,9 +1,13 @@
 #include "bots/climb_bots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
+
+#include "bots/tap_planner.h"
 
 namespace tessaly {
 namespace {
@@ -303,7 +307,214 @@ class DodgeBot final : public Bot {
   std::vector<Box> lastBoxes_;
 };
 
+/// Sees the bars and arms of DashUp above the window too, and foresees them: a pair slides at a steady speed and rests
+/// at each end for as long as it did before; an arm turns at a steady speed.
+class DashUpBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override { jump(true); }
+  void blunder() override { jump(false); }
+
+ private:
+  static constexpr float kMiddle = kHeight / 2;
+  static constexpr float kReach = 44;  ///< Half the ball, at the most that it swells.
+  static constexpr float kSlide = (kWidth / 4 + 40) / 48;
+  static constexpr float kOpen = -40;
+  static constexpr float kClosed = kWidth / 4;
+  static constexpr int kHorizon = 90;
+
+  /// A pair of bars, by its left one.
+  struct Pair {
+    float y = 0;
+    float x = 0;
+    float half = 0;
+    int way = 0;  ///< Closing is 1; resting 0.
+    bool isKnown = false;
+    int restTicks = 0;
+    bool sawRestBegin = false;
+    std::optional<int> rest;
+    std::array<float, kHorizon + 1> ahead{};
+  };
+  struct Arm {
+    Vec2 rotor;
+    float angle = 0;
+    std::optional<float> spin;  ///< Degrees a tick.
+    bool isFading = false;
+  };
+  struct Flight {
+    float y;
+    float vy;
+    float drop = 0;  ///< How far the shaft has come down.
+  };
+
+  struct Shaft {
+    using State = Flight;
+
+    bool advance(Flight& flight, bool tap, int tick) const {
+      if (tap) flight.vy = 1000;
+      flight.vy -= 30;
+      flight.y += flight.vy / 60;
+      if (flight.y >= kMiddle) {
+        flight.drop += flight.vy / 60;
+        flight.y = kMiddle;
+      }
+      if (flight.y < 40 + margin) return false;
+      for (const Pair* pair : pairs) {
+        const float y = pair->y - flight.drop;
+        if (std::abs(y - flight.y) > kReach + pair->half + margin) continue;
+        if (!pair->isKnown || pair->ahead.at(tick) + kWidth / 4 >= kWidth / 2 - kReach - margin - kSlide) return false;
+      }
+      for (const Arm* arm : arms) {
+        const float y = arm->rotor.y - flight.drop;
+        if (arm->isFading || y < kHeight / 3) continue;
+        const auto hits = [&](float spin) {
+          const float angle = (arm->angle + spin * static_cast<float>(tick)) * std::numbers::pi_v<float> / 180;
+          const Vec2 tip{arm->rotor.x + 135 * std::cos(angle), y - 135 * std::sin(angle)};
+          return (tip - Vec2{kWidth / 2, flight.y}).length() < 50 + margin;
+        };
+        if (arm->spin ? hits(*arm->spin) : hits(50.0f / 60) || hits(-50.0f / 60)) return false;
+      }
+      return true;
+    }
+
+    bool favoursTap(const Flight& flight, int /*tick*/) const { return flight.y < aim; }
+
+    static std::int64_t key(const Flight& flight) {
+      return (std::lround(flight.y / 4) * 256 + std::lround(flight.vy / 30)) * 4096 + std::lround(flight.drop / 4);
+    }
+
+    std::vector<const Pair*> pairs;
+    std::vector<const Arm*> arms;
+    float aim = kMiddle - 120;
+    float margin = 0;
+  };
+
+  void jump(bool toLive) {
+    const Views views = game.tree();
+    const NodeView* ball = findPicture(views, "sBall_");
+    if (!ball || isOver_ || showsPanel(game)) return;
+    const float y = ball->position.y;
+    if (y > kMiddle + 1) isOver_ = true;  // Only a dead ball is ever seen above the middle.
+    if (isOver_) return;
+    if (!started_) {
+      const bool isBannerUp = std::ranges::any_of(game.onScreen(), [](const NodeView& view) {
+        return view.color == Rgb{57, 96, 170};
+      });
+      if (++ticks_ < 3 || isBannerUp) return;
+      started_ = true;
+      return tap(y, true);
+    }
+    look(views);
+    if (!tapped_ && lastY_ && y < kMiddle && *lastY_ < kMiddle) vy_ = (y - *lastY_) * 60;
+    if (!toLive) return tap(y, vy_ < 0 && y < blunderHeight(views, y));
+    Shaft shaft;
+    for (const Pair& pair : pairs_) shaft.pairs.push_back(&pair);
+    for (const Arm& arm : arms_) shaft.arms.push_back(&arm);
+    tap(y, planner_.decide(shaft, {y, vy_}));
+  }
+
+  /// Where to tap so as to meet the next obstacle: brought down to a little below the middle, then crossed at every
+  /// jump.
+  static float blunderHeight(const Views& views, float y) {
+    float next = 10 * kHeight;
+    for (const NodeView& view : views) {
+      const bool isObstacle = (view.picture == "pix1.png" && view.z == 1) || view.picture == "pix2.png";
+      if (isObstacle && view.position.y > y - 40) next = std::min(next, view.position.y);
+    }
+    const float push = std::clamp(next - 460, 0.0f, 250.0f);
+    return push > 0 ? kMiddle - 278 + push : next - 150;
+  }
+
+  void tap(float y, bool now) {
+    if (now) game.tap({kWidth / 2, 700});
+    vy_ = (now ? 1000.0f : vy_) - 30;
+    tapped_ = now;
+    lastY_ = y;
+  }
+
+  void look(const Views& views) {
+    std::vector<Pair> pairs;
+    for (const NodeView& view : views) {
+      if (view.picture != "pix1.png" || view.z != 1 || view.position.x > kWidth / 2) continue;
+      Pair pair{.y = view.position.y, .x = view.position.x, .half = view.size.height * view.scale.y / 2};
+      const auto before = std::ranges::find_if(pairs_, [&](const Pair& old) { return std::abs(old.y - pair.y) < 60; });
+      if (before == pairs_.end()) {
+        // A new pair rests at one end before it first slides.
+        pair.isKnown = pair.sawRestBegin = seenAny_ && (pair.x == kOpen || pair.x == kClosed);
+      } else {
+        pair.isKnown = true;
+        pair.rest = before->rest;
+        pair.sawRestBegin = before->sawRestBegin;
+        const float dx = pair.x - before->x;
+        if (dx != 0) {
+          if (before->way == 0 && before->sawRestBegin && before->isKnown) pair.rest = before->restTicks;
+          pair.way = dx > 0 ? 1 : -1;
+        } else {
+          pair.way = 0;
+          pair.sawRestBegin = before->way != 0 || before->sawRestBegin;
+          pair.restTicks = before->way != 0 ? 1 : before->restTicks + 1;
+        }
+      }
+      foresee(pair);
+      pairs.push_back(pair);
+    }
+    pairs_ = pairs;
+    seenAny_ = true;
+
+    std::vector<Arm> arms;
+    for (const NodeView& view : views) {
+      if (view.picture != "pix2.png") continue;
+      Arm arm{view.position, view.rotation, std::nullopt, view.opacity < 255};
+      for (const Arm& old : arms_) {
+        const float turn = arm.angle - old.angle;
+        if ((arm.rotor - old.rotor).length() < 60 && std::abs(turn) < 3) arm.spin = turn;
+      }
+      arms.push_back(arm);
+    }
+    arms_ = arms;
+  }
+
+  /// Where its left bar will be, tick by tick. What is not yet known is taken at its worst.
+  static void foresee(Pair& pair) {
+    float x = pair.x;
+    int way = pair.way;
+    const auto restAt = [&](float end) { return pair.rest.value_or(end == kClosed ? 30 : 0); };
+    int restLeft = way == 0 ? std::max(restAt(x) - pair.restTicks, 0) : 0;
+    int next = x >= kClosed ? -1 : 1;
+    pair.ahead.at(0) = x;
+    for (std::size_t tick = 1; tick < pair.ahead.size(); ++tick) {
+      if (way == 0 && restLeft > 0) {
+        --restLeft;
+      } else {
+        if (way == 0) way = next;
+        x += static_cast<float>(way) * kSlide;
+        if (x >= kClosed || x <= kOpen) {
+          x = std::clamp(x, kOpen, kClosed);
+          next = -way;
+          way = 0;
+          restLeft = restAt(x);
+        }
+      }
+      pair.ahead.at(tick) = x;
+    }
+  }
+
+  TapPlanner<Shaft> planner_{kHorizon};
+  std::vector<Pair> pairs_;
+  std::vector<Arm> arms_;
+  std::optional<float> lastY_;
+  float vy_ = 0;
+  bool tapped_ = false;
+  bool started_ = false;
+  bool seenAny_ = false;
+  bool isOver_ = false;
+  int ticks_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeDashUpBot(Game& game) { return std::make_unique<DashUpBot>(game); }
 
 std::unique_ptr<Bot> makeDodgeBot(Game& game) { return std::make_unique<DodgeBot>(game); }
 

@@ -12,5 +12,7 @@ std::unique_ptr<Bot> makeCrossyBot(Game& game);
 std::unique_ptr<Bot> makeDoodleBot(Game& game);
 /// Dodge: keeps a finger down below and drags the ball to the safest place above, or to the coin where that is safe.
 std::unique_ptr<Bot> makeDodgeBot(Game& game);
+/// DashUp: foresees the bars and the tips of the arms above and below, and taps so as to pass each when it is clear.
+std::unique_ptr<Bot> makeDashUpBot(Game& game);
 
 }  // namespace tessaly

@@ -117,6 +117,7 @@ const std::vector<Playable>& roster() {
       {Crossy, makeCrossyBot},
       {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
       {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
+      {DashUp, makeDashUpBot, "modeNumDashUp", {1, 2, 3}},
 
       // Orbit and lane dodgers
       {Surfer, makeSurferBot},
