@@ -63,6 +63,10 @@
 #include "modes/ncolumnrules/mask.h"
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
+#include "modes/ncolumnrules/survival.h"
+#include "modes/physics/crossy.h"
+#include "modes/physics/dodge.h"
+#include "modes/physics/doodle.h"
 #include "modes/physics/force.h"
 #include "modes/physics/radical.h"
 #include "modes/physics/running.h"
@@ -71,6 +75,13 @@
 #include "modes/physics/sweep.h"
 #include "modes/physics/sweep_mirror.h"
 #include "modes/physics/tower.h"
+#include "modes/puzzle2048/puzzle2048.h"
+#include "modes/puzzle2048/timed2048.h"
+#include "modes/shooting/bomb.h"
+#include "modes/shooting/free.h"
+#include "modes/shooting/marksman.h"
+#include "modes/shooting/moving.h"
+#include "modes/shooting/repeater.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
@@ -144,6 +155,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Moving, "Mode42", scene<Mode42>},
     {ScreenId::Mask, "Mode74", scene<Mode74>},
     {ScreenId::Sandy, "Mode59", scene<Mode59>},
+    {ScreenId::Survival, "Mode58", scene<Mode58>},
     {ScreenId::Half, "Mode47", scene<Mode47>},
 
     // Flying and jumping
@@ -161,6 +173,17 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::JumpingQuadruple, "Mode23d", scene<Mode23d>},
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
+
+    // Numbers
+    {ScreenId::Classic2048, "Mode49", scene<Mode49>},
+    {ScreenId::Timed2048, "Mode49b", scene<Mode49b>},
+
+    // Shooting
+    {ScreenId::FireBomb, "Mode25", scene<Mode25>},
+    {ScreenId::FireMarksman, "Mode25b", scene<Mode25b>},
+    {ScreenId::FireFree, "Mode25c", scene<Mode25c>},
+    {ScreenId::FireRepeater, "Mode25d", scene<Mode25d>},
+    {ScreenId::FireMoving, "Mode25e", scene<Mode25e>},
 
     // Stream variants
     {ScreenId::TurningNormal, "Mode24", scene<Mode24>},
@@ -185,6 +208,9 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
     {ScreenId::Spikes, "Mode54", scene<Mode54>},
     {ScreenId::Radical, "Mode55", scene<Mode55>},
+    {ScreenId::Crossy, "Mode50", scene<Mode50>},
+    {ScreenId::Doodle, "Mode36", scene<Mode36>},
+    {ScreenId::Dodge, "Mode60", scene<Mode60>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -6,6 +6,7 @@ namespace tessaly {
 
 Engine::Engine(const Platform& platform, const SceneSource& scenes)
     : audio_(platform.audio),
+      store_(platform.store),
       settings_(platform.store),
       assets_(platform.assetFolder, platform.graphics, platform.audio, platform.log),
       random_(platform.seed),
@@ -34,9 +35,11 @@ void Engine::tick() {
     animator_.tick();
     scheduler_.tick();
   }
+  const Scene* shown = director_.scene();
   director_.tick();
   graveyard_.clear();
   settings_.commit();
+  if (director_.scene() != shown) store_.checkpoint();
 }
 
 void Engine::draw(Canvas& canvas) { director_.draw(canvas); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/utf8.h"
 #include "promo/md5.h"
 
 namespace tessaly {
@@ -54,10 +55,13 @@ const rapidjson::Value* member(const rapidjson::Value& value, const char* name) 
   return found == value.MemberEnd() ? nullptr : &found->value;
 }
 
+/// Nothing unless it is UTF-8: the reader copies any bytes, and makes surrogates of lone escapes.
 std::optional<std::string> text(const rapidjson::Value& value, const char* name) {
   const rapidjson::Value* found = member(value, name);
   if (!found || !found->IsString()) return std::nullopt;
-  return std::string(found->GetString(), found->GetStringLength());
+  std::string text(found->GetString(), found->GetStringLength());
+  if (!isUtf8(text)) return std::nullopt;
+  return text;
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "bots/climb_bots.h"
+#include "bots/fire_bot.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/number_bot.h"
 #include "bots/physics_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
@@ -58,6 +61,7 @@ const std::vector<Playable>& roster() {
       {Mask, make<RuleBot>, "modeNumMode74", {4}},
       {Sandy, make<RuleBot>, "modeNumSandy", {4}},
       {Half, make<RuleBot>, "modeNumHalf", {1, 2, 3, 4}},
+      {Survival, make<RuleBot>, "modeNumSurvival", {1, 2, 3}},
 
       // Flying and jumping
       {FlappyNormal, makePillarBot},
@@ -74,6 +78,17 @@ const std::vector<Playable>& roster() {
       {JumpingQuadruple, make<LaneBot>},
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
+
+      // Numbers
+      {Classic2048, make<NumberBot>},
+      {Timed2048, make<NumberBot>},
+
+      // Shooting
+      {FireBomb, make<FireBot>},
+      {FireMarksman, make<FireBot>},
+      {FireFree, make<FireBot>},
+      {FireRepeater, make<FireBot>},
+      {FireMoving, make<FireBot>},
 
       // Stream variants
       {TurningNormal, make<StreamBot>},
@@ -98,6 +113,9 @@ const std::vector<Playable>& roster() {
       {SweepMirror, makeSweepMirrorBot},
       {Spikes, makeSpikesBot},
       {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+      {Crossy, makeCrossyBot},
+      {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
+      {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

@@ -1,7 +1,10 @@
 #include "drive/commands.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 
+#include "engine/nodes/label.h"
+#include "engine/scene/director.h"
 #include "platform/headless/scratch_folder.h"
 
 namespace tessaly {
@@ -31,6 +34,25 @@ TEST(Driver, ValuesKeepTheirTypesInTheDataFolder) {
   Game game({}, {.dataFolder = folder.path()});
   for (const std::string& value : values) EXPECT_EQ(runCommand(game, "get key" + value), R"({"value":)" + value + "}");
   EXPECT_EQ(runCommand(game, "get other"), R"({"value":null})");
+}
+
+TEST(Driver, ADataFolderHasOnePlayerAndNoFolderNeedsNoLock) {
+  const ScratchFolder folder;
+  const Game playing({}, {.dataFolder = folder.path()});
+  EXPECT_THROW(Game({}, {.dataFolder = folder.path()}), std::runtime_error);
+  const Game withoutFolder;
+  const Game another;
+}
+
+TEST(Driver, AnswersInValidJsonWhateverTheTextsHold) {
+  Game game;
+  game.open(ScreenId::Menu);
+  game.context().director.scene()->add<Label>({}, "\x80 \"a\xE5\xA4\\\n", Font{"arial", 20});
+  const std::string tree = runCommand(game, "tree");
+  rapidjson::Document parsed;
+  parsed.Parse<rapidjson::kParseValidateEncodingFlag>(tree.c_str());
+  ASSERT_FALSE(parsed.HasParseError()) << tree;
+  EXPECT_THAT(tree, HasSubstr("\"text\":\"\xEF\xBF\xBD \\\"a\xEF\xBF\xBD\xEF\xBF\xBD\\\\\\n\""));
 }
 
 TEST(Driver, BadCommandsAreAnsweredWithAnError) {

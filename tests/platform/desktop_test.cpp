@@ -1,16 +1,21 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/options.h"
 #include "platform/headless/scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Variables = std::map<std::string, std::string>;
 
@@ -48,6 +53,26 @@ TEST_F(OptionsTest, DataLivesUnderTheDataHomeUnlessAFolderIsGiven) {
   EXPECT_EQ(folder({"--data-dir", "here"}, "/data"), std::filesystem::current_path() / "here");
 }
 
+TEST_F(OptionsTest, WithoutAHomeFolderProgressIsKeptHereAndThatIsSaid) {
+  const fs::path here = fs::current_path() / ".local/share/tessaly";
+  EXPECT_EQ(std::get<Options>(read({}, {{"XDG_DATA_HOME", "relative"}})).dataFolder, here);
+  EXPECT_EQ(errors.str(), "tessaly: there is no home folder, so progress is kept in " + here.string() + "\n");
+  errors.str("");
+  read({"--data-dir", "here"});
+  read({}, {{"HOME", "/home/ann"}});
+  EXPECT_EQ(errors.str(), "");
+}
+
+TEST(ProcessEnvironment, GivesTheAccountsHomeFolderWhereHomeIsNotSet) {
+  const char* set = std::getenv("HOME");
+  const std::optional<std::string> home = set ? std::optional<std::string>(set) : std::nullopt;
+  unsetenv("HOME");
+  EXPECT_EQ(processEnvironment("HOME"), getpwuid(getuid())->pw_dir);
+  setenv("HOME", "/home/ann", 1);
+  EXPECT_EQ(processEnvironment("HOME"), "/home/ann");
+  home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+}
+
 TEST_F(OptionsTest, HelpSucceedsAndABadArgumentIsNamed) {
   EXPECT_EQ(std::get<int>(read({"--help"})), 0);
   EXPECT_THAT(out.str(), HasSubstr("--data-dir"));
@@ -57,6 +82,28 @@ TEST_F(OptionsTest, HelpSucceedsAndABadArgumentIsNamed) {
     EXPECT_EQ(std::get<int>(read(bad)), 2);
     EXPECT_THAT(errors.str(), HasSubstr(bad.front()));
   }
+}
+
+TEST(FolderLock, ASecondHolderIsRefusedAndTouchesNothingUntilTheFirstGoes) {
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.path() / "data";
+  const auto everything = [&] {
+    std::vector<std::string> entries;
+    for (const fs::path& path : {scratch.path(), folder, folder / "settings.db", folder / FolderLock::kFileName}) {
+      entries.push_back(fmt::format("{} {}", path.string(), fs::last_write_time(path).time_since_epoch().count()));
+    }
+    return entries;
+  };
+
+  std::optional<FolderLock> first(std::in_place, folder);
+  std::ofstream(folder / "settings.db") << "progress";
+  const std::vector<std::string> before = everything();
+  const auto second = [&] { const FolderLock again(folder); };
+  EXPECT_THAT(second, testing::ThrowsMessage<std::runtime_error>(
+                          testing::AllOf(HasSubstr(folder.string()), HasSubstr("in use"))));
+  EXPECT_EQ(everything(), before);
+  first.reset();
+  EXPECT_NO_THROW(second());
 }
 
 TEST(DesktopHost, SharingSaysWhereThePictureIsOrThatThereIsNone) {

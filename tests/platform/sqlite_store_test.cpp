@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include "platform/headless/scratch_folder.h"
@@ -18,6 +19,7 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 struct SqliteStoreTest : testing::Test {
@@ -87,6 +89,42 @@ TEST_F(SqliteStoreTest, AKillLosesNoCommitAndKeepsNoHalf) {
   }
 }
 
+/// Nothing if there is no such file.
+std::optional<std::string> contentsOf(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+TEST_F(SqliteStoreTest, ACheckpointBringsTheFileUpToDateWhileTheLogGoesOn) {
+  const ScratchFolder copy;
+  const fs::path copied = copy.path() / SqliteStore::kFileName;
+  const auto copyHas = [&](int coins) {
+    fs::copy_file(file, copied, fs::copy_options::overwrite_existing);
+    try {
+      Database database(copied, Database::Access::Snapshot);
+      Statement read = database.prepare("SELECT value FROM settings WHERE key = 'coins'");
+      return read.step() && read.integer(0) == coins;
+    } catch (const DatabaseError&) {
+      return false;  // Nothing has reached the file yet.
+    }
+  };
+
+  SqliteStore store = open();
+  for (const int coins : {7, 8}) {
+    store.commit({{"coins", coins}});
+    const std::string log = contentsOf(file.string() + "-wal").value().substr(0, 32);
+    store.checkpoint();
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!copyHas(coins) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(copyHas(coins));
+    // A log that is started afresh has its header written and then waits for the disk.
+    store.commit({{"other", coins}});
+    EXPECT_EQ(contentsOf(file.string() + "-wal").value().substr(0, 32), log)
+        << "the commit after a checkpoint started a new log";
+  }
+}
+
 TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
   const std::string junk(200, 'x');
   // The header, and then the table behind a sound header.
@@ -104,6 +142,35 @@ TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     std::string kept;
     std::getline(std::ifstream(folder / aside).seekg(offset), kept);
     EXPECT_THAT(kept, testing::StartsWith(junk));
+  }
+}
+
+TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAsItWasWithItsLogIfItHasOne) {
+  SettingValues many;
+  for (int key = 0; key < 300; ++key) many["key" + std::to_string(key)] = key;
+  for (const bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "after a kill" : "after the end of a sitting");
+    fs::remove_all(folder);
+    open().commit(many);
+    // A sitting that is killed leaves its log, which holds the page that it changed.
+    if (const pid_t game = killed ? fork() : 1; game == 0) {
+      SqliteStore store = open();
+      store.commit({{"key0", 1}});
+      _exit(0);
+    }
+    wait(nullptr);
+    // Damage to the last page, which the log does not hold.
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(-900, std::ios::end)
+        << std::string(800, 'x');
+
+    std::map<std::string, std::optional<std::string>> parts;
+    for (const char* suffix : {"", "-wal", "-shm"}) parts[suffix] = contentsOf(file.string() + suffix);
+    ASSERT_EQ(parts["-wal"].has_value(), killed);
+    EXPECT_CALL(log, warn(HasSubstr("settings.db.damaged ")));
+    EXPECT_TRUE(open().load().empty());
+    for (const auto& [suffix, bytes] : parts) {
+      EXPECT_TRUE(contentsOf(folder / ("settings.db.damaged" + suffix)) == bytes) << "settings.db" << suffix;
+    }
   }
 }
 

@@ -12,8 +12,10 @@
 #include "engine/scene/director.h"
 #include "platform/curl/curl_client.h"
 #include "platform/desktop/asset_folder.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/headless/scratch_folder.h"
 #include "promo/md5.h"
+#include "support/jpeg.h"
 
 namespace tessaly {
 namespace {
@@ -28,6 +30,25 @@ using testing::SizeIs;
 // The digests of "1001secret" and "1000secret", by md5sum.
 const std::string kListBody = "reqestId=1001&phonemodel=12345&sig=207c8d5ccf58a9c1ec7aee2ace519ad1";
 const std::string kPictureFields = "reqestId=1000&phonemodel=12345&sig=d7b0033bc9a211815d8bedfecb95493d";
+
+/// How far this process's memory has grown, at its peak, since this was made.
+class MemoryGrowth {
+ public:
+  MemoryGrowth() : start_(read("VmRSS:")) { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+  long megabytes() const { return (read("VmHWM:") - start_) / 1024; }
+
+ private:
+  static long read(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    }
+    throw std::runtime_error("no " + std::string(field));
+  }
+
+  long start_;
+};
 
 std::string contentsOf(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
@@ -115,12 +136,13 @@ class Promo : public testing::Test {
     return views.at(views.size() - 3).picture.value();
   }
 
-  /// Those in and beside the data folder, but for the settings.
+  /// Those in and beside the data folder, but for the settings and the lock.
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& file : fs::recursive_directory_iterator(scratch.path())) {
-      if (file.is_regular_file() && !file.path().filename().string().starts_with("settings"))
-        names.push_back(file.path().filename());
+      const std::string name = file.path().filename();
+      if (file.is_regular_file() && !name.starts_with("settings") && name != FolderLock::kFileName)
+        names.push_back(name);
     }
     return names;
   }
@@ -212,6 +234,8 @@ TEST_F(Promo, AHostileEntryLeavesNoFileNoPopupAndARunningScene) {
            {entry("up/../escape.png"), good},
            {entry("a.png/../../escape.png"), good},
            {entry("a.png\\u0000b"), good},
+           {entry("a\xFF.png"), good},
+           {entry("a\\udc80.png"), good},
            {entry("a.png", "other", local), good},
            {entry("a.png", "other", server.url("/redirect")), good},
            {entry("a.png"), good.substr(0, 1023)},
@@ -233,6 +257,25 @@ TEST_F(Promo, AHostileEntryLeavesNoFileNoPopupAndARunningScene) {
   serve({entry("a.png", "other", server.url("/redirect"))});
   relaunch();
   EXPECT_EQ(promoted(), "a_en.png") << "a redirect within http is followed";
+}
+
+TEST_F(Promo, APictureBombIsNeitherDecodedNorKept) {
+  server.picture = jpeg::bomb();
+  game.emplace(SettingValues{{"isFirstPlaying", false}}, options);
+  game->open(ScreenId::Classic);
+  const MemoryGrowth growth;
+  game->promo();
+  Seconds longestTick{};
+  for (int tick = 0; tick < 60; ++tick) {
+    const Seconds before = game->busyTime();
+    game->tick();
+    longestTick = std::max(longestTick, game->busyTime() - before);
+  }
+  EXPECT_THAT(server.requests(), SizeIs(2));
+  EXPECT_LT(longestTick, 1s);
+  EXPECT_LT(growth.megabytes(), 100);
+  EXPECT_EQ(promoted(), "");
+  EXPECT_THAT(files(), IsEmpty());
 }
 
 TEST_F(Promo, APictureFetchedAgainAfterABrokenOneIsShown) {

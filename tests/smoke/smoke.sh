@@ -57,6 +57,10 @@ click_arrives() {
 xdotool windowsize "$window" 600 568 windowmove "$window" 0 0
 eventually "a click in the resized window lands where it should" click_arrives
 
+timeout 20 "$game" 2>"$work/second" && fail "a second copy on the same data exits with an error"
+[[ $(wc -l <"$work/second") == 1 && $(<"$work/second") == *"in use"* ]] ||
+  fail "a second copy says in one line that the data is in use"
+
 kill -TERM "$pid"
 wait "$pid" || fail "it ends cleanly when asked to"
 grep -q '^tessaly:' "$log" && fail "it finds all its assets and has nothing to warn of"

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "platform/curl/curl_client.h"
 #include "platform/desktop/asset_folder.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/headless/patient_client.h"
 #include "platform/headless/scratch_folder.h"
@@ -27,7 +28,8 @@ std::unique_ptr<SettingsStore> storeIn(const std::string& folder, Log& log) {
 
 struct Game::Parts {
   explicit Parts(const GameOptions& options)
-      : clock(options.time),
+      : lock(options.dataFolder.empty() ? nullptr : std::make_unique<FolderLock>(options.dataFolder)),
+        clock(options.time),
         promoServers(options.promoServers),
         network(curl, options.patience),
         store(storeIn(options.dataFolder, log)),
@@ -51,6 +53,7 @@ struct Game::Parts {
     busyTime += std::chrono::steady_clock::now() - start;
   }
 
+  std::unique_ptr<FolderLock> lock;  // First: a game that may not play touches nothing.
   Seconds busyTime{};
   std::optional<ScratchFolder> scratch;
   StderrLog log;

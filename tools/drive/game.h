@@ -26,7 +26,8 @@ struct GameOptions {
   Language language = Language::English;
   std::uint64_t seed = 1;
   std::int64_t time = 1'781'524'800;  ///< The wall clock at the start: noon UTC on 15 June 2026.
-  /// With a folder the settings are kept there, as the program keeps them. Without, nothing outlives the game.
+  /// With a folder the settings are kept there, as the program keeps them, and no other game or program may use it
+  /// meanwhile. Without, nothing outlives the game.
   std::string dataFolder;
   /// A window's graphics and real sound, in place of the headless ones. They outlive the game.
   Graphics* graphics = nullptr;
@@ -48,6 +49,7 @@ struct Events {
 
 class Game {
  public:
+  /// Throws `std::runtime_error` if another game or program is using the data folder.
   explicit Game(const SettingValues& stored = {}, const GameOptions& options = {});
   ~Game();
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "engine/core/utf8.h"
+
 namespace tessaly::json {
 namespace {
 
@@ -35,7 +37,11 @@ class Line {
 
   void write(bool flag) { writer_.Bool(flag); }
   void write(int number) { writer_.Int(number); }
-  void write(std::string_view text) { writer_.String(text.data(), static_cast<rapidjson::SizeType>(text.size())); }
+  /// Whatever the bytes, the line stays JSON.
+  void write(std::string_view text) {
+    const std::string valid = repairedUtf8(text);
+    writer_.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+  }
   void write(const std::string& text) { write(std::string_view(text)); }
   /// In the fewest digits that give the same float back, and never in the form of an integer.
   void write(float number) {

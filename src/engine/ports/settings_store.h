@@ -18,6 +18,9 @@ class SettingsStore {
   virtual SettingValues load() = 0;
   /// Keeps all of `changes` or none, and does not make the caller wait for the disk.
   virtual void commit(SettingValues changes) = 0;
+  /// Brings the store's own file up to date with all that was committed, in the background. The engine asks at each
+  /// change of scene, so that a copy of that file alone is at most one screen behind.
+  virtual void checkpoint() {}
 };
 
 }  // namespace tessaly

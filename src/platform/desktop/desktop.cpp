@@ -8,7 +8,8 @@
 namespace tessaly {
 
 Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
-    : assetFolder_(findAssetFolder()),
+    : lock_(options.dataFolder),
+      assetFolder_(findAssetFolder()),
       log_(options.verbose),
       window_(windowOptions),
       audio_(log_),

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "platform/curl/curl_client.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
@@ -17,7 +18,8 @@ namespace tessaly {
 /// Everything that the game is plugged into on a desktop.
 class Desktop {
  public:
-  /// Throws `std::runtime_error`, with one line for the player, if there is no display or the assets are missing.
+  /// Throws `std::runtime_error`, with one line for the player, if another copy plays on the data folder, there is no
+  /// display or the assets are missing.
   explicit Desktop(const Options& options, const WindowOptions& windowOptions = {});
 
   const Platform& platform() const { return platform_; }
@@ -27,6 +29,7 @@ class Desktop {
   void run(Engine& engine, HostListener& listener);
 
  private:
+  FolderLock lock_;  // First: a copy that may not play touches nothing.
   std::filesystem::path assetFolder_;
   StderrLog log_;
   SystemClock clock_;

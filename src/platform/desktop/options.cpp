@@ -1,7 +1,11 @@
 #include "platform/desktop/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <string_view>
 
 namespace tessaly {
 namespace {
@@ -19,6 +23,7 @@ std::string localeName(const Environment& environment) {
   return "C";
 }
 
+/// Under the current folder if there is no home folder.
 std::filesystem::path defaultDataFolder(const Environment& environment) {
   const std::filesystem::path dataHome = environment("XDG_DATA_HOME");
   if (dataHome.is_absolute()) return dataHome / "tessaly";
@@ -29,7 +34,9 @@ std::filesystem::path defaultDataFolder(const Environment& environment) {
 
 std::string processEnvironment(const char* name) {
   const char* value = std::getenv(name);
-  return value ? value : "";
+  if (value && *value) return value;
+  const passwd* account = std::string_view(name) == "HOME" ? getpwuid(getuid()) : nullptr;
+  return account && account->pw_dir ? account->pw_dir : "";
 }
 
 std::variant<Options, int> readOptions(std::span<const char* const> arguments, const Environment& environment,
@@ -39,7 +46,7 @@ std::variant<Options, int> readOptions(std::span<const char* const> arguments, c
   bool verbose = false;
 
   CLI::App command("Tessaly: tap the tiles, play the tune.", "tessaly");
-  command.footer("The mouse is your finger. The arrow keys tilt.");
+  command.footer("The mouse is your finger. The arrow keys tilt, or swipe in a game of swipes.");
   command.set_version_flag("--version", "Tessaly " TESSALY_VERSION);
   command.add_option("--lang", language, "The language, if not the locale's")->check(CLI::IsMember({"en", "zh"}));
   command.add_option("--data-dir", dataFolder, "Where progress is kept, if not in " + dataFolder)
@@ -54,8 +61,11 @@ std::variant<Options, int> readOptions(std::span<const char* const> arguments, c
   } catch (const CLI::ParseError& error) {
     return command.exit(error, out, errors) == 0 ? EXIT_SUCCESS : kBadUsage;
   }
-  return Options{language.starts_with("zh") ? Language::Chinese : Language::English,
-                 std::filesystem::absolute(dataFolder), verbose};
+  const std::filesystem::path folder = std::filesystem::absolute(dataFolder);
+  if (command.count("--data-dir") == 0 && std::filesystem::path(dataFolder).is_relative()) {
+    errors << "tessaly: there is no home folder, so progress is kept in " << folder.string() << '\n';
+  }
+  return Options{language.starts_with("zh") ? Language::Chinese : Language::English, folder, verbose};
 }
 
 }  // namespace tessaly

@@ -20,6 +20,7 @@ struct Options {
 
 /// The value of an environment variable; empty if it is not set.
 using Environment = std::function<std::string(const char* name)>;
+/// HOME, where it is not set, is the account's home folder as the system knows it.
 std::string processEnvironment(const char* name);
 
 /// The options, or the status to exit with once help, the version or an error has been written.

@@ -1,12 +1,17 @@
 #include "platform/sdl/picture_file.h"
 
 #include <SDL_image.h>
+// clang-format off
+#include <cstdio>  // Before libjpeg, which needs it.
+#include <jpeglib.h>
+// clang-format on
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstdint>
-#include <fstream>
 #include <span>
+#include <string_view>
 
 namespace tessaly {
 namespace {
@@ -14,39 +19,77 @@ namespace {
 constexpr std::uint32_t kLongestSide = 8192;
 constexpr int kMostLevels = 5;
 
-std::uint32_t readBigEndian(std::istream& file, int bytes) {
-  std::uint32_t value = 0;
-  while (bytes-- > 0) value = value << 8 | static_cast<std::uint8_t>(file.get());
-  return value;
-}
+using File = Owned<std::FILE, std::fclose>;
+using Stream = Owned<SDL_RWops, SDL_RWclose>;
 
-std::optional<Size> checkedSize(const std::istream& file, std::uint32_t width, std::uint32_t height) {
-  if (!file || std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
+enum class Format { Png, Jpeg };
+
+/// What the decoder of its format will make of a file.
+struct Header {
+  Format format;
+  Size size;
+};
+
+std::optional<Size> checkedSize(std::uint32_t width, std::uint32_t height) {
+  if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
   return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::optional<Size> readPngSize(std::istream& file) {
-  constexpr std::uint32_t kLastChunk = 0x49454E44;  // "IEND"
-  if (readBigEndian(file.seekg(-8, std::ios::end), 4) != kLastChunk) return std::nullopt;
-  const std::uint32_t width = readBigEndian(file.seekg(16), 4);
-  const std::uint32_t height = readBigEndian(file, 4);
-  return checkedSize(file, width, height);
+std::uint32_t bigEndian(std::span<const unsigned char, 4> bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-std::optional<Size> readJpegSize(std::istream& file) {
-  constexpr std::uint32_t kBaselineFrame = 0xFFC0;
-  constexpr std::uint32_t kProgressiveFrame = 0xFFC2;
-  while (file) {
-    const std::uint32_t marker = readBigEndian(file, 2);
-    const std::uint32_t length = readBigEndian(file, 2);
-    if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
-      const std::uint32_t height = readBigEndian(file.ignore(1), 2);
-      const std::uint32_t width = readBigEndian(file, 2);
-      return checkedSize(file, width, height);
-    }
-    if (length < 2) break;
-    file.seekg(length - 2, std::ios::cur);
+/// libpng takes nothing but the header chunk first. The last chunk shows that the file is whole.
+std::optional<Size> readPngSize(std::FILE& file) {
+  std::array<unsigned char, 24> start{};
+  std::array<unsigned char, 8> end{};
+  if (std::fread(start.data(), 1, start.size(), &file) != start.size() || std::fseek(&file, -8, SEEK_END) != 0 ||
+      std::fread(end.data(), 1, end.size(), &file) != end.size()) {
+    return std::nullopt;
   }
+  constexpr std::string_view kHeader("\x89PNG\r\n\x1a\n\0\0\0\x0DIHDR", 16);
+  if (std::string_view(reinterpret_cast<const char*>(start.data()), kHeader.size()) != kHeader ||
+      std::string_view(reinterpret_cast<const char*>(end.data()), 4) != "IEND") {
+    return std::nullopt;
+  }
+  return checkedSize(bigEndian(std::span(start).subspan<16, 4>()), bigEndian(std::span(start).subspan<20, 4>()));
+}
+
+struct JpegErrors : jpeg_error_mgr {
+  std::jmp_buf exit;
+};
+
+/// Asks libjpeg, which decodes the file, so that nothing it skips or tolerates can show another size here.
+std::optional<Size> readJpegSize(std::FILE& file) {
+  jpeg_decompress_struct reader{};
+  JpegErrors errors{};
+  reader.err = jpeg_std_error(&errors);
+  errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<JpegErrors*>(common->err)->exit, 1); };
+  errors.output_message = [](j_common_ptr) {};
+  if (setjmp(errors.exit) != 0) {
+    jpeg_destroy_decompress(&reader);
+    return std::nullopt;
+  }
+  jpeg_create_decompress(&reader);
+  jpeg_stdio_src(&reader, &file);
+  jpeg_read_header(&reader, TRUE);
+  const std::optional<Size> size = checkedSize(reader.image_width, reader.image_height);
+  jpeg_destroy_decompress(&reader);
+  return size;
+}
+
+/// Reads from the start of the file, and leaves it anywhere.
+std::optional<Header> readHeader(std::FILE& file) {
+  using Start = std::array<unsigned char, 2>;
+  Start start{};
+  if (std::fread(start.data(), 1, start.size(), &file) != start.size() || std::fseek(&file, 0, SEEK_SET) != 0) {
+    return std::nullopt;
+  }
+  const auto header = [](Format format, std::optional<Size> size) {
+    return size ? std::optional(Header{format, *size}) : std::nullopt;
+  };
+  if (start == Start{0x89, 'P'}) return header(Format::Png, readPngSize(file));
+  if (start == Start{0xFF, 0xD8}) return header(Format::Jpeg, readJpegSize(file));
   return std::nullopt;
 }
 
@@ -111,18 +154,23 @@ void bleedColors(SDL_Surface& surface) {
 }  // namespace
 
 std::optional<Size> readPictureSize(const std::string& path) {
-  constexpr std::uint32_t kPngStart = 0x8950;
-  constexpr std::uint32_t kJpegStart = 0xFFD8;
-  std::ifstream file(path, std::ios::binary);
-  const std::uint32_t start = readBigEndian(file, 2);
-  if (start == kPngStart) return readPngSize(file);
-  if (start == kJpegStart) return readJpegSize(file);
-  return std::nullopt;
+  const File file(std::fopen(path.c_str(), "rb"));
+  const std::optional<Header> header = file ? readHeader(*file) : std::nullopt;
+  if (!header) return std::nullopt;
+  return header->size;
 }
 
 DecodedPicture decodePicture(const std::string& path) {
-  const OwnedSurface file(IMG_Load(path.c_str()));
-  OwnedSurface level(file ? SDL_ConvertSurfaceFormat(file.get(), kPixelFormat, 0) : nullptr);
+  const File file(std::fopen(path.c_str(), "rb"));
+  const std::optional<Header> header = file ? readHeader(*file) : std::nullopt;
+  if (!header || std::fseek(file.get(), 0, SEEK_SET) != 0) return {};
+  // By the decoder that read the header. Left to choose, the library may give the file to another, such as the one
+  // for drawings, which looks for its own kind anywhere in the first few kilobytes.
+  const Stream stream(SDL_RWFromFP(file.get(), SDL_FALSE));
+  const OwnedSurface decoded(!stream                         ? nullptr
+                             : header->format == Format::Png ? IMG_LoadPNG_RW(stream.get())
+                                                             : IMG_LoadJPG_RW(stream.get()));
+  OwnedSurface level(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0) : nullptr);
   if (!level) return {};
 
   DecodedPicture picture{.opaque = std::ranges::all_of(pixelsOf(*level), [](Pixel pixel) { return pixel.a == 255; })};

@@ -10,7 +10,8 @@
 
 namespace tessaly {
 
-/// Reads the header only. Nothing if the file is absent, cut short or of another kind.
+/// Reads the header only, as the decoder of its kind does. Nothing if the file is absent, cut short, of another kind
+/// or too large to decode.
 std::optional<Size> readPictureSize(const std::string& path);
 
 struct DecodedPicture {
@@ -19,7 +20,7 @@ struct DecodedPicture {
   bool opaque = false;
 };
 
-/// No levels if the file is broken. Safe on any thread.
+/// No levels if the file is broken, or if `readPictureSize` gives nothing. Safe on any thread.
 DecodedPicture decodePicture(const std::string& path);
 
 }  // namespace tessaly

@@ -73,8 +73,8 @@ std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
 }
 
 bool SdlGraphics::canDecode(const std::string& path) {
-  // The header first: it keeps out other formats, and sizes that would fill the memory.
-  return readPictureSize(path) && !decodePicture(path).levels.empty();
+  // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
+  return !decodePicture(path).levels.empty();
 }
 
 Size SdlGraphics::measure(std::string_view text, const Font& font) {

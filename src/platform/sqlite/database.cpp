@@ -65,4 +65,10 @@ void Database::execute(const char* sql) {
 
 void Database::rollBack() { sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
+void Database::setFoldsLogOnClose(bool folds) {
+  if (sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, folds ? 0 : 1, nullptr) != SQLITE_OK) {
+    fail(handle_.get());
+  }
+}
+
 }  // namespace tessaly

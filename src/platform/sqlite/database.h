@@ -54,6 +54,8 @@ class Database {
   Statement prepare(std::string_view sql) { return {*handle_, sql}; }
   /// Undoes an open transaction, if there is one.
   void rollBack();
+  /// Whether the last connection to the file folds the log into it on closing, as it does unless told otherwise.
+  void setFoldsLogOnClose(bool folds);
 
  private:
   Owned<sqlite3, sqlite3_close> handle_;

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <bit>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "platform/sqlite/database.h"
@@ -14,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folding the log into the file waits for the disk, as does the first write to a new log. So the version is written
-// here, and the log may grow for longer than a sitting lasts: it is folded when the game ends.
+// here, and the log is folded on a thread of the store's own, or when the game ends.
 constexpr const char* kSetUp = R"(
   PRAGMA page_size = 1024;
   PRAGMA journal_mode = WAL;
@@ -41,9 +43,13 @@ std::optional<SettingValue> decode(std::string_view type, std::optional<std::int
   return std::nullopt;
 }
 
-SettingValues readAll(Database& database) {
+/// Only reads.
+void checkIntegrity(Database& database) {
   Statement check = database.prepare("PRAGMA integrity_check(1)");
   if (check.step() && check.text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.text(0));
+}
+
+SettingValues readAll(Database& database) {
   SettingValues values;
   for (Statement rows = database.prepare("SELECT key, type, value FROM settings"); rows.step();) {
     if (const auto value = decode(rows.text(1), rows.integer(2))) values.emplace(rows.text(0), *value);
@@ -56,11 +62,12 @@ SettingValues readAll(Database& database) {
 SqliteStore::SqliteStore(const fs::path& folder, Log& log) : file_(folder / kFileName), log_(log) {
   try {
     fs::create_directories(folder);
+    const Untouched before(file_);
     try {
       open();
     } catch (const DatabaseError& error) {
       if (!error.isDamage()) throw;
-      setAside();
+      setAside(before);
       open();
     }
   } catch (const std::runtime_error& error) {
@@ -77,28 +84,71 @@ void SqliteStore::commit(SettingValues changes) {
   saveUnsaved();
 }
 
+void SqliteStore::checkpoint() {
+  if (database_) writer_.post([this] { foldLog(); });
+}
+
+void SqliteStore::foldLog() {
+  // Passive, so that it never holds up a commit. Says whether some of the log is left out.
+  const auto fold = [](Database& database) {
+    Statement checkpoint = database.prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    return checkpoint.step() && checkpoint.integer(1) != checkpoint.integer(2);
+  };
+  try {
+    Database folder(file_, Database::Access::ReadWrite);
+    folder.execute("PRAGMA busy_timeout = 2000");
+    // Once the whole log is in the file, the next commit would start it afresh, and that waits for the disk. A reader
+    // where the log ends prevents that, and holds the checkpoint there. It moves on only if the log has grown.
+    if (reader_ && !fold(folder)) return;
+    auto reader = std::make_unique<Database>(file_, Database::Access::ReadWrite);
+    reader->execute("PRAGMA busy_timeout = 2000; BEGIN; SELECT count(*) FROM settings");
+    reader_ = std::move(reader);
+    fold(folder);
+  } catch (const DatabaseError&) {
+    reader_.reset();
+  }
+}
+
+SqliteStore::Untouched::Untouched(const fs::path& file) : hasLog(fs::exists(file.string() + "-wal")) {
+  if (std::ifstream stream(file.string() + "-shm", std::ios::binary); stream) {
+    index.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  }
+}
+
 void SqliteStore::open() {
   auto database = std::make_unique<Database>(file_, Database::Access::ReadWrite);
   // Another copy of the game may be writing. Start-up can wait for it; a frame hardly.
   database->execute("PRAGMA busy_timeout = 2000");
+  // Until the file is found sound nothing is written to it, and closing leaves the log as it is.
+  database->setFoldsLogOnClose(false);
+  checkIntegrity(*database);
+  database->setFoldsLogOnClose(true);
   database->execute(kSetUp);
   loaded_ = readAll(*database);
   database->execute("PRAGMA busy_timeout = 3");
   database_ = std::move(database);
 }
 
-void SqliteStore::setAside() {
+void SqliteStore::setAside(const Untouched& before) {
   std::string aside = file_.string() + ".damaged";
   for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file_.string(), copy);
-  for (const char* suffix : {"-wal", "-shm", ""}) {
-    if (const fs::path part = file_.string() + suffix; fs::exists(part)) fs::rename(part, aside + suffix);
+  const std::string log = file_.string() + "-wal";
+  const std::string index = file_.string() + "-shm";
+  if (before.index) std::ofstream(aside + "-shm", std::ios::binary) << *before.index;
+  fs::remove(index);
+  if (before.hasLog) {
+    fs::rename(log, aside + "-wal");
+  } else {
+    fs::remove(log);
   }
+  fs::rename(file_, aside);
   log_.warn(fmt::format("the saved settings are damaged; they are kept as {} and the game starts afresh", aside));
 }
 
 void SqliteStore::readWithoutWriting() {
   try {
     Database snapshot(file_, Database::Access::Snapshot);
+    checkIntegrity(snapshot);
     loaded_ = readAll(snapshot);
   } catch (const DatabaseError&) {
     loaded_.clear();

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/ports/log.h"
 #include "engine/ports/settings_store.h"
+#include "platform/worker.h"
 
 namespace tessaly {
 
@@ -14,7 +17,8 @@ class Database;
 /// The settings in one file of the data folder. Whatever goes wrong with it, the game gets a warning and plays on.
 ///
 /// A commit appends to SQLite's write-ahead log and does not wait for the disk. Once it returns the system has the
-/// data, so killing the game loses nothing; a power cut may lose the last commits, but never part of one.
+/// data, so killing the game loses nothing; a power cut may lose the last commits, but never part of one. A checkpoint
+/// folds the log into the file on a thread of its own, which waits for the disk in the game's stead.
 class SqliteStore final : public SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.db";
@@ -25,12 +29,24 @@ class SqliteStore final : public SettingsStore {
 
   SettingValues load() override { return loaded_; }
   void commit(SettingValues changes) override;
+  void checkpoint() override;
 
  private:
+  /// What lies beside the file before SQLite opens it. Reading the file changes that: it rewrites the log's index,
+  /// and makes a log and an index where there were none.
+  struct Untouched {
+    explicit Untouched(const std::filesystem::path& file);
+
+    bool hasLog;
+    std::optional<std::string> index;
+  };
+
   void open();
-  void setAside();
+  /// Before anything has written to the file.
+  void setAside(const Untouched& before);
   void readWithoutWriting();
   void saveUnsaved();
+  void foldLog();
   void warnCannotSave(std::string_view reason);
 
   std::filesystem::path file_;
@@ -39,6 +55,8 @@ class SqliteStore final : public SettingsStore {
   SettingValues loaded_;
   SettingValues unsaved_;  // What a full disk refused goes with the next commit.
   bool warned_ = false;
+  std::unique_ptr<Database> reader_;  // Where the log ended at the last checkpoint. On the writer's thread.
+  Worker writer_;                     // Last: its jobs use the rest.
 };
 
 }  // namespace tessaly

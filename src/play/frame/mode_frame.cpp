@@ -20,6 +20,7 @@ ModeFrame::ModeFrame(Context& context)
 void ModeFrame::Wbody() {
   traits_ = traits();
   dress_ = dress();
+  setTakesSwipes(traits_.takesSwipes);
   if (!traits_.playCounter.empty()) countPlay(settings(), traits_.playCounter);
   if (dress_.hidesServices) {
     musicManage.setVisible(false);
@@ -71,7 +72,7 @@ bool ModeFrame::endRun() {
 }
 
 ResultPanel& ModeFrame::showResult(const Result& result) {
-  hideHelp();
+  if (helpOverlay_) helpOverlay_->setVisible(false);
   for (Part* part : parts_) part->beforePanel();
   ResultPanel& panel = openPanel(result.color, {.z = traits_.panelDepth});
   if (dress_.panelPicture) dress_.panelPicture(panel, result.ending);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/nodes/layer.h"
 #include "engine/scene/actions.h"
 
 namespace tessaly {
@@ -10,13 +11,13 @@ Sprite& addPlate(Node& parent, Vec2 at, std::string_view picture) {
   return parent.add<Sprite>({.at = at, .z = kReadoutDepth - 1, .opacity = 180}, picture);
 }
 
-Label& addScoreLabel(Node& parent, int depth, Vec2 at, Rgb color) {
-  return parent.add<Label>({.at = at, .z = depth, .color = color}, "0", arialBold(50));
+Label& addScoreLabel(Node& parent, int depth, Vec2 at, Rgb color, float size) {
+  return parent.add<Label>({.at = at, .z = depth, .color = color}, "0", arialBold(size));
 }
 
 ScorePlate::ScorePlate(Context& context, const Look& look)
     : Node(context),
-      scoreLabel_(addScoreLabel(*this, kReadoutDepth, look.at, look.color)),
+      scoreLabel_(addScoreLabel(*this, kReadoutDepth, look.at, look.color, look.size)),
       plate_(addPlate(*this, look.at, look.plate)) {}
 
 TimeReadout::TimeReadout(Context& context, const Look& look, float seconds)
@@ -54,6 +55,12 @@ void TimeReadout::setTextColor(Rgb color) {
 void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks, Seconds duration) {
   parent.add<Label>({.at = at, .z = kReadoutDepth, .color = kRed}, parent.tr({"Time Out!!", "时间到!!"}), font)
       .run(blink(duration, blinks));
+}
+
+void showTimeOut(Node& screen) {
+  const auto& band =
+      screen.add<ColorLayer>({.at = Vec2{0, 0.6f * kHeight}, .z = 3}, Rgba{50, 50, 50, 220}, Size{kWidth, 200});
+  addTimeOutLabel(screen, band.center(), headline(screen.context(), 80), 6, 1.2s);
 }
 
 }  // namespace tessaly

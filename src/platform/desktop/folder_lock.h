@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tessaly {
+
+/// One data folder has one player: this process holds it for as long as this lives, and the system lets go of it
+/// however the process ends.
+class FolderLock {
+ public:
+  /// Kept beside the progress, and no part of it: its contents mean nothing, and it may stay when nobody plays.
+  static constexpr const char* kFileName = "in-use.lock";
+
+  /// Creates the folder if need be. Throws `std::runtime_error`, in one line for the player, if another process holds
+  /// it. Where no lock can be had at all, as in a folder that cannot be written, nothing is held and nothing thrown.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int file_ = -1;
+};
+
+}  // namespace tessaly
