@@ -14,6 +14,8 @@
 #include "collections/mix/arcade_mix.h"
 #include "collections/mix/big_jump_mix.h"
 #include "collections/mix/classic_mix.h"
+#include "collections/mix/crossy_mix.h"
+#include "collections/mix/doodle_mix.h"
 #include "collections/mix/flappy_mix.h"
 #include "collections/mix/force_mix.h"
 #include "collections/mix/tower_mix.h"
@@ -219,8 +221,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Mix4, "MixMode4", scene<MixMode4>},
     {ScreenId::Mix5, "MixMode5", scene<MixMode5>},
     {ScreenId::Mix6, "MixMode6", scene<MixMode6>},
+    {ScreenId::Mix7, "MixMode7", scene<MixMode7>},
     {ScreenId::Mix8, "MixMode8", scene<MixMode8>},
     {ScreenId::Mix9, "MixMode9", scene<MixMode9>},
+    {ScreenId::Mix10, "MixMode10", scene<MixMode10>},
 
     // Halloween
     {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},

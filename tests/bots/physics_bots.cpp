@@ -64,13 +64,13 @@ class TowerBot final : public PhysicsBot {
   using PhysicsBot::PhysicsBot;
 
  private:
-  /// The sliding brick and the one it will land on.
+  /// The sliding brick and the one it will land on, the two highest; the foundation's posts, as narrow as a brick may
+  /// get, stand lowest.
   static std::optional<std::pair<Rect, Rect>> bricks(const Views& views) {
     std::vector<Rect> boxes;
     for (const NodeView& view : views) {
       const bool isBrick = view.size.height == 62 || view.size.height == 26;
-      if (view.kind == "color" && isBrick && view.opacity == 255 && view.rotation == 0 && view.size.width > 30)
-        boxes.push_back(view.box);
+      if (view.kind == "color" && isBrick && view.opacity == 255 && view.rotation == 0) boxes.push_back(view.box);
     }
     std::ranges::sort(boxes, std::ranges::greater{}, &Rect::bottom);
     if (boxes.size() < 2 || boxes[0].size.height != 62) return std::nullopt;

@@ -124,8 +124,10 @@ const std::vector<Playable>& roster() {
       {Mix4, makePillarBot, {}, {0}, Mixer},
       {Mix5, makeTurnedPillarBot, {}, {0}, Mixer},
       {Mix6, makeForceBot, {}, {0}, Mixer},
+      {Mix7, makeDoodleBot, {}, {0}, Mixer},
       {Mix8, makeTowerBot, {}, {0}, Mixer},
       {Mix9, make<BigJumpBot>, {}, {0}, Mixer},
+      {Mix10, makeCrossyBot, {}, {0}, Mixer},
 
       // Halloween
       {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},

@@ -1,5 +1,6 @@
 // The mixes and the Halloween modes: built modes with parts laid over them, in another dress.
 
+#include "bots/climb_bots.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
 #include "bots/physics_bots.h"
@@ -202,10 +203,13 @@ TEST(MixPanels, EachMixPlaysThroughTwoNightsAndPaysKeepsItsBestAndGoesBackToTheM
        {"mix_tower.png", "mix_lightning.png"},
        {{145, 214, 82}, {240, 147, 121}, {78, 210, 226}}},
       {Mix9, "bestNumMixMode9_1", 1, true, {"mix_bigjump.png", "mix_lightning.png"}, {{239, 176, 166}}},
+      {Mix7, "bestNumMixMode7_3", 8, true, {"mix_doodle.png", "mix_lightning.png"}, {{203, 178, 150}}},
+      {Mix10, "bestNumMixMode10_1", 2, true, {"mix_crossy.png", "mix_lightning.png"}, {{82, 88, 101}}},
   };
   for (const MixPanel& mix : mixes) {
     SCOPED_TRACE(static_cast<int>(mix.mix));
-    Game game({{"coins", 3}});
+    // Doodle SURVIVAL pays its whole score; Doodle mix, whatever Doodle's level, an eighth.
+    Game game({{"coins", 3}, {"modeNumDoodle", 4}});
     game.open(mix.mix);
     const std::unique_ptr<Bot> bot = findPlayable(mix.mix)->makeBot(game);
     // The thanks, where there are any, and at least two nights after the first move.
@@ -337,6 +341,66 @@ TEST(TowerMix, TheHintShowsForEightBuildsAndTheMissTakesTheNightAwayForGood) {
   for (int tick = 0; tick < 600; ++tick) {
     ASSERT_FALSE(isDark(game)) << tick;
     game.tick();
+  }
+}
+
+TEST(CrossyMix, TheNightFallsWithTheTrafficWhileTheHintWaitsForTheFirstTouchAndRetryIsInstant) {
+  Game game;
+  game.open(Mix10);
+  game.wait(5.5s);
+  EXPECT_NEAR(night(game).value(), 127, 5) << "no touch is needed";
+  EXPECT_TRUE(game.shows("Cross the Road!"));
+  const std::unique_ptr<Bot> bot = makeCrossyBot(game);
+  bot->playFor(1s);
+  EXPECT_FALSE(game.shows("Cross the Road!"));
+  ASSERT_TRUE(bot->loseToPanel());
+  EXPECT_FALSE(isDark(game));
+  game.press("button_again.png");
+  game.tick(2);
+  EXPECT_EQ(game.screen(), Mix10);
+  EXPECT_FALSE(showsPanel(game));
+  EXPECT_EQ(game.stored<bool>("isAgain"), true);
+}
+
+TEST(DoodleMix, ClimbsAtTheUltimateLevelWhateverDoodlesAndThanksFirst) {
+  Game game({{"modeNumDoodle", 1}});
+  game.open(Mix7);
+  game.wait(0.5s);
+  EXPECT_TRUE(game.shows("Thanks to a player for this idea!"));
+  const std::unique_ptr<Bot> bot = makeDoodleBot(game);
+  const std::vector<Rgb> movers{{0, 210, 215}, {215, 210, 0}, {215, 0, 0}};
+  bool seenMover = false;
+  ASSERT_TRUE(bot->playUntil(
+      [&] {
+        for (const NodeView& view : game.onScreen()) {
+          seenMover = seenMover || (view.size == Size{120, 30} && std::ranges::count(movers, view.color) > 0);
+        }
+        return seenMover;
+      },
+      40s))
+      << "BASIC has no moving platforms";
+  ASSERT_TRUE(bot->loseToPanel());
+  EXPECT_FALSE(game.stored<int>("bestNumMode36_1").has_value());
+}
+
+TEST(Mixer, EveryRowOpensItsMix) {
+  for (int row = 1; row <= 10; ++row) {
+    SCOPED_TRACE(row);
+    Game game;
+    game.open(Mixer);
+    game.wait(1.5s);
+    // The list comes in sliding down to its last rows; the first are a drag back up.
+    if (row <= 5) {
+      game.down({320, 950});
+      game.move({320, 300});
+      game.wait(0.5s);
+      game.up({320, 300});
+      game.wait(1s);
+    }
+    game.press(std::to_string(row));
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), static_cast<ScreenId>(static_cast<int>(Mix1) + row - 1));
+    EXPECT_THAT(game.events().messages, testing::IsEmpty());
   }
 }
 

@@ -55,7 +55,7 @@ bool ModeFrame::startRun() {
   started_ = true;
   if (helpOverlay_ && traits_.help->fadeOut > 0s) {
     helpOverlay_->fadeAway(traits_.help->fadeOut);
-  } else {
+  } else if (helpOverlay_ && !traits_.help->outlastsStart) {
     hideHelp();
   }
   for (Part* part : parts_) part->begin();
