@@ -328,6 +328,24 @@ TEST(ForceMix, TheNightComesWithTheFirstTouchAndOneUnderWayRunsItsCourseUnderThe
   })) << "its unseen title is Flappy's";
 }
 
+TEST(ForceMixes, APairThatMeetsInTheMiddleTouchesTheLeftBallWithBothTilesAndEndsTheRunOnce) {
+  for (const ScreenId mode : {Mix6, HalloweenForce}) {
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+      SCOPED_TRACE(seed);
+      Game game({{"isThanksMixMode6", false}}, {.seed = seed});
+      game.open(mode);
+      game.wait(0.5s);
+      game.tap(kCenter);
+      game.events();
+      ASSERT_LT(ticksUntilPanel(game, 1200), 1200);
+      EXPECT_EQ(std::ranges::count(game.events().sounds, "error_piano.mp3"), 1);
+      EXPECT_EQ(
+          std::ranges::count_if(game.tree(), [](const NodeView& view) { return view.picture == "button_again.png"; }),
+          1);
+    }
+  }
+}
+
 TEST(TowerMix, TheHintShowsForEightBuildsAndTheMissTakesTheNightAwayForGood) {
   for (int build = 1; build <= 9; ++build) {
     Game game({{"playNumberMixMode8_v1_0", build - 1}, {"isThanksMixMode8", false}});
