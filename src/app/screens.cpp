@@ -7,11 +7,18 @@
 #include "collections/halloween/halloween_arcade.h"
 #include "collections/halloween/halloween_classic.h"
 #include "collections/halloween/halloween_flappy.h"
+#include "collections/halloween/halloween_force.h"
 #include "collections/halloween/halloween_lightning.h"
 #include "collections/halloween/halloween_storm.h"
 #include "collections/mix/amazing_mix.h"
 #include "collections/mix/arcade_mix.h"
+#include "collections/mix/big_jump_mix.h"
 #include "collections/mix/classic_mix.h"
+#include "collections/mix/crossy_mix.h"
+#include "collections/mix/doodle_mix.h"
+#include "collections/mix/flappy_mix.h"
+#include "collections/mix/force_mix.h"
+#include "collections/mix/tower_mix.h"
 #include "menu/halloween_select.h"
 #include "menu/mixer.h"
 #include "menu/mode_list.h"
@@ -231,12 +238,20 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},
     {ScreenId::Mix2, "MixMode2", scene<MixMode2>},
     {ScreenId::Mix3, "MixMode3", scene<MixMode3>},
+    {ScreenId::Mix4, "MixMode4", scene<MixMode4>},
+    {ScreenId::Mix5, "MixMode5", scene<MixMode5>},
+    {ScreenId::Mix6, "MixMode6", scene<MixMode6>},
+    {ScreenId::Mix7, "MixMode7", scene<MixMode7>},
+    {ScreenId::Mix8, "MixMode8", scene<MixMode8>},
+    {ScreenId::Mix9, "MixMode9", scene<MixMode9>},
+    {ScreenId::Mix10, "MixMode10", scene<MixMode10>},
 
     // Halloween
     {ScreenId::HalloweenClassic, "HMode1", scene<HMode1>},
     {ScreenId::HalloweenArcade, "HMode2", scene<HMode2>},
     {ScreenId::HalloweenFlappy, "HMode3", scene<HMode3>},
     {ScreenId::HalloweenLightning, "HMode4", scene<HMode4>},
+    {ScreenId::HalloweenForce, "HMode5", scene<HMode5>},
     {ScreenId::HalloweenStorm, "HMode6", scene<HMode6>},
 });
 

@@ -30,12 +30,19 @@ class FlyingBot : public Bot {
  public:
   using Bot::Bot;
 
+  /// For a game turned upside down: it sees the screen turned back.
+  void turnOver() { isTurned_ = true; }
+
   void play() final {
-    const Views views = game.onScreen();
+    Views views = game.onScreen();
+    if (isTurned_) {
+      for (NodeView& view : views) view.box.origin = {kWidth - view.box.right(), kHeight - view.box.top()};
+    }
     if (started_) return steer(views);
-    started_ = std::ranges::none_of(views,
+    // The word of thanks may still wait above the window.
+    started_ = std::ranges::none_of(game.tree(),
                                     [](const NodeView& view) {
-                                      return view.color == Rgb{57, 96, 170};
+                                      return view.color == Rgb{57, 96, 170} && view.size == Size{kWidth, 200};
                                     }) &&
                ++ticks_ > 1;
     if (!started_) return;
@@ -55,6 +62,7 @@ class FlyingBot : public Bot {
 
  private:
   bool started_ = false;
+  bool isTurned_ = false;
   int ticks_ = 0;
 };
 
@@ -360,6 +368,11 @@ class SwingBot final : public FlyingBot {
 }  // namespace
 
 std::unique_ptr<Bot> makePillarBot(Game& game) { return std::make_unique<PillarBot>(game); }
+std::unique_ptr<Bot> makeTurnedPillarBot(Game& game) {
+  auto bot = std::make_unique<PillarBot>(game);
+  bot->turnOver();
+  return bot;
+}
 std::unique_ptr<Bot> makeGroundBot(Game& game) { return std::make_unique<GroundBot>(game); }
 std::unique_ptr<Bot> makeUpBot(Game& game) { return std::make_unique<UpBot>(game); }
 std::unique_ptr<Bot> makeSwingBot(Game& game) { return std::make_unique<SwingBot>(game); }

@@ -11,8 +11,11 @@ namespace {
 
 using Views = std::vector<NodeView>;
 
-bool isBannerUp(const Views& views) {
-  return std::ranges::any_of(views, [](const NodeView& view) { return view.color == Rgb{57, 96, 170}; });
+/// The word of thanks is on its way, up or still above the window.
+bool isBannerUp(const Game& game) {
+  return std::ranges::any_of(game.tree(), [](const NodeView& view) {
+    return view.color == Rgb{57, 96, 170} && view.size == Size{kWidth, 200};
+  });
 }
 
 bool near(float a, float b, float within = 0.5f) { return std::abs(a - b) <= within; }
@@ -22,16 +25,14 @@ class PhysicsBot : public Bot {
  public:
   using Bot::Bot;
 
-  // The word of thanks comes in from above the window after the first tick.
+  // The word of thanks comes in from above the window after the first tick, or a moment later.
   void play() final {
-    const Views views = game.onScreen();
-    if (++ticks_ < 3 || isBannerUp(views)) return;
-    move(views);
+    if (++ticks_ < 3 || isBannerUp(game)) return;
+    move(game.onScreen());
   }
   void blunder() final {
-    const Views views = game.onScreen();
-    if (++ticks_ < 3 || isBannerUp(views)) return;
-    slip(views);
+    if (++ticks_ < 3 || isBannerUp(game)) return;
+    slip(game.onScreen());
   }
 
  protected:
@@ -63,13 +64,13 @@ class TowerBot final : public PhysicsBot {
   using PhysicsBot::PhysicsBot;
 
  private:
-  /// The sliding brick and the one it will land on.
+  /// The sliding brick and the one it will land on, the two highest; the foundation's posts, as narrow as a brick may
+  /// get, stand lowest.
   static std::optional<std::pair<Rect, Rect>> bricks(const Views& views) {
     std::vector<Rect> boxes;
     for (const NodeView& view : views) {
       const bool isBrick = view.size.height == 62 || view.size.height == 26;
-      if (view.kind == "color" && isBrick && view.opacity == 255 && view.rotation == 0 && view.size.width > 30)
-        boxes.push_back(view.box);
+      if (view.kind == "color" && isBrick && view.opacity == 255 && view.rotation == 0) boxes.push_back(view.box);
     }
     std::ranges::sort(boxes, std::ranges::greater{}, &Rect::bottom);
     if (boxes.size() < 2 || boxes[0].size.height != 62) return std::nullopt;
@@ -197,7 +198,9 @@ class ForceBot final : public PhysicsBot {
     started_ = true;
   }
 
+  /// Lets go, so that the pair closes on the next tiles of the middle.
   void slip(const Views& /*views*/) override {
+    if (holding_) game.up({320, 600}, 1);
     tapOnce();
     holding_ = false;
   }

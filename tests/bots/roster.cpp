@@ -132,12 +132,20 @@ const std::vector<Playable>& roster() {
       {Mix1, make<StepBot>, {}, {0}, Mixer},
       {Mix2, make<StreamBot>, {}, {0}, Mixer},
       {Mix3, make<StreamBot>, {}, {0}, Mixer},
+      {Mix4, makePillarBot, {}, {0}, Mixer},
+      {Mix5, makeTurnedPillarBot, {}, {0}, Mixer},
+      {Mix6, makeForceBot, {}, {0}, Mixer},
+      {Mix7, makeDoodleBot, {}, {0}, Mixer},
+      {Mix8, makeTowerBot, {}, {0}, Mixer},
+      {Mix9, make<BigJumpBot>, {}, {0}, Mixer},
+      {Mix10, makeCrossyBot, {}, {0}, Mixer},
 
       // Halloween
       {HalloweenClassic, make<StepBot>, {}, {0}, HalloweenSelect},
       {HalloweenArcade, make<StreamBot>, {}, {0}, HalloweenSelect},
       {HalloweenFlappy, makePillarBot, {}, {0}, HalloweenSelect},
       {HalloweenLightning, make<StreamBot>, {}, {0}, HalloweenSelect},
+      {HalloweenForce, makeForceBot, {}, {0}, HalloweenSelect},
       {HalloweenStorm, make<StreamBot>, {}, {0}, HalloweenSelect},
   };
   return kRoster;

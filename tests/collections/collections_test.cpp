@@ -1,6 +1,10 @@
 // The mixes and the Halloween modes: built modes with parts laid over them, in another dress.
 
+#include "bots/climb_bots.h"
 #include "bots/flying_bots.h"
+#include "bots/jumping_bots.h"
+#include "bots/physics_bots.h"
+#include "bots/roster.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
 #include "support/play.h"
@@ -13,13 +17,65 @@ using testing::IsSupersetOf;
 using testing::Not;
 using enum ScreenId;
 
-/// The opacity of the night, a sheet twice the window's size.
-std::optional<int> night(const Game& game) {
+/// The night: a black sheet twice the window's size, or in Flappy mix the window's, over the score.
+std::optional<NodeView> nightView(const Game& game) {
   for (const NodeView& view : game.tree()) {
-    if (view.size == Size{2 * kWidth, 2 * kHeight}) return view.opacity;
+    if (view.kind == "color" && view.color == kBlack &&
+        (view.size == Size{2 * kWidth, 2 * kHeight} || (view.size == kWindow && view.z == 15)))
+      return view;
   }
   return std::nullopt;
 }
+
+/// Its opacity.
+std::optional<int> night(const Game& game) {
+  const std::optional<NodeView> view = nightView(game);
+  return view ? std::optional(view->opacity) : std::nullopt;
+}
+
+/// Seen, at all.
+bool isDark(const Game& game) {
+  const std::optional<NodeView> view = nightView(game);
+  return view && view->visible && view->opacity > 0;
+}
+
+/// Plays for `time` and gives how many nights fell meanwhile.
+int nightsWhilePlaying(Game& game, Bot& bot, Seconds time) {
+  int nights = 0;
+  int before = night(game).value_or(0);
+  bot.playUntil(
+      [&] {
+        const int now = night(game).value_or(0);
+        nights += now > 0 && before == 0 ? 1 : 0;
+        before = now;
+        return false;
+      },
+      time);
+  return nights;
+}
+
+/// Plays until the night begins to fall, then blunders until the run's end sounds.
+void blunderAtNightfall(Game& game, Bot& bot) {
+  ASSERT_TRUE(bot.playUntil([&] { return night(game).value_or(0) > 0; }, 20s));
+  game.events();
+  for (int tick = 0; tick < 1200; ++tick) {
+    bot.blunder();
+    game.tick();
+    if (std::ranges::count(game.events().sounds, "error_piano.mp3") > 0) return;
+  }
+  FAIL() << "the run did not end";
+}
+
+/// How far a node is turned on screen, through all its ancestors.
+float turnOnScreen(const std::vector<NodeView>& tree, std::size_t index) {
+  float turn = 0;
+  for (int at = static_cast<int>(index); at >= 0; at = tree.at(static_cast<std::size_t>(at)).parent) {
+    turn += tree.at(static_cast<std::size_t>(at)).rotation;
+  }
+  return std::fmod(turn, 360.0f);
+}
+
+const std::vector<Rgb> kMixColors{{0, 198, 234}, {138, 123, 194}, {203, 178, 150}};
 
 float lift(const Game& game) { return game.tree().at(1).position.y; }
 
@@ -54,8 +110,7 @@ TEST(ClassicMix, FiftyTilesPayTenOnTheBadgeAndKeepTheTime) {
   EXPECT_THAT(pictures(game), IsSupersetOf({"mix_classic.png", "mix_lightning.png", "mix_shake.png"}));
   EXPECT_THAT(pictures(game), Not(Contains("FreeDiamonds.png")));
   EXPECT_FALSE(game.shows("Classic Mode")) << "the icons stand in for the title";
-  const std::vector<Rgb> mixColors{{0, 198, 234}, {138, 123, 194}, {203, 178, 150}};
-  EXPECT_THAT(mixColors, Contains(panelColor(game)));
+  EXPECT_THAT(kMixColors, Contains(panelColor(game)));
   game.press("button_main.png");
   game.wait(0.5s);
   EXPECT_EQ(game.screen(), Mixer);
@@ -125,6 +180,287 @@ TEST(AmazingMix, TheEightColumnsRiseAndAFrozenTileTakesATouchToBreak) {
   game.wait(1s);
   EXPECT_EQ(game.stored<int>("coins"), 1 + sharedNumber(game) / 5);
   EXPECT_THAT(pictures(game), IsSupersetOf({"mix_amazing.png", "mix_reverse.png", "mix_frozen.png"}));
+}
+
+struct MixPanel {
+  ScreenId mix;
+  std::string bestKey;
+  int divisor;
+  bool offersFreeDiamonds;  ///< Paid through the diamond bar, not a badge of the panel's own.
+  std::vector<std::string> icons;
+  std::vector<Rgb> colors;
+};
+
+TEST(MixPanels, EachMixPlaysThroughTwoNightsAndPaysKeepsItsBestAndGoesBackToTheMixer) {
+  const std::vector<MixPanel> mixes{
+      {Mix4, "bestNumMixMode4", 1, false, {"mix_flappy.png", "mix_lightning.png"}, kMixColors},
+      {Mix5, "bestNumMixMode5", 1, false, {"mix_flappy.png", "mix_reverse.png"}, kMixColors},
+      {Mix6, "bestNumMixMode6", 1, false, {"mix_lightning.png", "mix_force.png"}, {{0, 198, 234}}},
+      {Mix8,
+       "bestNumMixMode8",
+       5,
+       true,
+       {"mix_tower.png", "mix_lightning.png"},
+       {{145, 214, 82}, {240, 147, 121}, {78, 210, 226}}},
+      {Mix9, "bestNumMixMode9_1", 1, true, {"mix_bigjump.png", "mix_lightning.png"}, {{239, 176, 166}}},
+      {Mix7, "bestNumMixMode7_3", 8, true, {"mix_doodle.png", "mix_lightning.png"}, {{203, 178, 150}}},
+      {Mix10, "bestNumMixMode10_1", 2, true, {"mix_crossy.png", "mix_lightning.png"}, {{82, 88, 101}}},
+  };
+  for (const MixPanel& mix : mixes) {
+    SCOPED_TRACE(static_cast<int>(mix.mix));
+    // Doodle SURVIVAL pays its whole score; Doodle mix, whatever Doodle's level, an eighth.
+    Game game({{"coins", 3}, {"modeNumDoodle", 4}});
+    game.open(mix.mix);
+    const std::unique_ptr<Bot> bot = findPlayable(mix.mix)->makeBot(game);
+    // The thanks, where there are any, and at least two nights after the first move.
+    const int nights = nightsWhilePlaying(game, *bot, 16s);
+    if (mix.mix == Mix5) {
+      EXPECT_EQ(nights, 0);
+    } else {
+      EXPECT_GE(nights, 2);
+    }
+    ASSERT_TRUE(bot->loseToPanel());
+    game.wait(1s);
+    EXPECT_FALSE(isDark(game));
+    EXPECT_THAT(mix.colors, Contains(panelColor(game)));
+    EXPECT_THAT(pictures(game), IsSupersetOf(mix.icons));
+    const bool offersDiamonds =
+        std::ranges::any_of(game.texts(), [](const std::string& text) { return text == "FREE DIAMONDS"; });
+    EXPECT_EQ(offersDiamonds, mix.offersFreeDiamonds);
+    const int score = sharedNumber(game);
+    EXPECT_GT(score, 5);
+    EXPECT_EQ(game.stored<int>("coins"), 3 + score / mix.divisor);
+    EXPECT_EQ(game.stored<int>(mix.bestKey), score);
+    EXPECT_THAT(game.storedKeys(), Not(Contains(testing::StartsWith("PlayNum_"))));
+    game.press("button_main.png");
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), Mixer);
+    EXPECT_FALSE(game.stored<int>("pageNum").has_value());
+  }
+}
+
+TEST(BigJumpMix, OneLaneWarnsOfTheNightWithoutATouchAndTouchesStillJumpBehindThePanel) {
+  Game game;
+  game.open(Mix9);
+  EXPECT_EQ(std::ranges::count_if(game.onScreen(), [](const NodeView& view) { return view.picture == "groundS.png"; }),
+            1);
+  game.wait(2.1s);
+  EXPECT_TRUE(game.shows("Warning: It is getting dark!")) << "the squares came, and met, with no touch";
+  ASSERT_TRUE(showsPanel(game));
+  game.wait(1s);
+  EXPECT_TRUE(game.shows("SINGLE"));
+  EXPECT_FALSE(game.shows("BigJump Mode"));
+  game.events();
+  game.tap({40, 300});
+  EXPECT_FALSE(game.events().sounds.empty()) << "a note behind the panel";
+  EXPECT_TRUE(showsPanel(game));
+}
+
+TEST(FlappyMix, TheNightWaitsForTheFirstTapAndCoversTheWholeWindowScoreIncluded) {
+  Game game;
+  game.open(Mix4);
+  game.wait(6s);
+  EXPECT_EQ(night(game), 0);
+  const std::unique_ptr<Bot> bot = makePillarBot(game);
+  bot->playFor(5.5s);
+  const NodeView veil = nightView(game).value();
+  EXPECT_NEAR(veil.opacity, 127, 10);
+  EXPECT_EQ(veil.box, (Rect{{0, 0}, kWindow}));
+  const std::vector<NodeView> views = game.tree();
+  const auto score = std::ranges::find(views, std::optional(50.0f), &NodeView::fontSize);
+  ASSERT_NE(score, views.end());
+  EXPECT_GT(veil.z, score->z);
+  EXPECT_THAT(pictures(game), Not(Contains(testing::StartsWith("couldForSwing"))));
+}
+
+TEST(FlappyReverseMix, TheGameRunsUpsideDownUnderAnUprightScoreAndThanksAndThePanelStandsUpright) {
+  Game game({{"sceneNum", 2}});
+  game.open(Mix5);
+  const auto banner = [&] {
+    const std::vector<NodeView> views = game.onScreen();
+    const auto found = std::ranges::find(views, Rgb{57, 96, 170}, &NodeView::color);
+    return found == views.end() ? std::optional<NodeView>{} : std::optional(*found);
+  };
+  game.wait(0.3s);
+  EXPECT_FALSE(banner().has_value()) << "it comes 0.4 s after the build";
+  game.wait(0.5s);
+  ASSERT_TRUE(banner().has_value());
+  EXPECT_NEAR(banner()->box.bottom(), 0.55f * kHeight + 30, 1);
+  const std::vector<NodeView> tree = game.tree();
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].color == Rgb{57, 96, 170} || tree[i].picture == "scene2.jpg" || tree[i].picture == "numBg.png") {
+      EXPECT_EQ(turnOnScreen(tree, i), 0) << i;
+    }
+    if (tree[i].picture == "ground.png") {
+      EXPECT_GT(tree[i].box.center().y, kHeight / 2);
+    }
+  }
+  EXPECT_EQ(game.tree().at(1).rotation, 180);
+  EXPECT_GT(game.find("numBg.png").value().box.center().y, kHeight - 100);
+
+  const std::unique_ptr<Bot> bot = makeTurnedPillarBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return game.shows("3"); }));
+  ASSERT_TRUE(bot->loseToPanel());
+  const std::vector<NodeView> after = game.tree();
+  EXPECT_EQ(after.at(1).rotation, 0);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (after[i].picture == "scene2.jpg" || after[i].picture == "mix_reverse.png") {
+      EXPECT_EQ(turnOnScreen(after, i), 0) << i;
+    }
+  }
+  EXPECT_FALSE(game.shows("Tessaly")) << "no help band";
+}
+
+TEST(ForceMix, TheNightComesWithTheFirstTouchAndOneUnderWayRunsItsCourseUnderThePanel) {
+  Game game({{"isThanksMixMode6", false}});
+  game.open(Mix6);
+  game.wait(6s);
+  EXPECT_EQ(night(game), 0);
+  const std::unique_ptr<Bot> bot = makeForceBot(game);
+  ASSERT_NO_FATAL_FAILURE(blunderAtNightfall(game, *bot));
+  EXPECT_TRUE(isDark(game));
+  game.wait(2.5s);
+  ASSERT_TRUE(showsPanel(game));
+  EXPECT_FALSE(isDark(game));
+  EXPECT_THAT(pictures(game), Contains("kissBg.png"));
+  EXPECT_TRUE(std::ranges::any_of(game.tree(), [](const NodeView& view) {
+    return view.text == "Flappy Mode" && view.opacity == 0;
+  })) << "its unseen title is Flappy's";
+}
+
+TEST(ForceMixes, APairThatMeetsInTheMiddleTouchesTheLeftBallWithBothTilesAndEndsTheRunOnce) {
+  for (const ScreenId mode : {Mix6, HalloweenForce}) {
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+      SCOPED_TRACE(seed);
+      Game game({{"isThanksMixMode6", false}}, {.seed = seed});
+      game.open(mode);
+      game.wait(0.5s);
+      game.tap(kCenter);
+      game.events();
+      ASSERT_LT(ticksUntilPanel(game, 1200), 1200);
+      EXPECT_EQ(std::ranges::count(game.events().sounds, "error_piano.mp3"), 1);
+      EXPECT_EQ(
+          std::ranges::count_if(game.tree(), [](const NodeView& view) { return view.picture == "button_again.png"; }),
+          1);
+    }
+  }
+}
+
+TEST(TowerMix, TheHintShowsForEightBuildsAndTheMissTakesTheNightAwayForGood) {
+  for (int build = 1; build <= 9; ++build) {
+    Game game({{"playNumberMixMode8_v1_0", build - 1}, {"isThanksMixMode8", false}});
+    game.open(Mix8);
+    EXPECT_EQ(game.shows("Taller than taller!"), build <= 8) << build;
+  }
+  Game game({{"isThanksMixMode8", false}});
+  game.open(Mix8);
+  const std::unique_ptr<Bot> bot = makeTowerBot(game);
+  ASSERT_NO_FATAL_FAILURE(blunderAtNightfall(game, *bot));
+  for (int tick = 0; tick < 600; ++tick) {
+    ASSERT_FALSE(isDark(game)) << tick;
+    game.tick();
+  }
+}
+
+TEST(CrossyMix, TheNightFallsWithTheTrafficWhileTheHintWaitsForTheFirstTouchAndRetryIsInstant) {
+  Game game;
+  game.open(Mix10);
+  game.wait(5.5s);
+  EXPECT_NEAR(night(game).value(), 127, 5) << "no touch is needed";
+  EXPECT_TRUE(game.shows("Cross the Road!"));
+  const std::unique_ptr<Bot> bot = makeCrossyBot(game);
+  bot->playFor(1s);
+  EXPECT_FALSE(game.shows("Cross the Road!"));
+  ASSERT_TRUE(bot->loseToPanel());
+  EXPECT_FALSE(isDark(game));
+  game.press("button_again.png");
+  game.tick(2);
+  EXPECT_EQ(game.screen(), Mix10);
+  EXPECT_FALSE(showsPanel(game));
+  EXPECT_EQ(game.stored<bool>("isAgain"), true);
+}
+
+TEST(DoodleMix, ClimbsAtTheUltimateLevelWhateverDoodlesAndThanksFirst) {
+  Game game({{"modeNumDoodle", 1}});
+  game.open(Mix7);
+  game.wait(0.5s);
+  EXPECT_TRUE(game.shows("Thanks to a player for this idea!"));
+  const std::unique_ptr<Bot> bot = makeDoodleBot(game);
+  const std::vector<Rgb> movers{{0, 210, 215}, {215, 210, 0}, {215, 0, 0}};
+  bool seenMover = false;
+  ASSERT_TRUE(bot->playUntil(
+      [&] {
+        for (const NodeView& view : game.onScreen()) {
+          seenMover = seenMover || (view.size == Size{120, 30} && std::ranges::count(movers, view.color) > 0);
+        }
+        return seenMover;
+      },
+      40s))
+      << "BASIC has no moving platforms";
+  ASSERT_TRUE(bot->loseToPanel());
+  EXPECT_FALSE(game.stored<int>("bestNumMode36_1").has_value());
+}
+
+TEST(Mixer, EveryRowOpensItsMix) {
+  for (int row = 1; row <= 10; ++row) {
+    SCOPED_TRACE(row);
+    Game game;
+    game.open(Mixer);
+    game.wait(1.5s);
+    // The list comes in sliding down to its last rows; the first are a drag back up.
+    if (row <= 5) {
+      game.down({320, 950});
+      game.move({320, 300});
+      game.wait(0.5s);
+      game.up({320, 300});
+      game.wait(1s);
+    }
+    game.press(std::to_string(row));
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), static_cast<ScreenId>(static_cast<int>(Mix1) + row - 1));
+    EXPECT_THAT(game.events().messages, testing::IsEmpty());
+  }
+}
+
+TEST(HalloweenModes, ForceFallsInBlackTilesOfTheNightWithoutDarknessAndPaysItsScore) {
+  Game game({{"coins", 2}});
+  game.open(HalloweenForce);
+  const std::unique_ptr<Bot> bot = makeForceBot(game);
+  bot->playFor(2s);
+  const std::vector<NodeView> views = game.onScreen();
+  int tiles = 0;
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    if (views[i].kind != "color" || views[i].size != Size{kWidth / 8, kHeight / 8}) continue;
+    ++tiles;
+    EXPECT_EQ(views[i].color, kBlack);
+  }
+  EXPECT_GT(tiles, 0);
+  EXPECT_THAT(pictures(game), Contains(testing::StartsWith("halloweenTile")));
+  EXPECT_EQ(nightsWhilePlaying(game, *bot, 12s), 0);
+  ASSERT_TRUE(bot->loseToPanel());
+  game.wait(1s);
+  const int score = sharedNumber(game);
+  EXPECT_EQ(game.stored<int>("coins"), 2 + score);
+  EXPECT_EQ(game.stored<int>("bestNumHMode5"), score);
+  EXPECT_THAT(game.texts(), IsSupersetOf({"Force Mode", "Halloween"}));
+  EXPECT_THAT(pictures(game), Not(Contains("kissBg.png")));
+}
+
+TEST(HalloweenModes, EveryButtonOfTheHalloweenScreenOpensItsMode) {
+  for (const auto& [label, mode] : {std::pair{"CLASSIC", HalloweenClassic},
+                                    {"ARCADE", HalloweenArcade},
+                                    {"FLAPPY", HalloweenFlappy},
+                                    {"LIGHTNING", HalloweenLightning},
+                                    {"FORCE", HalloweenForce},
+                                    {"STORM", HalloweenStorm}}) {
+    Game game;
+    game.open(HalloweenSelect);
+    game.wait(0.5s);
+    game.press(label);
+    game.wait(0.5s);
+    EXPECT_EQ(game.screen(), mode) << label;
+    EXPECT_THAT(game.events().messages, testing::IsEmpty()) << label;
+  }
 }
 
 TEST(HalloweenArcade, BlackTilesOfTheNightBurstIntoBatsAndThePanelPaysOnItsBadge) {

@@ -5,9 +5,6 @@
 namespace tessaly {
 namespace {
 
-using testing::ElementsAre;
-using testing::SizeIs;
-
 TEST(Mixer, ItsButtonOpensItAndThenTheMenuShowsNoBadge) {
   Game game({{"beginner_v4_0", false}, {"beginnerStartLayer_v4_0", false}});
   game.open(ScreenId::Menu);
@@ -24,7 +21,7 @@ TEST(Mixer, ItsButtonOpensItAndThenTheMenuShowsNoBadge) {
   EXPECT_FALSE(game.shows("newFlag2.png"));
 }
 
-TEST(Mixer, AMixThatIsNotThereYetIsComingSoonAndItsRowStaysLit) {
+TEST(Mixer, EveryMixIsThereAndARowOpensItsOwnOverTheShopsBackground) {
   Game game({{"sceneNum", 2}}, {.language = Language::Chinese});
   game.open(ScreenId::Mixer);
   game.wait(1s);
@@ -34,15 +31,10 @@ TEST(Mixer, AMixThatIsNotThereYetIsComingSoonAndItsRowStaysLit) {
 
   game.press("7");
   const Events events = game.events();
-  EXPECT_THAT(events.messages, ElementsAre("即将开放，敬请期待!"));
-  EXPECT_THAT(events.sounds, SizeIs(1));
+  EXPECT_THAT(events.messages, testing::IsEmpty());
+  EXPECT_THAT(events.sounds, testing::Not(testing::IsEmpty()));
   game.wait(0.5s);
-  EXPECT_EQ(game.screen(), ScreenId::Mixer);
-  std::vector<int> lit;
-  for (const NodeView& view : game.onScreen()) {
-    if (view.color == Rgb{140, 228, 27}) lit.push_back(view.tag);
-  }
-  EXPECT_THAT(lit, ElementsAre(6));
+  EXPECT_EQ(game.screen(), ScreenId::Mix7);
 }
 
 }  // namespace

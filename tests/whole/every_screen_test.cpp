@@ -12,7 +12,8 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-/// Labels that stand still with a part outside the window. Those that slide through, or scroll in a list, may.
+/// Labels that stand still with a part outside the window. Those that slide through, or scroll in a list, may, and so
+/// may those that an opaque sheet over the whole window hides, as a result panel hides a game stopped mid-scroll.
 std::vector<std::string> textsRunningOff(Game& game) {
   const std::vector<NodeView> before = game.tree();
   game.tick();
@@ -23,9 +24,17 @@ std::vector<std::string> textsRunningOff(Game& game) {
     return ancestor >= 0;
   };
 
+  // The tree is in drawing order: a sheet further down is drawn over what comes before it.
+  const auto isCovered = [&](std::size_t index) {
+    return std::any_of(now.begin() + static_cast<std::ptrdiff_t>(index) + 1, now.end(), [](const NodeView& view) {
+      return view.kind == "color" && view.isOnScreen() && view.opacity == 255 && view.box == Rect{{0, 0}, kWindow};
+    });
+  };
+
   std::vector<std::string> texts;
-  for (const NodeView& view : now) {
-    if (!view.text || !view.isOnScreen() || isInList(view)) continue;
+  for (std::size_t index = 0; index < now.size(); ++index) {
+    const NodeView& view = now[index];
+    if (!view.text || !view.isOnScreen() || isInList(view) || isCovered(index)) continue;
     const Rect& box = view.box;
     const bool fits = box.left() >= -1 && box.right() <= kWidth + 1 && box.bottom() >= -1 && box.top() <= kHeight + 1;
     if (!fits && std::ranges::count(before, box, &NodeView::box) > 0) texts.push_back(*view.text);

@@ -1,5 +1,7 @@
 #include "collections/halloween/halloween_frame.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
@@ -21,9 +23,11 @@ void addBackdrop(Node& parent, int z, int first, int last) {
 
 }  // namespace
 
+// The pictures are drawn for a tile a quarter of the window wide, and shrink with a narrower one.
 void HalloweenTiles::face(ColorLayer& tile, const Picture& /*skin*/, float /*turn*/) const {
   const int number = tile.random().getRandomNumber(0, 7);
-  tile.add<Sprite>({.at = tile.size().center(), .z = 1, .tag = kFaceTag},
+  const float fit = std::min(1.0f, tile.width() / (kWidth / 4));
+  tile.add<Sprite>({.at = tile.size().center(), .z = 1, .scale = fit, .tag = kFaceTag},
                    PictureName{fmt::format("halloweenTile{}.png", number), kSheet});
 }
 

@@ -38,8 +38,10 @@ ModeTraits Mode37::traits() const {
   };
 }
 
+float Mode37::slideSpeed() const { return subMode_.pick(kLevels).scrollSpeed; }
+
 void Mode37::CreateTiles() {
-  board_ = &add<CrossingSquares>({.z = 4}, subMode_.value(), subMode_.pick(kLevels).scrollSpeed, colorManage);
+  board_ = &add<CrossingSquares>({.z = 4}, laneCount(), slideSpeed(), colorManage);
   scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
   if (!isHelpShown()) return;
 
@@ -53,7 +55,7 @@ void Mode37::CreateTiles() {
 // While the help shows, the squares wait for the first touch.
 void Mode37::opening() {
   RealStart();
-  if (!isHelpShown()) everyTick(&Mode37::AutoMoved);
+  if (!isHelpShown()) play();
 }
 
 void Mode37::onTouches(TouchPhase phase, std::span<const Touch> touches) {
@@ -62,8 +64,12 @@ void Mode37::onTouches(TouchPhase phase, std::span<const Touch> touches) {
     if (board_->jumpAt(touch.at)) musicManage.playMusic();
   }
   if (!isHelpShown()) return;
-  hideHelp();
   hints_.fadeAway();
+  play();
+}
+
+void Mode37::play() {
+  startRun();
   everyTick(&Mode37::AutoMoved);
 }
 
@@ -81,7 +87,7 @@ void Mode37::AutoMoved() {
 void Mode37::Over() {
   endRun();
   unschedule(&Mode37::AutoMoved);
-  showResult({.color = {242, 139, 17}, .score = score_, .diamonds = score_});
+  showResult({.color = panelColor(), .score = score_, .diamonds = score_});
 }
 
 }  // namespace tessaly

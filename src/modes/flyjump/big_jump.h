@@ -14,10 +14,17 @@ class Mode37 : public ModeFrame {
 
   void onTouches(TouchPhase phase, std::span<const Touch> touches) override;
 
- private:
+ protected:
   ModeTraits traits() const override;
+  /// The lanes, and how far each square slides a tick.
+  virtual int laneCount() const { return subMode_.value(); }
+  virtual float slideSpeed() const;
+  virtual Rgb panelColor() const { return {242, 139, 17}; }
+
+ private:
   void CreateTiles() override;
   void opening() override;
+  void play();
   void AutoMoved();
   void Over();
 

@@ -14,9 +14,8 @@ constexpr int kIdleBobTag = 1001;
 }  // namespace
 
 // The ball flies in front of the plate and behind its number.
-FlyingMode::FlyingMode(Context& context) : ModeFrame(context), scoreLabel_(addScoreLabel(*this, 10)) {
-  addPlate(*this);
-}
+FlyingMode::FlyingMode(Context& context)
+    : ModeFrame(context), scoreLabel_(addScoreLabel(*this, 10)), scorePlate_(addPlate(*this)) {}
 
 bool FlyingMode::onTouchBegan(const Touch& /*touch*/) {
   onTap();

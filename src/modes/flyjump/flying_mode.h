@@ -56,6 +56,9 @@ class FlyingMode : public ModeFrame {
   /// Makes the ball bob until the first tap.
   void startIdleBob(Seconds duration) const;
 
+  Label& scoreLabel() const { return scoreLabel_; }
+  Sprite& scorePlate() const { return scorePlate_; }
+
   Sprite* ball = nullptr;
   FingerHints fingers;
   int score = 0;
@@ -65,6 +68,7 @@ class FlyingMode : public ModeFrame {
   void HoresDie();
 
   Label& scoreLabel_;
+  Sprite& scorePlate_;
   bool isStarted_ = false;
 };
 

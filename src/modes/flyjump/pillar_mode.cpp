@@ -7,15 +7,16 @@ namespace tessaly {
 
 void PillarMode::createField(const Scenery& scenery) {
   if (scenery.cloudOpacity) add<Clouds>({.z = kBackgroundDepth}, *scenery.cloudOpacity);
-  add<ColorLayer>({.z = 13, .visible = scenery.showsGround}, kSubsoil, Size{kWidth, 160});
-  ground_ =
-      &add<LoopingGround>({.at = Vec2{0, kHeight / 2 - 460}, .z = 14, .visible = scenery.showsGround}, "ground.png");
+  add<ColorLayer>({.z = scenery.groundDepth - 1, .visible = scenery.showsGround}, kSubsoil, Size{kWidth, 160});
+  ground_ = &add<LoopingGround>(
+      {.at = Vec2{0, kHeight / 2 - 460}, .z = scenery.groundDepth, .visible = scenery.showsGround}, "ground.png");
   everyTick(&PillarMode::BgPosUpate);
 
   ball = &add<Sprite>({.z = kBallDepth, .scale = 0.28f}, drawBall(random()));
   ball->setPosition(kCenter + Vec2{-110, ball->height() / 4});
   startIdleBob(0.3s);
-  fingers.addFinger(*this, "helpFinger.png", {.at = ball->position() + Vec2{110, -20}});
+  fingers.addFinger(*this, "helpFinger.png",
+                    {.at = ball->position() + scenery.fingerOffset, .rotation = scenery.fingerTurn});
 }
 
 void PillarMode::onTap() {

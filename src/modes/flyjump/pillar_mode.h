@@ -19,6 +19,10 @@ class PillarMode : public FlyingMode {
   struct Scenery {
     std::optional<std::uint8_t> cloudOpacity = 60;  ///< Without it, a clear sky.
     bool showsGround = true;
+    int groundDepth = 14;  ///< In front of the ball, which sinks behind it; the subsoil lies just below.
+    /// The pointing hand, from the ball.
+    Vec2 fingerOffset{110, -20};
+    float fingerTurn = 0;
   };
 
   void createField(const Scenery& scenery);

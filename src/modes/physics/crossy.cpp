@@ -139,6 +139,7 @@ void Mode50::crash(Sprite& car) {
 bool Mode50::onTouchBegan(const Touch& /*touch*/) {
   touchPrevious_ = touchCurrent_ = {};
   hopper_->setScale({kHopperScale, 0.5f});
+  hideHelp();
   startRun();
   return true;
 }

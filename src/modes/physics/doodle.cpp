@@ -61,6 +61,10 @@ ModeTraits Mode36::traits() const {
 
 Mode36::Features Mode36::features() const { return subMode.pick(kLevels).features; }
 
+const Mode36::Features& Mode36::levelFeatures(int level) {
+  return kLevels.at(static_cast<std::size_t>(level - 1)).features;
+}
+
 void Mode36::CreateTiles() {
   features_ = features();
   gap_ = features_.wideStart ? gapMax : 80;

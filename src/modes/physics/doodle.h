@@ -33,6 +33,8 @@ class Mode36 : public ModeFrame {
   void CreateTiles() override;
   void opening() override { after(1s, &Mode36::gameAutoStart); }
   virtual Features features() const;
+  /// Those of a level, from 1 (BASIC) to 4 (SURVIVAL).
+  static const Features& levelFeatures(int level);
   /// The result panel.
   virtual void GameOver();
 

@@ -19,8 +19,9 @@ int veilDepth(PartHost& host, const Darkness::Rules& rules) {
 
 }  // namespace
 
-Veil::Veil(Context& context, Rgb color) : ColorLayer(context, {color, 0}, {2 * kWidth, 2 * kHeight}) {
-  setPosition(-kCenter);
+Veil::Veil(Context& context, Rgb color, bool overhangs)
+    : ColorLayer(context, {color, 0}, overhangs ? Size{2 * kWidth, 2 * kHeight} : kWindow) {
+  if (overhangs) setPosition(-kCenter);
 }
 
 void Veil::lift() {
@@ -32,7 +33,7 @@ void Veil::lift() {
 Darkness::Darkness(Context& context, PartHost& host, const Rules& rules)
     : Part(context, host),
       rules_(rules),
-      veil_(veilParent(host, rules.onBoard).add<Veil>({.z = veilDepth(host, rules)}, kBlack)) {}
+      veil_(veilParent(host, rules.onBoard).add<Veil>({.z = veilDepth(host, rules)}, kBlack, rules.overhangs)) {}
 
 void Darkness::begin() {
   if (rules_.first == 0s) return lightningStart();

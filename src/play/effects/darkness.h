@@ -11,7 +11,8 @@ namespace tessaly {
 /// corner.
 class Veil : public ColorLayer {
  public:
-  Veil(Context& context, Rgb color);
+  /// One that does not `overhang` covers the window and no more.
+  Veil(Context& context, Rgb color, bool overhangs = true);
 
   /// For good, wherever in its cycle it is: a blink under way or to come shows it no more.
   void lift();
@@ -32,6 +33,7 @@ class Darkness final : public Part {
     int z = 15;
     bool onBoard = false;    ///< Over the tiles but under the lines between the columns.
     bool liftsAtEnd = true;  ///< Otherwise a night under way runs its course.
+    bool overhangs = true;   ///< Half a window past every edge; otherwise the window alone.
   };
 
   Darkness(Context& context, PartHost& host, const Rules& rules);

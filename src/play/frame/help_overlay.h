@@ -41,6 +41,8 @@ struct Help {
   Rgb hintInk = kGreen;
   /// At the start of the run it goes at once, or fades over this long.
   Seconds fadeOut = 0s;
+  /// For a run that starts by itself: the help outlasts the start, until the mode hides it at the first touch.
+  bool outlastsStart = false;
 };
 
 class HelpOverlay final : public ColorLayer {

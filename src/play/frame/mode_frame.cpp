@@ -35,7 +35,7 @@ void ModeFrame::Wbody() {
 
   const std::optional<Thanks>& thanks = traits_.thanks;
   if (thanks && settings().takeOnce(thanks->key) && thanks->style != Thanks::Style::KeyOnly) {
-    add<ThanksBanner>({.z = ThanksBanner::kDepth}, *thanks, musicManage, [this] { opening(); });
+    add<ThanksBanner>({.z = ThanksBanner::kDepth}, *thanks, musicManage, rotation() == 180, [this] { opening(); });
   } else {
     opening();
   }
@@ -56,7 +56,7 @@ bool ModeFrame::startRun() {
   started_ = true;
   if (helpOverlay_ && traits_.help->fadeOut > 0s) {
     helpOverlay_->fadeAway(traits_.help->fadeOut);
-  } else {
+  } else if (helpOverlay_ && !traits_.help->outlastsStart) {
     hideHelp();
   }
   for (Part* part : parts_) part->begin();
@@ -105,9 +105,9 @@ void ModeFrame::pay(ResultPanel& panel, int diamonds) {
 void ModeFrame::titlePanel(ResultPanel& panel) {
   if (const auto* band = std::get_if<IconBand>(&dress_.title)) {
     panel.addIconBand(*band, traits_.title, traits_.titleLook);
-    return;
+  } else {
+    panel.addTitle(traits_.title, traits_.titleLook, traits_.caption);
   }
-  panel.addTitle(traits_.title, traits_.titleLook, traits_.caption);
   if (dress_.titleBadge) panel.addCaption(*dress_.titleBadge);
 }
 

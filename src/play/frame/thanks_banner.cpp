@@ -7,10 +7,12 @@
 
 namespace tessaly {
 
-ThanksBanner::ThanksBanner(Context& context, const Thanks& thanks, MusicManage& music, std::function<void()> onDone)
+ThanksBanner::ThanksBanner(Context& context, const Thanks& thanks, MusicManage& music, bool upsideDown,
+                           std::function<void()> onDone)
     : ColorLayer(context, {57, 96, 170}, {kWidth, 200}),
       music_(music),
-      leavingTime_(thanks.leavingTime),
+      thanks_(thanks),
+      upsideDown_(upsideDown),
       onDone_(std::move(onDone)) {
   const Font font = headline(context, tr(thanks.size));
   if (thanks.style == Thanks::Style::OneLine) {
@@ -22,20 +24,26 @@ ThanksBanner::ThanksBanner(Context& context, const Thanks& thanks, MusicManage& 
                tr({"Thanks to a player for", "感谢一位玩家"}), font);
     add<Label>({.at = Vec2{left, 0.35f * height()}, .z = 1, .anchor = anchor::kLeft}, tr(thanks.secondLine), font);
   }
-  ThanksIN();
+  // Just above the window, where it waits for its moment.
+  setY(upsideDown ? -height() : kHeight);
+  if (upsideDown) setRotation(180);
+  if (thanks.delay > 0s) {
+    after(thanks.delay, &ThanksBanner::ThanksIN);
+  } else {
+    ThanksIN();
+  }
 }
 
 void ThanksBanner::ThanksIN() {
-  setY(kHeight);
-  run(sequence(moveBy(0.2s, {0, -kHeight / 2}), moveBy(0.15s, {0, 30})));
+  run(sequence(moveBy(0.2s, down(thanks_.drop * kHeight)), moveBy(0.15s, down(-30))));
   music_.play(Effect::startInSound);
   after(2.5s, &ThanksBanner::ThanksOUT);
 }
 
 void ThanksBanner::ThanksOUT() {
-  run(sequence(moveBy(0.2s, {0, -30}), moveBy(0.3s, {0, 0.4f * kHeight})));
+  run(sequence(moveBy(0.2s, down(30)), moveBy(0.3s, down(-thanks_.rise * kHeight))));
   music_.play(Effect::startOutSound);
-  after(leavingTime_, [this] {
+  after(thanks_.leavingTime, [this] {
     remove();
     onDone_();
   });
