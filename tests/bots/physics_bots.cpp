@@ -100,6 +100,12 @@ class TowerBot final : public PhysicsBot {
 class StickBot final : public PhysicsBot {
  public:
   using PhysicsBot::PhysicsBot;
+  StickBot(const StickBot&) = delete;
+  StickBot& operator=(const StickBot&) = delete;
+  /// A player who walks away lifts the finger first.
+  ~StickBot() override {
+    if (holding_) game.up({320, 600}, 1);
+  }
 
  private:
   static constexpr float kCliff = 0.15f * kWidth + 25;
