@@ -43,10 +43,11 @@ double Recording::onset() const {
   return static_cast<double>(first - samples_.begin()) / kRate;
 }
 
-double Recording::level() const {
+double Recording::level(double from) const {
   constexpr std::size_t kWindow = kRate * 3 / 10;
-  const auto heard = std::span(samples_).first(std::min(kWindow, samples_.size()));
-  return 10 * std::log10(dot(heard, heard) / kWindow);
+  const auto heard = std::span(samples_).subspan(std::min<std::size_t>(std::lround(from * kRate), samples_.size()));
+  const auto window = heard.first(std::min(kWindow, heard.size()));
+  return 10 * std::log10(dot(window, window) / kWindow);
 }
 
 double Recording::strengthAt(double hertz) const {

@@ -26,8 +26,8 @@ class Recording {
 
   // When it first reaches a tenth of its peak, in seconds.
   double onset() const;
-  // The level of the first 300 ms, silence after a short sound's end included, in decibels below full scale.
-  double level() const;
+  // The level of 300 ms from `from` seconds, silence after the end included, in decibels below full scale.
+  double level(double from = 0) const;
   // The amplitude of one frequency over the first third of a second.
   double strengthAt(double hertz) const;
   // How far the strongest frequency within a semitone of `hertz` lies from it.

@@ -122,6 +122,7 @@ TEST(Effects, AreAudibleCleanAndDifferent) {
     const Recording heard =
         repeat == kRepeated.end() ? effect : played(std::vector<const Recording*>(4, &effect), repeat->second);
     EXPECT_NEAR(heard.level(), kLevel, 1.5);
+    for (double from = 0.1; from < heard.seconds(); from += 0.1) EXPECT_LT(heard.level(from), kLevel + 4) << from;
     EXPECT_LT(effect.peak(), kHeadroom);
     EXPECT_LT(effect.onset(), 0.06);
     EXPECT_LT(effect.peakOfLast(0.002), 0.001);
