@@ -1,32 +1,17 @@
 #include "recording.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <memory>
 #include <numbers>
 #include <numeric>
 #include <span>
+#include <stdexcept>
+
+#include "platform/sdl/sound_file.h"
 
 namespace tessaly {
 namespace {
-
-struct SilentMixer {
-  SilentMixer() {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (Mix_OpenAudioDevice(Recording::kRate, AUDIO_F32SYS, 1, 512, nullptr, 0) < 0) {
-      throw std::runtime_error(Mix_GetError());
-    }
-  }
-  ~SilentMixer() {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
-  }
-};
 
 double peakOf(std::span<const float> samples) {
   const auto [low, high] = std::ranges::minmax(samples);
@@ -39,12 +24,12 @@ double dot(std::span<const float> a, std::span<const float> b) {
 
 }  // namespace
 
-Recording::Recording(const std::filesystem::path& file) {
-  static const SilentMixer mixer;
-  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-  if (!chunk) throw std::runtime_error(file.string() + ": " + Mix_GetError());
-  const auto* first = reinterpret_cast<const float*>(chunk->abuf);
-  samples_.assign(first, first + chunk->alen / sizeof(float));
+Recording::Recording(const std::filesystem::path& file) : Recording(decodeSound(file)) {
+  if (played_.empty()) throw std::runtime_error(file.string() + ": the mixer cannot read it");
+}
+
+Recording::Recording(std::vector<std::int16_t> played) : played_(std::move(played)) {
+  for (const std::int16_t sample : played_) samples_.push_back(static_cast<float>(sample) / 32768);
 }
 
 double Recording::peak() const { return peakOf(samples_); }
@@ -58,16 +43,11 @@ double Recording::onset() const {
   return static_cast<double>(first - samples_.begin()) / kRate;
 }
 
-double Recording::loudness() const {
-  constexpr std::size_t kWindow = kRate / 10;
-  double energy = 0;
-  double most = 0;
-  for (std::size_t i = 0; i < samples_.size(); ++i) {
-    energy += samples_[i] * samples_[i];
-    if (i >= kWindow) energy -= samples_[i - kWindow] * samples_[i - kWindow];
-    most = std::max(most, energy);
-  }
-  return 10 * std::log10(most / kWindow);
+double Recording::level(double from) const {
+  constexpr std::size_t kWindow = kRate * 3 / 10;
+  const auto heard = std::span(samples_).subspan(std::min<std::size_t>(std::lround(from * kRate), samples_.size()));
+  const auto window = heard.first(std::min(kWindow, heard.size()));
+  return 10 * std::log10(dot(window, window) / kWindow);
 }
 
 double Recording::strengthAt(double hertz) const {

@@ -6,15 +6,18 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <pugixml.hpp>
 
+#include "platform/sdl/mixer.h"
 #include "recording.h"
 
 namespace tessaly {
 namespace {
 
 const std::filesystem::path kAssets = TESSALY_ASSET_DIR;
+constexpr double kLevel = -18;
+// A sound alone passes the mixer's limiter untouched.
+constexpr double kHeadroom = Limiter::kCeiling / 32768;
 
 constexpr std::array kVoices{"", "g", "d", "ds"};
 constexpr std::array kCodes{11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 34, 35, 36, 37};
@@ -59,28 +62,50 @@ TEST(Notes, PitchedVoicesAreInTune) {
 
 TEST(Notes, SpeakAtOnceAreEquallyLoudAndEndWithoutAClick) {
   for (const char* voice : kVoices) {
+    std::vector<double> levels;
     for (const auto& [file, note] : notesOf(voice)) {
       SCOPED_TRACE(file);
       EXPECT_LT(note.onset(), 0.005);
-      // The bake evens out what the ear hears, so by this unweighted measure cymbals lie a little lower.
-      EXPECT_NEAR(note.loudness(), -27, 3);
+      EXPECT_NEAR(note.level(), kLevel, 1.5);
+      EXPECT_LT(note.peak(), kHeadroom);
       EXPECT_LT(note.peakOfLast(0.002), 0.001);
+      levels.push_back(note.level());
     }
+    const auto [softest, loudest] = std::ranges::minmax(levels);
+    EXPECT_LE(loudest - softest, 2) << "voice \"" << voice << '"';
   }
 }
 
-// At each moment, the eight notes that push furthest the same way are the worst that any chord can do.
-TEST(Notes, NoEightStruckTogetherClip) {
+// What the game's mixer puts out for notes struck `spacing` seconds apart, asked for as the sound card asks.
+Recording played(const std::vector<const Recording*>& notes, double spacing) {
+  constexpr std::size_t kBlock = 512;
+  const auto gap = static_cast<std::size_t>(spacing * Recording::kRate);
+  std::vector<std::int16_t> heard(Recording::kRate + notes.size() * gap);
+  Mixer mixer;
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < heard.size(); at += kBlock) {
+    for (; next < notes.size() && next * gap <= at; ++next) mixer.play(notes[next]->played());
+    mixer.mix(std::span(heard).subspan(at, std::min(kBlock, heard.size() - at)));
+  }
+  return Recording(std::move(heard));
+}
+
+// Through the mixer's limiter, eight at once are held below full scale, yet sound louder than one.
+TEST(Notes, EightStruckTogetherDoNotClip) {
+  const std::vector<std::vector<int>> chords{
+      {11, 12, 13, 14, 15, 16, 17, 21}, {27, 31, 32, 33, 34, 35, 36, 37}, {11, 13, 15, 21, 23, 25, 31, 33}};
   for (const char* voice : kVoices) {
     const Recordings notes = notesOf(voice);
-    float worst = 0;
-    for (std::size_t i = 0; i < Recording::kRate / 4; ++i) {
-      std::vector<float> now;
-      for (const auto& [file, note] : notes) now.push_back(note.samples().at(i));
-      std::ranges::sort(now);
-      worst = std::max({worst, -std::reduce(now.begin(), now.begin() + 8), std::reduce(now.end() - 8, now.end())});
+    for (const auto& chord : chords) {
+      std::vector<const Recording*> struck;
+      for (const int code : chord) struck.push_back(&notes.at(noteFile(voice, code)));
+      for (const double spacing : {0.0, 0.013}) {
+        SCOPED_TRACE(fmt::format("voice \"{}\" from {}, {} s apart", voice, chord.front(), spacing));
+        const Recording heard = played(struck, spacing);
+        EXPECT_LE(heard.peak(), kHeadroom);
+        EXPECT_GT(heard.level(), struck.front()->level() + 3);
+      }
     }
-    EXPECT_LT(worst, 1) << "voice \"" << voice << '"';
   }
 }
 
@@ -89,10 +114,16 @@ TEST(Notes, EveryDrumIsADifferentOne) { expectAllDifferent(notesOf("d")); }
 TEST(Effects, AreAudibleCleanAndDifferent) {
   Recordings effects;
   for (const char* file : kEffects) effects.emplace(file, kAssets / file);
+  // The stick's ratchet ticks every 80 ms while it grows: the ticks together are as loud as the rest.
+  const std::map<std::string, double> kRepeated{{"stickUp.wav", 0.08}};
   for (const auto& [file, effect] : effects) {
     SCOPED_TRACE(file);
-    EXPECT_NEAR(effect.loudness(), -25, 7);
-    EXPECT_LT(effect.peak(), 0.7);
+    const auto repeat = kRepeated.find(file);
+    const Recording heard =
+        repeat == kRepeated.end() ? effect : played(std::vector<const Recording*>(4, &effect), repeat->second);
+    EXPECT_NEAR(heard.level(), kLevel, 1.5);
+    for (double from = 0.1; from < heard.seconds(); from += 0.1) EXPECT_LT(heard.level(from), kLevel + 4) << from;
+    EXPECT_LT(effect.peak(), kHeadroom);
     EXPECT_LT(effect.onset(), 0.06);
     EXPECT_LT(effect.peakOfLast(0.002), 0.001);
   }

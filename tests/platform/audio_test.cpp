@@ -12,7 +12,9 @@ namespace tessaly {
 namespace {
 
 using Samples = std::vector<std::int16_t>;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Le;
 
 Samples take(Mixer& mixer, std::size_t count) {
   Samples output(count, -1);
@@ -27,17 +29,41 @@ void writeWav(const std::string& path, int rate, int channels, const Samples& sa
   sf_close(file);
 }
 
-TEST(Mixer, ASoundOverlapsItselfAndALoudSumDoesNotWrapAround) {
+TEST(Mixer, ASoundOverlapsItselfAndAQuietSumPassesUntouched) {
   const Samples note{1, 20, 300};
-  const Samples loud{30000, -30000};
+  const Samples quiet(4, 14000);
   Mixer mixer;
   mixer.play(note);
   EXPECT_THAT(take(mixer, 1), ElementsAre(1));
   mixer.play(note);
   EXPECT_THAT(take(mixer, 4), ElementsAre(21, 320, 300, 0));
-  mixer.play(loud);
-  mixer.play(loud);
-  EXPECT_THAT(take(mixer, 2), ElementsAre(32767, -32768));
+  mixer.play(quiet);
+  mixer.play(quiet);
+  EXPECT_THAT(take(mixer, 4), Each(28000));
+}
+
+// A sum past full scale is held below it, turned down smoothly from just before, and let up again after it.
+TEST(Mixer, ALoudSumIsLimitedSmoothlyAndOnlyForAMoment) {
+  constexpr std::size_t kBlock = 512;
+  constexpr std::size_t kBurst = kBlock / 2;
+  Samples burst(kBlock, 0);
+  std::fill(burst.begin() + kBurst, burst.end(), 30000);
+  const Samples quiet(Mixer::kSampleRate, 10000);
+  Mixer mixer;
+  mixer.play(quiet);
+  take(mixer, kBlock);
+  for (int voice = 0; voice < 3; ++voice) mixer.play(burst);
+  const Samples heard = take(mixer, kBlock);
+
+  EXPECT_THAT(heard, Each(Le(Limiter::kCeiling)));
+  EXPECT_GT(heard.back(), 0.99 * Limiter::kCeiling);
+  EXPECT_LT(heard[kBurst - 1], 9000) << "it is turned down ahead of the burst";
+  const auto gain = [&](std::size_t i) { return heard[i] / (i < kBurst ? 10000.0 : 100000.0); };
+  for (std::size_t i = 1; i < kBlock; ++i) EXPECT_NEAR(gain(i) / gain(i - 1), 1, 0.015) << i;
+
+  const Samples after = take(mixer, Mixer::kSampleRate / 2);
+  EXPECT_LT(after.front(), 5000);
+  EXPECT_EQ(after.back(), 10000);
 }
 
 TEST(Mixer, TheOldestSoundGivesWayButOnlyWhenAllVoicesAreBusy) {

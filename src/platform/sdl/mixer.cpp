@@ -1,7 +1,6 @@
 #include "platform/sdl/mixer.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tessaly {
 
@@ -32,13 +31,14 @@ void Mixer::resumeAll() {
 }
 
 void Mixer::mix(std::span<std::int16_t> output) {
-  using Limits = std::numeric_limits<std::int16_t>;
   const std::scoped_lock lock(mutex_);
-  for (std::size_t i = 0; i < output.size(); ++i) {
-    int sum = 0;
-    for (const Voice& voice : voices_) sum += !voice.paused && i < voice.left.size() ? voice.left[i] : 0;
-    output[i] = static_cast<std::int16_t>(std::clamp<int>(sum, Limits::min(), Limits::max()));
+  sum_.assign(output.size(), 0);
+  for (const Voice& voice : voices_) {
+    if (voice.paused) continue;
+    const std::size_t count = std::min(voice.left.size(), output.size());
+    for (std::size_t i = 0; i < count; ++i) sum_[i] += voice.left[i];
   }
+  limiter_.apply(sum_, output);
   for (Voice& voice : voices_) {
     if (!voice.paused) voice.left = voice.left.subspan(std::min(voice.left.size(), output.size()));
   }

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "engine/ports/audio.h"
+#include "platform/sdl/limiter.h"
 
 namespace tessaly {
 
-/// Adds up the sounds that are playing. The game starts and stops them; the sound card's thread asks for the sum.
+/// Adds up the sounds that are playing, through a limiter, so that many at once never clip. The game starts and stops
+/// them; the sound card's thread asks for the sum.
 class Mixer {
  public:
-  static constexpr int kSampleRate = 44100;
+  static constexpr int kSampleRate = Limiter::kSampleRate;
   static constexpr std::size_t kVoices = 32;
 
   /// One channel at `kSampleRate`, which must outlive the mixer. With all voices busy, the oldest gives way.
@@ -33,6 +35,8 @@ class Mixer {
 
   std::mutex mutex_;
   std::vector<Voice> voices_;  // The oldest first.
+  std::vector<float> sum_;
+  Limiter limiter_;
 };
 
 }  // namespace tessaly

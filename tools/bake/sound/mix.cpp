@@ -49,20 +49,13 @@ void fadeEnd(Samples& samples) {
   }
 }
 
-// The level of the loudest tenth of a second, weighted roughly as the ear is: less for rumble, more for treble.
-double loudnessOf(const Samples& samples) {
-  const std::size_t window = samplesIn(0.1);
-  Filter rumble;
-  Filter treble;
-  std::vector<double> energyUpTo{0};
-  double loudest = 0;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double body = rumble.next(samples[i], 50).high;
-    const double presence = treble.next(body, 2000).high;
-    energyUpTo.push_back(energyUpTo.back() + body * body + presence * presence);
-    loudest = std::max(loudest, energyUpTo.back() - energyUpTo[i < window ? 0 : i + 1 - window]);
-  }
-  return std::sqrt(loudest / static_cast<double>(window));
+// The level of the first `kLevelSeconds`, silence after a short sound's end included: about what a player hears of a
+// tap before the next.
+double levelOf(const Samples& samples) {
+  const std::size_t window = samplesIn(kLevelSeconds);
+  double energy = 0;
+  for (std::size_t i = 0; i < std::min(window, samples.size()); ++i) energy += samples[i] * samples[i];
+  return std::sqrt(energy / static_cast<double>(window));
 }
 
 // Amplifies by `gain`, but dips smoothly around whatever would pass `peak`.
@@ -85,7 +78,7 @@ Samples levelled(const Samples& samples, const Sound& sound) {
   Samples result = samples;
   double gain = 1;
   for (int round = 0; round < kRounds; ++round) {
-    gain *= fromDecibels(sound.loudness) / loudnessOf(result);
+    gain *= fromDecibels(sound.loudness) / levelOf(result);
     result = limited(samples, gain, sound.peak);
   }
   return result;

@@ -41,12 +41,14 @@ struct Layer {
   double sweep = 0;    // Octaves by which the filters open.
 };
 
+constexpr double kLevelSeconds = 0.3;
+
 struct Sound {
   std::string file;
   std::string text;  // The lines it was read from.
   double length = 0;
-  double loudness = -20;  // Decibels below full scale, of its loudest tenth of a second.
-  double peak = 0.5;      // Whatever would pass this is held down.
+  double loudness = -18;  // Decibels below full scale, of the mean square over its first `kLevelSeconds`.
+  double peak = 0.7;      // Whatever would pass this is held down, well below where the game's mixer limits.
   double room = 0;        // How much reverberation is added, 0 to 1.
   std::vector<Layer> layers;
 };

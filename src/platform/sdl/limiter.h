@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tessaly {
+
+/// Holds a sum of sounds below full scale without delaying it. Quieter sums pass unchanged; a louder one is turned down
+/// smoothly ahead of its peaks, as far as the block at hand reaches, and turned up again over a fraction of a second.
+class Limiter {
+ public:
+  static constexpr int kSampleRate = 44100;
+  /// No output goes past this, about 1 dB below full scale. A sound alone should peak below it.
+  static constexpr float kCeiling = 29000;
+
+  /// `sum` is in the units of 16-bit samples and may go past them; `output` has the same length.
+  void apply(std::span<const float> sum, std::span<std::int16_t> output);
+
+ private:
+  float gain_ = 1;
+  std::vector<float> gains_;  // Kept, so that the sound card's thread does not allocate.
+};
+
+}  // namespace tessaly
