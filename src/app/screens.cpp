@@ -66,6 +66,8 @@
 #include "modes/physics/sweep.h"
 #include "modes/physics/sweep_mirror.h"
 #include "modes/physics/tower.h"
+#include "modes/puzzle2048/puzzle2048.h"
+#include "modes/puzzle2048/timed2048.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
@@ -180,6 +182,10 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
     {ScreenId::Spikes, "Mode54", scene<Mode54>},
     {ScreenId::Radical, "Mode55", scene<Mode55>},
+
+    // Numbers
+    {ScreenId::Classic2048, "Mode49", scene<Mode49>},
+    {ScreenId::Timed2048, "Mode49b", scene<Mode49b>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -45,6 +45,8 @@ class Engine {
   void touch(TouchPhase phase, std::span<const Finger> fingers);
   /// The reading, in g, that every tick delivers from now on.
   void setTilt(Vec2 tilt) { tilt_ = tilt; }
+  /// The running screen reads swipes and no tilt: keys that would tilt may swipe instead.
+  bool takesSwipes() { return input_.takesSwipes(director_); }
 
   /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
   void tick();

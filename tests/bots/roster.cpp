@@ -4,6 +4,7 @@
 
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
+#include "bots/number_bot.h"
 #include "bots/physics_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
@@ -98,6 +99,10 @@ const std::vector<Playable>& roster() {
       {SweepMirror, makeSweepMirrorBot},
       {Spikes, makeSpikesBot},
       {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+
+      // Numbers
+      {Classic2048, make<NumberBot>},
+      {Timed2048, make<NumberBot>},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

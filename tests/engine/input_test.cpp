@@ -1,6 +1,7 @@
 #include "engine/nodes/button.h"
 #include "engine/nodes/list_view.h"
 #include "engine/nodes/message_box.h"
+#include "engine/scene/input_router.h"
 #include "services/navigation.h"
 #include "support/stage.h"
 
@@ -111,6 +112,19 @@ TEST_F(Input, TiltArrivesEveryTickWhileItIsOn) {
   pad.setTiltEnabled(true);
   game.tick(4);
   EXPECT_EQ(pad.tilted, 2);
+}
+
+TEST_F(Input, AScreenTakesSwipesWhileAListenerForThemHasTouchOnAndNoneTakesTilt) {
+  const auto takesSwipes = [this] { return InputRouter().takesSwipes(game.context().director); };
+  auto& pad = scene().add<Pad>({}, TouchMode::OneByOne);
+  EXPECT_FALSE(takesSwipes());
+  pad.setTakesSwipes(true);
+  EXPECT_TRUE(takesSwipes());
+  pad.setTouchMode(TouchMode::Off);
+  EXPECT_FALSE(takesSwipes());
+  pad.setTouchMode(TouchMode::OneByOne);
+  scene().add<Pad>({}, TouchMode::Off).setTiltEnabled(true);
+  EXPECT_FALSE(takesSwipes());
 }
 
 TEST_F(Input, AMessageBoxKeepsLongTextsInsideAndBlocksUntilItIsAnswered) {

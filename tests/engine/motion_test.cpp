@@ -116,6 +116,10 @@ TEST_F(Timers, WaitWhileTheirSubtreeOrTheGameIsPaused) {
   EXPECT_EQ(run(20), "");
   game.context().director.setPaused(false);
   EXPECT_EQ(run(12), "aa");
+
+  game.context().director.setPaused(true);
+  game.open(ScreenId::Logo);
+  EXPECT_FALSE(game.context().director.isPaused()) << "a pause is the scene's own";
 }
 
 }  // namespace

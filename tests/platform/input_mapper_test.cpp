@@ -39,7 +39,9 @@ struct InputMapperTest : testing::Test {
   InputMapper input{{400, 568},
                     {.touch = [this](TouchPhase phase, Finger touch) { record(phase, touch); },
                      .tilt = [this](Vec2 reading) { tilt = reading; },
-                     .back = [this] { seen.emplace_back("back"); }}};
+                     .back = [this] { seen.emplace_back("back"); },
+                     .takesSwipes = [this] { return takesSwipes; }}};
+  bool takesSwipes = false;
 };
 
 TEST_F(InputMapperTest, TheMousePressesAtOnceAndMovesOnceATick) {
@@ -101,6 +103,22 @@ TEST_F(InputMapperTest, ArrowsAndTheAccelerometerTiltAndEscapeGoesBackOnce) {
   key(SDL_KEYDOWN, SDLK_ESCAPE);
   key(SDL_KEYDOWN, SDLK_ESCAPE);  // The key repeats.
   EXPECT_THAT(take(), ElementsAre("back"));
+}
+
+TEST_F(InputMapperTest, OnAScreenThatTakesSwipesAnArrowIsASwipeOfOneStepFromTheMiddle) {
+  takesSwipes = true;
+  button(SDL_MOUSEBUTTONDOWN, 50, 68);
+  key(SDL_KEYDOWN, SDLK_LEFT);
+  key(SDL_KEYDOWN, SDLK_LEFT);  // The key repeats.
+  key(SDL_KEYUP, SDLK_LEFT);
+  key(SDL_KEYDOWN, SDLK_UP);
+  key(SDL_KEYDOWN, SDLK_a);
+  EXPECT_THAT(take(), ElementsAre("began 0 20,1000", "began 1 320,568", "moved 1 300,568", "ended 1 300,568",
+                                  "began 1 320,568", "moved 1 320,588", "ended 1 320,588"));
+
+  takesSwipes = false;
+  key(SDL_KEYDOWN, SDLK_DOWN);
+  EXPECT_THAT(take(), IsEmpty());
 }
 
 }  // namespace

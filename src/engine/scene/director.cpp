@@ -39,6 +39,7 @@ void Director::runNow(ScreenId id) {
   next_.reset();
   outgoing_.reset();
   scene_ = build(id);
+  paused_ = false;
   scene_->begin();
 }
 
@@ -51,6 +52,7 @@ std::unique_ptr<Scene> Director::build(ScreenId id) const {
 void Director::tick() {
   if (next_) {
     outgoing_ = std::exchange(scene_, std::move(next_));
+    paused_ = false;
     scene_->begin();
     transitionTicks_ = 0;
   } else if (outgoing_) {

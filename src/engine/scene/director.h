@@ -32,7 +32,8 @@ class Director {
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
 
-  /// While the whole game is paused no timer or action runs; drawing and buttons go on.
+  /// While the whole game is paused no timer or action runs; drawing and buttons go on. A pause is the running
+  /// scene's: the next begins unpaused.
   void setPaused(bool paused) { paused_ = paused; }
   bool isPaused() const { return paused_; }
 

@@ -49,12 +49,17 @@ class InputListener {
   /// The reading in g, every tick while tilt is enabled, changed or not.
   virtual void onTilt(Vec2 /*reading*/) {}
 
+  /// Says that it reads swipes from its touches, so that a platform with keys for them may swipe by key as well.
+  void setTakesSwipes(bool takes) { takesSwipes_ = takes; }
+  bool takesSwipes() const { return takesSwipes_; }
+
  private:
   friend class InputRouter;
   friend class Node;
 
   TouchMode mode_ = TouchMode::Off;
   bool tiltEnabled_ = false;
+  bool takesSwipes_ = false;
   std::vector<int> fingers_;  ///< Those it has claimed and that are still down.
 };
 

@@ -54,6 +54,18 @@ void InputRouter::tilt(const Director& director, Vec2 reading) {
   }
 }
 
+bool InputRouter::takesSwipes(const Director& director) {
+  if (!director.scene() || director.isChanging()) return false;
+  targets_.clear();
+  collect(*director.scene());
+  const auto isLive = [](const Target& target) { return target.node->isRunning(); };
+  const auto swipes = [&](const Target& target) {
+    return isLive(target) && target.listener->takesSwipes() && target.listener->touchMode() != TouchMode::Off;
+  };
+  const auto tilts = [&](const Target& target) { return isLive(target) && target.listener->tiltEnabled_; };
+  return std::ranges::any_of(targets_, swipes) && std::ranges::none_of(targets_, tilts);
+}
+
 void InputRouter::collect(Node& node) {
   const auto& children = node.children();
   auto child = children.rbegin();

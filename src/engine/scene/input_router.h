@@ -15,6 +15,8 @@ class InputRouter {
   /// Cancels every finger that is down.
   void cancelAll(Director& director);
   void tilt(const Director& director, Vec2 reading);
+  /// Some listener of the scene takes swipes with its touch on, and none takes tilt.
+  bool takesSwipes(const Director& director);
 
  private:
   struct Target {

@@ -93,8 +93,7 @@ void Mode46::timeOut() {
   unschedule(&Mode46::Timed);
   clock_->setVisible(false);
   timeBg_->setVisible(false);
-  const auto& band = add<ColorLayer>({.at = Vec2{0, 0.6f * kHeight}, .z = 3}, Rgba{50, 50, 50, 220}, Size{kWidth, 200});
-  addTimeOutLabel(*this, band.center(), headline(context(), 80), 6, 1.2s);
+  showTimeOut(*this);
   after(1.2s, &Mode46::Win);
 }
 

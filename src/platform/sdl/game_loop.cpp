@@ -30,7 +30,8 @@ GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener)
       accelerometer_(openAccelerometer()),
       input_(window.size(), {.touch = [this](TouchPhase phase, Finger finger) { touch(phase, finger); },
                              .tilt = [&engine](Vec2 tilt) { engine.setTilt(tilt); },
-                             .back = [&listener] { listener.onBackPressed(); }}) {}
+                             .back = [&listener] { listener.onBackPressed(); },
+                             .takesSwipes = [&engine] { return engine.takesSwipes(); }}) {}
 
 void GameLoop::run() {
   tick();

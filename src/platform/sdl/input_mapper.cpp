@@ -1,6 +1,7 @@
 #include "platform/sdl/input_mapper.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/sdl/viewport.h"
 
@@ -14,6 +15,16 @@ constexpr float kKeyTilt = 0.4f;
 constexpr float kKeyTiltStep = 0.1f;
 
 Vec2 point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+std::optional<Vec2> arrow(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT: return Vec2{-1, 0};
+    case SDLK_RIGHT: return Vec2{1, 0};
+    case SDLK_UP: return Vec2{0, 1};
+    case SDLK_DOWN: return Vec2{0, -1};
+    default: return std::nullopt;
+  }
+}
 
 float lean(float tilt, bool negative, bool positive) {
   const float target = (positive ? kKeyTilt : 0) - (negative ? kKeyTilt : 0);
@@ -68,8 +79,7 @@ void InputMapper::onFinger(const SDL_TouchFingerEvent& event) {
   const std::pair key{event.touchId, event.fingerId};
   const auto known = screenFingers_.find(key);
   if (known == screenFingers_.end()) {
-    int id = kMouseFinger + 1;
-    while (down_.contains(id)) ++id;
+    const int id = freeFinger();
     if (event.type == SDL_FINGERDOWN && begin(id, at)) screenFingers_[key] = id;
   } else if (event.type == SDL_FINGERUP) {
     end(known->second, at);
@@ -82,9 +92,25 @@ void InputMapper::onFinger(const SDL_TouchFingerEvent& event) {
 void InputMapper::onKey(const SDL_KeyboardEvent& event) {
   if (event.type == SDL_KEYUP) {
     heldKeys_.erase(event.keysym.sym);
-  } else if (heldKeys_.insert(event.keysym.sym).second && event.keysym.sym == SDLK_ESCAPE) {
-    outputs_.back();
+  } else if (heldKeys_.insert(event.keysym.sym).second) {
+    const std::optional<Vec2> direction = arrow(event.keysym.sym);
+    if (event.keysym.sym == SDLK_ESCAPE) outputs_.back();
+    if (direction && outputs_.takesSwipes && outputs_.takesSwipes()) swipe(*direction);
   }
+}
+
+void InputMapper::swipe(Vec2 direction) {
+  const int id = freeFinger();
+  const Vec2 end = kCenter + direction * kKeySwipe;
+  if (!begin(id, kCenter)) return;
+  move(id, end);
+  this->end(id, end);
+}
+
+int InputMapper::freeFinger() const {
+  int id = kMouseFinger + 1;
+  while (down_.contains(id)) ++id;
+  return id;
 }
 
 void InputMapper::onWindow(const SDL_WindowEvent& event) {

@@ -12,14 +12,19 @@
 namespace tessaly {
 
 /// Makes a phone of a desktop: the mouse and a touch screen are fingers, the arrow keys and an accelerometer are
-/// tilt, and Escape is the back key.
+/// tilt, and Escape is the back key. On a screen that takes swipes and no tilt, an arrow key is a swipe.
 class InputMapper {
  public:
   struct Outputs {
     std::function<void(TouchPhase, Finger)> touch;
     std::function<void(Vec2)> tilt;
     std::function<void()> back;
+    /// Whether the screen takes swipes rather than tilt. Without it, the arrows always tilt.
+    std::function<bool()> takesSwipes;
   };
+
+  /// How far a swipe by key moves, in its last and only step.
+  static constexpr float kKeySwipe = 20;
 
   /// `window` is in the units of mouse events.
   InputMapper(Size window, Outputs outputs) : window_(window), outputs_(std::move(outputs)) {}
@@ -33,6 +38,9 @@ class InputMapper {
   void onFinger(const SDL_TouchFingerEvent& event);
   void onKey(const SDL_KeyboardEvent& event);
   void onWindow(const SDL_WindowEvent& event);
+  /// A finger that comes down in the middle of the window and moves one step the arrow's way.
+  void swipe(Vec2 direction);
+  int freeFinger() const;
 
   /// A press on the bars is no touch.
   bool begin(int id, Vec2 at);

@@ -20,6 +20,7 @@ ModeFrame::ModeFrame(Context& context)
 void ModeFrame::Wbody() {
   traits_ = traits();
   dress_ = dress();
+  setTakesSwipes(traits_.takesSwipes);
   if (!traits_.playCounter.empty()) countPlay(settings(), traits_.playCounter);
   if (dress_.hidesServices) {
     musicManage.setVisible(false);

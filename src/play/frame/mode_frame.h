@@ -37,6 +37,7 @@ struct ModeTraits {
   Exits exits;
   Rgb background = kWhite;
   TouchMode touch = TouchMode::OneByOne;
+  bool takesSwipes = false;  ///< Its touches are read as swipes, so a desktop's arrow keys swipe too.
   int panelDepth = 10;
   std::optional<int> newBestDepth;  ///< Where it is not just above the panel.
   int ratingDepth = 66;
@@ -115,6 +116,8 @@ class ModeFrame : public Layer, public PartHost {
   void titlePanel(ResultPanel& panel);
   /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them.
   ResultButtons& concludeGame(int sharedNumber);
+  /// Leaves as the panel's main button does.
+  void leaveForMenu() { tessaly::leaveForMenu(context(), traits_.exits, musicManage); }
 
   MusicManage& musicManage;
   ColorManage& colorManage;

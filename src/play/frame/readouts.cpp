@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/nodes/layer.h"
 #include "engine/scene/actions.h"
 
 namespace tessaly {
@@ -54,6 +55,12 @@ void TimeReadout::setTextColor(Rgb color) {
 void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks, Seconds duration) {
   parent.add<Label>({.at = at, .z = kReadoutDepth, .color = kRed}, parent.tr({"Time Out!!", "时间到!!"}), font)
       .run(blink(duration, blinks));
+}
+
+void showTimeOut(Node& screen) {
+  const auto& band =
+      screen.add<ColorLayer>({.at = Vec2{0, 0.6f * kHeight}, .z = 3}, Rgba{50, 50, 50, 220}, Size{kWidth, 200});
+  addTimeOutLabel(screen, band.center(), headline(screen.context(), 80), 6, 1.2s);
 }
 
 }  // namespace tessaly

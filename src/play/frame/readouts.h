@@ -72,5 +72,7 @@ class TimeReadout final : public Node {
 
 /// Blinks "Time Out!!" in red.
 void addTimeOutLabel(Node& parent, Vec2 at, Font font, int blinks = 5, Seconds duration = 1.5s);
+/// "Time Out!!" on a dark band across the upper screen, blinking for 1.2 s.
+void showTimeOut(Node& screen);
 
 }  // namespace tessaly

@@ -57,12 +57,14 @@ void ResultButtons::shareScore() {
   isChinese() ? bridge.shareWeChat(sharedNumber_) : bridge.shareDefault(sharedNumber_);
 }
 
-void ResultButtons::buttonMain_callback() {
-  BridgeAd(context()).hideBanner();
-  music_.buttonSound();
-  if (exits_.returnPage) settings().set(kMenuPageKey, static_cast<int>(*exits_.returnPage));
-  go(context(), exits_.home);
+void leaveForMenu(Context& context, const Exits& exits, MusicManage& music) {
+  BridgeAd(context).hideBanner();
+  music.buttonSound();
+  if (exits.returnPage) context.settings.set(kMenuPageKey, static_cast<int>(*exits.returnPage));
+  go(context, exits.home);
 }
+
+void ResultButtons::buttonMain_callback() { leaveForMenu(context(), exits_, music_); }
 
 void ResultButtons::buttonRate_callback() {
   music_.buttonSound();

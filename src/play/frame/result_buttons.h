@@ -24,6 +24,9 @@ struct Exits {
   bool shareAlsoRates = false;
 };
 
+/// What the main button does, also where a game is left before its end.
+void leaveForMenu(Context& context, const Exits& exits, MusicManage& music);
+
 /// What the five buttons of a result do, for however many panels carry them.
 class ResultButtons final : public Node {
  public:
