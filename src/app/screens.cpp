@@ -68,6 +68,7 @@
 #include "modes/physics/tower.h"
 #include "modes/puzzle2048/puzzle2048.h"
 #include "modes/puzzle2048/timed2048.h"
+#include "modes/puzzles/rotate.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
@@ -182,6 +183,9 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
     {ScreenId::Spikes, "Mode54", scene<Mode54>},
     {ScreenId::Radical, "Mode55", scene<Mode55>},
+
+    // Puzzles
+    {ScreenId::Rotate, "Mode63", scene<Mode63>},
 
     // Numbers
     {ScreenId::Classic2048, "Mode49", scene<Mode49>},

@@ -6,6 +6,7 @@
 #include "bots/jumping_bots.h"
 #include "bots/number_bot.h"
 #include "bots/physics_bots.h"
+#include "bots/puzzle_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
@@ -99,6 +100,9 @@ const std::vector<Playable>& roster() {
       {SweepMirror, makeSweepMirrorBot},
       {Spikes, makeSpikesBot},
       {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+
+      // Puzzles
+      {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},
 
       // Numbers
       {Classic2048, make<NumberBot>},

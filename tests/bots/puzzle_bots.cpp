@@ -1,0 +1,69 @@
+#include "bots/puzzle_bots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+/// Taps now and then, as a hand would.
+class PacedBot : public Bot {
+ public:
+  PacedBot(Game& toPlay, int pace) : Bot(toPlay), pace_(pace) {}
+
+ protected:
+  bool isTimeToTap() { return ticks_++ % pace_ == 0; }
+
+ private:
+  int pace_;
+  int ticks_ = 0;
+};
+
+class RotateBot final : public PacedBot {
+ public:
+  explicit RotateBot(Game& toPlay) : PacedBot(toPlay, 8) {}
+
+  void play() override {
+    if (!isTimeToTap()) return;
+    if (const std::optional<Vec2> odd = oddBall()) game.tap(*odd);
+  }
+  void blunder() override {
+    if (isTimeToTap()) game.tap({20, 20});
+  }
+
+ private:
+  /// The rings are the groups of balls that share a parent; the outer one is the widest of those not fading away.
+  std::optional<Vec2> oddBall() const {
+    std::map<int, std::vector<NodeView>> rings;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.picture == "ball63.png") rings[view.parent].push_back(view);
+    }
+    const std::vector<NodeView>* outer = nullptr;
+    float widest = 0;
+    for (const auto& [parent, balls] : rings) {
+      if (balls.size() < 5 || std::ranges::any_of(balls, [](const NodeView& ball) { return ball.opacity < 255; }))
+        continue;
+      const float reach = distance(balls.front().box.center(), kCenter);
+      if (reach > widest) {
+        widest = reach;
+        outer = &balls;
+      }
+    }
+    if (!outer) return std::nullopt;
+    for (const NodeView& ball : *outer) {
+      if (std::ranges::count(*outer, ball.color, &NodeView::color) == 1) return ball.box.center();
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> makeRotateBot(Game& game) { return std::make_unique<RotateBot>(game); }
+
+}  // namespace tessaly
