@@ -68,6 +68,7 @@
 #include "modes/physics/tower.h"
 #include "modes/puzzle2048/puzzle2048.h"
 #include "modes/puzzle2048/timed2048.h"
+#include "modes/puzzles/eagle.h"
 #include "modes/puzzles/rotate.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
@@ -186,6 +187,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
 
     // Puzzles
     {ScreenId::Rotate, "Mode63", scene<Mode63>},
+    {ScreenId::Eagle, "Mode70", scene<Mode70>},
 
     // Numbers
     {ScreenId::Classic2048, "Mode49", scene<Mode49>},

@@ -11,6 +11,14 @@ namespace {
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+/// The one of `views` whose colour none of the others has.
+std::optional<Vec2> oddOneOut(const std::vector<NodeView>& views) {
+  for (const NodeView& view : views) {
+    if (std::ranges::count(views, view.color, &NodeView::color) == 1 && views.size() > 2) return view.box.center();
+  }
+  return std::nullopt;
+}
+
 /// Taps now and then, as a hand would.
 class PacedBot : public Bot {
  public:
@@ -54,15 +62,30 @@ class RotateBot final : public PacedBot {
         outer = &balls;
       }
     }
-    if (!outer) return std::nullopt;
-    for (const NodeView& ball : *outer) {
-      if (std::ranges::count(*outer, ball.color, &NodeView::color) == 1) return ball.box.center();
+    return outer ? oddOneOut(*outer) : std::nullopt;
+  }
+};
+
+class EagleBot final : public PacedBot {
+ public:
+  explicit EagleBot(Game& toPlay) : PacedBot(toPlay, 10) {}
+
+  void play() override {
+    if (!isTimeToTap()) return;
+    std::vector<NodeView> cells;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.showsPicture("fangkuai_yuan")) cells.push_back(view);
     }
-    return std::nullopt;
+    if (const std::optional<Vec2> odd = oddOneOut(cells)) game.tap(*odd);
+  }
+  void blunder() override {
+    if (isTimeToTap()) game.tap({20, 60});
   }
 };
 
 }  // namespace
+
+std::unique_ptr<Bot> makeEagleBot(Game& game) { return std::make_unique<EagleBot>(game); }
 
 std::unique_ptr<Bot> makeRotateBot(Game& game) { return std::make_unique<RotateBot>(game); }
 

@@ -8,5 +8,7 @@ namespace tessaly {
 
 /// Taps the ball of the outer ring whose colour none of its neighbours has.
 std::unique_ptr<Bot> makeRotateBot(Game& game);
+/// Taps the cell whose colour none of the others has; to lose, it only starts the clock and waits.
+std::unique_ptr<Bot> makeEagleBot(Game& game);
 
 }  // namespace tessaly

@@ -103,6 +103,7 @@ const std::vector<Playable>& roster() {
 
       // Puzzles
       {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},
+      {Eagle, makeEagleBot, {}, {0}, Menu, 70s},
 
       // Numbers
       {Classic2048, make<NumberBot>},

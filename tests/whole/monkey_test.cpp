@@ -73,7 +73,7 @@ class Monkey {
     const ScreenId screen = game_.screen().value();
     SCOPED_TRACE(Screens::find(screen)->className);
     if (const Playable* mode = findPlayable(screen)) {
-      ASSERT_TRUE(mode->makeBot(game_)->loseToPanel());
+      ASSERT_TRUE(mode->makeBot(game_)->loseToPanel(mode->longestLoss));
     }
     for (int taps = 0; taps < 5000 && !game_.context().director.isChanging() && game_.screen() == screen; ++taps) {
       game_.tick(3);

@@ -4,6 +4,7 @@
 #include "engine/scene/actions.h"
 #include "play/frame/result_panel.h"
 #include "services/bridge_ad.h"
+#include "services/stored_keys.h"
 
 namespace tessaly {
 
@@ -46,10 +47,13 @@ void ResultButtons::randomButton_callback() {
 }
 
 void ResultButtons::buttonShare_callback() {
-  music_.play(Effect::cameraSound);
+  if (!exits_.shareAlsoRates) music_.play(Effect::cameraSound);
   colors_.screenshot();
   after(0.3s, &ResultButtons::shareScore);
-  if (exits_.shareAlsoRates) BridgeAd(context()).rate();
+  if (!exits_.shareAlsoRates) return;
+  music_.buttonSound();
+  settings().set(versioned(settings(), key::kRated), true);
+  BridgeAd(context()).rate();
 }
 
 void ResultButtons::shareScore() {

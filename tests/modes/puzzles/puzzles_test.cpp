@@ -121,3 +121,94 @@ TEST(Rotate, ASubModeThatItDoesNotKnowPlaysAsEasy) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Eagle
+
+std::string clockText(const Game& game) {
+  for (const NodeView& view : game.onScreen()) {
+    if (view.text && view.box.center().y > kHeight - 100 && view.fontSize == 50) return *view.text;
+  }
+  return {};
+}
+
+int cellsOnScreen(const Game& game) {
+  return static_cast<int>(
+      std::ranges::count_if(game.onScreen(), [](const NodeView& view) { return view.showsPicture("fangkuai_yuan"); }));
+}
+
+TEST(Eagle, ABotGrowsTheBoardToNineByNineAndTheClockEndsItWithASharingThatRates) {
+  Game game({}, {.language = Language::Chinese});
+  game.open(Eagle);
+  EXPECT_EQ(cellsOnScreen(game), 4);
+  const std::unique_ptr<Bot> bot = findPlayable(Eagle)->makeBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return cellsOnScreen(game) == 25; }, 10s));
+  ASSERT_TRUE(bot->playUntil([&] { return cellsOnScreen(game) == 81; }, 20s));
+  bot->playFor(5s);
+  EXPECT_EQ(cellsOnScreen(game), 81);
+  ASSERT_TRUE(bot->loseToPanel(70s));
+  EXPECT_THAT(game.texts(), Contains("鹰眼模式"));
+
+  game.events();
+  game.press("button_share.png");
+  game.wait(0.3s);
+  const Events events = game.events();
+  EXPECT_THAT(events.sounds, Not(Contains("camera.wav")));
+  std::vector<std::string> calls;
+  int score = 0;
+  for (const HostCall& call : events.host) {
+    calls.push_back(call.method);
+    if (call.method == "sendMsgToTimeLine") score = call.arguments.at(0);
+  }
+  EXPECT_THAT(calls, IsSupersetOf({"rate", "sendMsgToTimeLine"}));
+  EXPECT_GE(score, 20);
+  EXPECT_EQ(game.stored<bool>("PingFen_TSY_v1_0"), true);
+  EXPECT_EQ(game.stored<int>("bestNumMode70_1"), score);
+  EXPECT_EQ(game.stored<int>("coins"), score / 2);
+  EXPECT_THAT((std::vector<Rgb>{{0, 198, 234}, {138, 123, 194}, {203, 178, 150}}), Contains(panelColor(game)));
+  EXPECT_EQ(returnPage(game), 3);
+}
+
+TEST(Eagle, TheClockCountsFromTheFirstTouchHoldsUnderTheDialogAndEndsInChineseEverywhere) {
+  Game game;
+  game.open(Eagle);
+  game.wait(3s);
+  EXPECT_EQ(clockText(game), " 60.000\"");
+  game.tap({20, 60});  // Beside the board: nothing but the clock starts.
+  EXPECT_EQ(cellsOnScreen(game), 4);
+  game.wait(1.5s);
+  EXPECT_THAT(clockText(game), testing::StartsWith(" 58.5"));
+
+  game.tap({kWidth / 2, 180});
+  EXPECT_TRUE(game.shows("Back to Main Page?"));
+  const std::string held = clockText(game);
+  game.wait(10s);
+  EXPECT_EQ(clockText(game), held);
+  game.tap({kWidth / 2, 180});  // The bar is off under its dialog: no second one.
+  game.press("NO");
+  EXPECT_FALSE(game.shows("Back to Main Page?"));
+  game.wait(58.4s);
+  EXPECT_FALSE(showsPanel(game));
+  game.wait(0.2s);
+  EXPECT_EQ(clockText(game), "时间到!!!");
+  game.tap({kWidth / 2, 180});  // Nor under the panel.
+  game.wait(1s);
+  EXPECT_TRUE(showsPanel(game));
+  EXPECT_FALSE(game.shows("Back to Main Page?"));
+}
+
+TEST(Eagle, YesLeavesForTheThirdPageWithoutAPanelOrARecord) {
+  Game game;
+  game.open(Eagle);
+  game.tap({kWidth / 2, 180});
+  game.press("YES");
+  game.wait(0.5s);
+  EXPECT_EQ(game.screen(), ScreenId::Menu);
+  EXPECT_EQ(-game.tree().at(1).position.x / kWidth, 3);
+  EXPECT_EQ(game.stored<int>("bestNumMode70_1"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tessaly
