@@ -69,6 +69,7 @@
 #include "modes/puzzle2048/puzzle2048.h"
 #include "modes/puzzle2048/timed2048.h"
 #include "modes/puzzles/eagle.h"
+#include "modes/puzzles/order.h"
 #include "modes/puzzles/rotate.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
@@ -188,6 +189,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     // Puzzles
     {ScreenId::Rotate, "Mode63", scene<Mode63>},
     {ScreenId::Eagle, "Mode70", scene<Mode70>},
+    {ScreenId::Order, "Mode68", scene<Mode68>},
 
     // Numbers
     {ScreenId::Classic2048, "Mode49", scene<Mode49>},

@@ -83,7 +83,53 @@ class EagleBot final : public PacedBot {
   }
 };
 
+class OrderBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    if (!watch()) return;
+    if (ticks_++ % 6 == 0) game.tap(seen_[tapped_++]);
+    if (tapped_ == seen_.size()) forget();
+  }
+  void blunder() override {
+    if (!watch()) return;
+    // Anywhere but the first tile.
+    const Vec2 first = seen_.front();
+    game.tap({first.x > kWidth / 2 ? first.x - kWidth / 2 : first.x + kWidth / 2, first.y});
+    forget();
+  }
+
+ private:
+  static constexpr int kDarkTicksAfterShowing = 12;
+
+  /// True once the tiles have been shown and have all gone dark.
+  bool watch() {
+    if (tapped_ > 0) return true;
+    std::optional<Vec2> lit;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.picture == "mode67.png" && view.size.width == 1 && view.color != kRed) lit = view.box.center();
+    }
+    if (lit && lit != lastLit_) seen_.push_back(*lit);
+    lastLit_ = lit;
+    darkTicks_ = lit ? 0 : darkTicks_ + 1;
+    return !seen_.empty() && darkTicks_ >= kDarkTicksAfterShowing;
+  }
+  void forget() {
+    seen_.clear();
+    tapped_ = 0;
+  }
+
+  std::vector<Vec2> seen_;
+  std::size_t tapped_ = 0;
+  std::optional<Vec2> lastLit_;
+  int darkTicks_ = 0;
+  int ticks_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeOrderBot(Game& game) { return std::make_unique<OrderBot>(game); }
 
 std::unique_ptr<Bot> makeEagleBot(Game& game) { return std::make_unique<EagleBot>(game); }
 

@@ -104,6 +104,7 @@ const std::vector<Playable>& roster() {
       // Puzzles
       {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},
       {Eagle, makeEagleBot, {}, {0}, Menu, 70s},
+      {Order, makeOrderBot},
 
       // Numbers
       {Classic2048, make<NumberBot>},

@@ -73,6 +73,7 @@ const std::vector<Course> kCourses{
     {"Mode63", Rotate, 3, 10, 1, 3, "rotate_hard", {"HARD"}, kPurple},
     {"Mode63", Rotate, 4, 10, 1, 3, "rotate_veryhard", {"VERYHARD"}, kPurple},
     {"Mode63", Rotate, 5, 10, 1, 3, "rotate_inferno", {"INFERNO"}, kPurple},
+    {"Mode68", Order, 1, 14, 1, 3, "", {"Order Mode"}, {203, 178, 150}},
 };
 INSTANTIATE_TEST_SUITE_P(, Puzzles, testing::ValuesIn(kCourses));
 
@@ -208,6 +209,104 @@ TEST(Eagle, YesLeavesForTheThirdPageWithoutAPanelOrARecord) {
   EXPECT_EQ(game.screen(), ScreenId::Menu);
   EXPECT_EQ(-game.tree().at(1).position.x / kWidth, 3);
   EXPECT_EQ(game.stored<int>("bestNumMode70_1"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Order
+
+/// The tiles of the grid, from the bottom left, row by row.
+std::vector<Rect> orderTiles(const Game& game) {
+  std::vector<Rect> tiles;
+  for (const NodeView& view : game.tree()) {
+    if (view.picture == "mode67.png") tiles.push_back(view.box);
+  }
+  return tiles;
+}
+
+/// Watches the first chapter being shown and gives the tiles in their order.
+std::vector<int> watchShowing(Game& game) {
+  std::vector<int> shown;
+  std::optional<int> last;
+  for (int tick = 0; tick < ticksIn(3.6s); ++tick) {
+    game.tick();
+    std::optional<int> lit;
+    int index = 0;
+    for (const NodeView& view : game.tree()) {
+      if (view.picture != "mode67.png") continue;
+      if (view.opacity == 255) lit = index;
+      ++index;
+    }
+    if (lit && lit != last) shown.push_back(*lit);
+    last = lit;
+  }
+  return shown;
+}
+
+int sharePanels(const Game& game) {
+  return static_cast<int>(
+      std::ranges::count_if(game.tree(), [](const NodeView& view) { return view.picture == "button_share.png"; }));
+}
+
+TEST(Order, TheTapsReplayTheNotesOfTheShowingAndOnlyTheExpectedTileOnALineIsTaken) {
+  Game game;
+  game.open(Order);
+  game.wait(1.9s);
+  game.events();
+  const std::vector<int> shown = watchShowing(game);
+  ASSERT_EQ(shown.size(), 3u);
+  const std::vector<std::string> notes = game.events().sounds;
+  ASSERT_EQ(notes.size(), 3u);
+
+  const std::vector<Rect> tiles = orderTiles(game);
+  for (const int tile : shown) {
+    // On a corner that four tiles share wherever the tile has one inside the grid.
+    const Rect& box = tiles[static_cast<std::size_t>(tile)];
+    game.tap({box.left() > 0 ? box.left() : box.right(), box.bottom() > 0 ? box.bottom() : box.top()});
+    game.tick();
+  }
+  EXPECT_EQ(game.events().sounds, notes);
+  EXPECT_EQ(scoreAtTop(game), 3);
+  EXPECT_TRUE(game.shows("GREAT!!"));
+}
+
+TEST(Order, AWrongTapOnACornerEndsTheGameOnceAndShowsTheExpectedTile) {
+  Game game;
+  game.open(Order);
+  game.wait(1.9s);
+  const std::vector<int> shown = watchShowing(game);
+  const std::vector<Rect> tiles = orderTiles(game);
+  // The middle of the grid, where the expected tile has no corner.
+  const Rect& first = tiles[static_cast<std::size_t>(shown.front())];
+  const bool isNearMiddle =
+      std::abs(first.center().x - kWidth / 2) < kWidth / 3 && std::abs(first.center().y - kHeight / 2) < kHeight / 3;
+  const Vec2 corner = isNearMiddle ? Vec2{kWidth / 4, kHeight / 4} : kCenter;
+  game.tap(corner);
+  EXPECT_THAT(game.events().sounds, Contains("error_piano.mp3"));
+  game.wait(0.6s);
+  EXPECT_THAT(game.onScreen(), Contains(testing::Field(&NodeView::box, first)));
+  game.wait(1.5s);
+  EXPECT_EQ(sharePanels(game), 1);
+  EXPECT_EQ(game.stored<int>("coins").value_or(0), 0);
+}
+
+TEST(Order, ChaptersGrowEveryThirdOneAndCreditTheGrownLength) {
+  Game game;
+  game.open(Order);
+  const std::unique_ptr<Bot> bot = findPlayable(Order)->makeBot(game);
+  std::vector<int> scores;
+  bot->playUntil(
+      [&] {
+        const int score = scoreAtTop(game);
+        if (scores.empty() || scores.back() != score) scores.push_back(score);
+        return score >= 39;
+      },
+      60s);
+  EXPECT_EQ(scores, (std::vector<int>{0, 3, 6, 10, 14, 18, 23, 28, 33, 39}));
 }
 
 }  // namespace
