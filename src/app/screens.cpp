@@ -58,6 +58,9 @@
 #include "modes/ncolumnrules/mask.h"
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
+#include "modes/physics/crossy.h"
+#include "modes/physics/dodge.h"
+#include "modes/physics/doodle.h"
 #include "modes/physics/force.h"
 #include "modes/physics/radical.h"
 #include "modes/physics/running.h"
@@ -71,6 +74,11 @@
 #include "modes/puzzles/eagle.h"
 #include "modes/puzzles/order.h"
 #include "modes/puzzles/rotate.h"
+#include "modes/shooting/bomb.h"
+#include "modes/shooting/free.h"
+#include "modes/shooting/marksman.h"
+#include "modes/shooting/moving.h"
+#include "modes/shooting/repeater.h"
 #include "modes/twists/heart_beat.h"
 #include "modes/twists/surprise.h"
 #include "modes/twists/triple.h"
@@ -162,6 +170,17 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Swap, "Mode53", scene<Mode53>},
     {ScreenId::BigJump, "Mode37", scene<Mode37>},
 
+    // Numbers
+    {ScreenId::Classic2048, "Mode49", scene<Mode49>},
+    {ScreenId::Timed2048, "Mode49b", scene<Mode49b>},
+
+    // Shooting
+    {ScreenId::FireBomb, "Mode25", scene<Mode25>},
+    {ScreenId::FireMarksman, "Mode25b", scene<Mode25b>},
+    {ScreenId::FireFree, "Mode25c", scene<Mode25c>},
+    {ScreenId::FireRepeater, "Mode25d", scene<Mode25d>},
+    {ScreenId::FireMoving, "Mode25e", scene<Mode25e>},
+
     // Stream variants
     {ScreenId::TurningNormal, "Mode24", scene<Mode24>},
     {ScreenId::TurningFaster, "Mode24b", scene<Mode24b>},
@@ -185,15 +204,15 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::SweepMirror, "Mode27b", scene<Mode27b>},
     {ScreenId::Spikes, "Mode54", scene<Mode54>},
     {ScreenId::Radical, "Mode55", scene<Mode55>},
+    {ScreenId::Crossy, "Mode50", scene<Mode50>},
+    {ScreenId::Doodle, "Mode36", scene<Mode36>},
+    {ScreenId::Dodge, "Mode60", scene<Mode60>},
 
     // Puzzles
     {ScreenId::Rotate, "Mode63", scene<Mode63>},
     {ScreenId::Eagle, "Mode70", scene<Mode70>},
     {ScreenId::Order, "Mode68", scene<Mode68>},
 
-    // Numbers
-    {ScreenId::Classic2048, "Mode49", scene<Mode49>},
-    {ScreenId::Timed2048, "Mode49b", scene<Mode49b>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bots/climb_bots.h"
+#include "bots/fire_bot.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
 #include "bots/number_bot.h"
@@ -77,6 +79,17 @@ const std::vector<Playable>& roster() {
       {Swap, make<SwapBot>},
       {BigJump, make<BigJumpBot>, "modeNumBigJump", {1, 2, 3}},
 
+      // Numbers
+      {Classic2048, make<NumberBot>},
+      {Timed2048, make<NumberBot>},
+
+      // Shooting
+      {FireBomb, make<FireBot>},
+      {FireMarksman, make<FireBot>},
+      {FireFree, make<FireBot>},
+      {FireRepeater, make<FireBot>},
+      {FireMoving, make<FireBot>},
+
       // Stream variants
       {TurningNormal, make<StreamBot>},
       {TurningFaster, make<StreamBot>},
@@ -100,15 +113,15 @@ const std::vector<Playable>& roster() {
       {SweepMirror, makeSweepMirrorBot},
       {Spikes, makeSpikesBot},
       {Radical, makeRadicalBot, "modeNumRadical", {1, 2}},
+      {Crossy, makeCrossyBot},
+      {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
+      {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
 
       // Puzzles
       {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},
       {Eagle, makeEagleBot, {}, {0}, Menu, 70s},
       {Order, makeOrderBot},
 
-      // Numbers
-      {Classic2048, make<NumberBot>},
-      {Timed2048, make<NumberBot>},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

@@ -46,7 +46,7 @@ std::variant<Options, int> readOptions(std::span<const char* const> arguments, c
   bool verbose = false;
 
   CLI::App command("Tessaly: tap the tiles, play the tune.", "tessaly");
-  command.footer("The mouse is your finger. The arrow keys tilt.");
+  command.footer("The mouse is your finger. The arrow keys tilt, or swipe in a game of swipes.");
   command.set_version_flag("--version", "Tessaly " TESSALY_VERSION);
   command.add_option("--lang", language, "The language, if not the locale's")->check(CLI::IsMember({"en", "zh"}));
   command.add_option("--data-dir", dataFolder, "Where progress is kept, if not in " + dataFolder)

@@ -16,7 +16,7 @@ void SmallBall::look(bool toTheRight) {
   ballEye_->setPosition(size().at({toTheRight ? 0.75f : 0.25f, 0.6f}));
 }
 
-Node& SmallBall::addWing() {
+Node& SmallBall::addWing(Seconds frameTime) {
   const auto frame = [this](int index) {
     return PictureName{fmt::format("wing_{}_{}.png", kind_, index), kSmallBallSheet};
   };
@@ -24,7 +24,7 @@ Node& SmallBall::addWing() {
   wing.setPosition({width() / 2, height() + wing.height()});
   std::vector<ActionPtr> beat;
   for (int index = 0; index < 4; ++index) {
-    beat.push_back(sequence(call([&wing, name = frame(index)] { wing.setPicture(name); }), delay(0.05s)));
+    beat.push_back(sequence(call([&wing, name = frame(index)] { wing.setPicture(name); }), delay(frameTime)));
   }
   wing.run(forever(sequence(std::move(beat))));
   return wing;

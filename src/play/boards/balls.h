@@ -21,8 +21,8 @@ class SmallBall : public VelocitySprite {
 
   /// Gives it an eye, if it has none yet, and puts that on one side.
   void look(bool toTheRight);
-  /// Gives it a wing, beating until its actions are stopped.
-  Node& addWing();
+  /// Gives it a wing, beating a frame each `frameTime` until its actions are stopped.
+  Node& addWing(Seconds frameTime = 0.05s);
   int ballKind() const { return kind_; }
 
  private:

@@ -58,13 +58,16 @@ void StreamBoard::CreateTiles() {
   }
   while (rowsMade_ < startingRows()) {
     ++rowsMade_;
-    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_) * pitch());
+    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_ + rules_.lift) * pitch());
     if (rowsMade_ > 1) continue;
-    startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(), {.size = rules_.startFontSize});
+    startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(),
+                                 {.text = rules_.startText, .size = rules_.startFontSize});
     startLabel_->setRotation(-rules_.rotation);
   }
   const Size bar = runsDown ? Size{kWidth, cell_.height} : Size{cell_.width, kHeight};
-  look_.startBar(addBlock({.z = 1, .tag = rules_.tappedTag}, kStartBarYellow, bar));
+  const float lift = static_cast<float>(rules_.lift) * pitch();
+  look_.startBar(addBlock({.at = runsDown ? Vec2{0, lift} : Vec2{lift, 0}, .z = 1, .tag = rules_.tappedTag},
+                          kStartBarYellow, bar));
 }
 
 int StreamBoard::drawColumn() const {

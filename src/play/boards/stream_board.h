@@ -50,6 +50,9 @@ class StreamBoard final : public Layer, public TileField {
     SpeedLaw speed;
     Vec2 hitTolerance{100, 100};  ///< How far outside a tile a touch still counts, across the stream and along it.
     float startFontSize = 50;
+    Text startText{"Start", "开始"};
+    /// Empty rows before the start bar, where something other than tiles stands.
+    int lift = 0;
     int gridDepth = kGridDepth;
     int tappedTag = static_cast<int>(TileState::Tapped);
     float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.

@@ -56,12 +56,15 @@ StreamMode::Reach StreamMode::tap(ColorLayer& tile) {
   board_->markTapped(tile);
   for (Part* part : laidOver()) part->onTapped(tile);
   Moved(tile);
-  if (!hasStarted()) {
-    everyTick(&StreamMode::AutoMoved);
-    board_->removeStartLabel();
-    startRun();
-  }
+  startStream();
   return Reach::Stop;
+}
+
+void StreamMode::startStream() {
+  if (hasStarted()) return;
+  everyTick(&StreamMode::AutoMoved);
+  board_->removeStartLabel();
+  startRun();
 }
 
 void StreamMode::Moved(ColorLayer& /*tile*/) {

@@ -55,6 +55,8 @@ class StreamMode : public ModeFrame {
   /// The result panel, for either ending.
   virtual void Win() = 0;
 
+  /// Sets the stream going and starts the run, once.
+  void startStream();
   /// Counts a correct tap; the first starts the run and sets the stream going.
   Reach tap(ColorLayer& tile);
   Fate miss(ColorLayer& tile);

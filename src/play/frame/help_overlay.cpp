@@ -22,15 +22,18 @@ bool takeShowing(Settings& settings, const Help& help) {
 
 HelpOverlay::HelpOverlay(Context& context, const Help& help)
     : ColorLayer(context, {60, 60, 60, 230}, {kWidth, help.height}) {
-  setY(0.75f * kHeight - help.height / 2);
+  setY(help.middle - help.height / 2);
+  if (!help.plate) setOpacity(0);
   setVisible(takeShowing(settings(), help));
 
   const auto addLine = [&](std::size_t line, std::string_view text, const Localized<float>& fontSize, Rgb color) {
-    add<Label>({.at = size().center() + Vec2{0, help.lines[line]}, .z = 1, .color = color}, text, arial(tr(fontSize)))
+    const float points = tr(fontSize);
+    add<Label>({.at = size().center() + Vec2{0, help.lines[line]}, .z = 1, .color = color}, text,
+               help.bold ? headline(context, points) : arial(points))
         .shrinkToFit(kWidth - 8);
   };
-  addLine(0, tr(help.title), help.titleSize, kRed);
-  addLine(1, tr(help.hint), help.hintSize, kGreen);
+  addLine(0, tr(help.title), help.titleSize, help.titleInk);
+  addLine(1, tr(help.hint), help.hintSize, help.hintInk);
   if (help.secondHint) {
     addLine(2, tr(*help.secondHint), help.secondHintSize.value_or(help.hintSize), help.secondHintColor);
   }

@@ -33,7 +33,12 @@ struct Help {
   Rgb secondHintColor = kGreen;
 
   float height = 200;
+  float middle = 0.75f * kHeight;
   std::array<float, 3> lines{40, -40};  ///< Of the title and the hints, above the middle.
+  bool plate = true;                    ///< Without one, the words stand on the game.
+  bool bold = false;                    ///< In the bold face of the player's language.
+  Rgb titleInk = kRed;
+  Rgb hintInk = kGreen;
   /// At the start of the run it goes at once, or fades over this long.
   Seconds fadeOut = 0s;
 };

@@ -72,7 +72,7 @@ bool ModeFrame::endRun() {
 }
 
 ResultPanel& ModeFrame::showResult(const Result& result) {
-  hideHelp();
+  if (helpOverlay_) helpOverlay_->setVisible(false);
   for (Part* part : parts_) part->beforePanel();
   ResultPanel& panel = openPanel(result.color, {.z = traits_.panelDepth});
   if (dress_.panelPicture) dress_.panelPicture(panel, result.ending);

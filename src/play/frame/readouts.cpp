@@ -11,13 +11,13 @@ Sprite& addPlate(Node& parent, Vec2 at, std::string_view picture) {
   return parent.add<Sprite>({.at = at, .z = kReadoutDepth - 1, .opacity = 180}, picture);
 }
 
-Label& addScoreLabel(Node& parent, int depth, Vec2 at, Rgb color) {
-  return parent.add<Label>({.at = at, .z = depth, .color = color}, "0", arialBold(50));
+Label& addScoreLabel(Node& parent, int depth, Vec2 at, Rgb color, float size) {
+  return parent.add<Label>({.at = at, .z = depth, .color = color}, "0", arialBold(size));
 }
 
 ScorePlate::ScorePlate(Context& context, const Look& look)
     : Node(context),
-      scoreLabel_(addScoreLabel(*this, kReadoutDepth, look.at, look.color)),
+      scoreLabel_(addScoreLabel(*this, kReadoutDepth, look.at, look.color, look.size)),
       plate_(addPlate(*this, look.at, look.plate)) {}
 
 TimeReadout::TimeReadout(Context& context, const Look& look, float seconds)

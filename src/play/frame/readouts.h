@@ -18,7 +18,7 @@ inline constexpr int kReadoutDepth = 8;
 Sprite& addPlate(Node& parent, Vec2 at = kReadoutPlace, std::string_view picture = "numBg.png");
 
 /// A score of 0 without its plate, for a game whose pieces pass between the two.
-Label& addScoreLabel(Node& parent, int depth, Vec2 at = kReadoutPlace, Rgb color = kRed);
+Label& addScoreLabel(Node& parent, int depth, Vec2 at = kReadoutPlace, Rgb color = kRed, float size = 50);
 
 /// A number on a plate. Add it at `kReadoutDepth`.
 class ScorePlate final : public Node {
@@ -27,6 +27,7 @@ class ScorePlate final : public Node {
     Vec2 at = kReadoutPlace;
     Rgb color = kRed;
     std::string_view plate = "numBg.png";
+    float size = 50;
   };
 
   explicit ScorePlate(Context& context) : ScorePlate(context, Look{}) {}

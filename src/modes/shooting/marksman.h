@@ -1,0 +1,26 @@
+#pragma once
+
+#include "play/families/fire_mode.h"
+
+namespace tessaly {
+
+/// Fire, marksman: a hundred bullets. A shot that flies spends one, and the run ends at the tick after the last has
+/// flown, or at a missed tile.
+class Mode25b : public FireMode {
+ public:
+  using FireMode::FireMode;
+
+ private:
+  ModeTraits traits() const override;
+  Rules fireRules() const override { return {.speed = {8, 0.005f, 34}, .finger = "helpFinger3.png"}; }
+  void CreateTiles() override;
+  void onRunStarted() override;
+  void onFired(const Cannon::Shot& shot) override;
+
+  void updateBulletNums();
+
+  int ammo_ = 100;
+  ScorePlate* ammoPlate_ = nullptr;
+};
+
+}  // namespace tessaly
