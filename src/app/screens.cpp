@@ -58,6 +58,7 @@
 #include "modes/ncolumnrules/mask.h"
 #include "modes/ncolumnrules/moving.h"
 #include "modes/ncolumnrules/sandy.h"
+#include "modes/ncolumnrules/survival.h"
 #include "modes/physics/crossy.h"
 #include "modes/physics/dodge.h"
 #include "modes/physics/doodle.h"
@@ -152,6 +153,7 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Moving, "Mode42", scene<Mode42>},
     {ScreenId::Mask, "Mode74", scene<Mode74>},
     {ScreenId::Sandy, "Mode59", scene<Mode59>},
+    {ScreenId::Survival, "Mode58", scene<Mode58>},
     {ScreenId::Half, "Mode47", scene<Mode47>},
 
     // Flying and jumping

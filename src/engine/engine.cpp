@@ -10,9 +10,10 @@ Engine::Engine(const Platform& platform, const SceneSource& scenes)
       settings_(platform.store),
       assets_(platform.assetFolder, platform.graphics, platform.audio, platform.log),
       random_(platform.seed),
-      context_{settings_,    assets_,           director_,           random_,           platform.clock, platform.host,
-               platform.log, platform.language, platform.dataFolder, platform.graphics, animator_,      scheduler_,
-               graveyard_},
+      twister_(static_cast<std::uint32_t>(platform.seed ^ (platform.seed >> 32))),
+      context_{settings_,         assets_,       director_,    random_,           twister_,
+               platform.clock,    platform.host, platform.log, platform.language, platform.dataFolder,
+               platform.graphics, animator_,     scheduler_,   graveyard_},
       director_(context_, scenes) {
   director_.onMessage = [this](std::string_view title, std::string_view text) {
     director_.overlay().add<MessageBox>({}, title, text);
@@ -49,7 +50,7 @@ void Engine::setInBackground(bool inBackground) {
   inBackground_ = inBackground;
   // The end of a finger would go unheard, and leave its button or list held for good.
   if (inBackground) input_.cancelAll(director_);
-  audio_.setPaused(inBackground);
+  audio_.setInBackground(inBackground);
   // No tick will do it, and a program in the background may never be woken again.
   settings_.commit();
 }

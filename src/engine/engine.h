@@ -30,7 +30,7 @@ struct Platform {
   Language language = Language::English;
   std::string assetFolder;
   std::string dataFolder;
-  std::uint64_t seed = 1;
+  std::uint64_t seed = 1;  ///< Of both random generators.
 };
 
 /// One running game. The platform feeds it touches, calls `tick` sixty times a second and `draw` when it likes.
@@ -52,6 +52,9 @@ class Engine {
   void tick();
   void draw(Canvas& canvas);
 
+  /// The game has asked to end: the platform stops calling it and lets the program go.
+  bool isQuitting() const { return director_.isQuitting(); }
+
   /// In the background ticks do nothing and sound is paused.
   void setInBackground(bool inBackground);
   bool inBackground() const { return inBackground_; }
@@ -65,6 +68,7 @@ class Engine {
   Settings settings_;
   Assets assets_;
   Random random_;
+  Twister twister_;
   Animator animator_;
   Scheduler scheduler_;
   Graveyard graveyard_;

@@ -62,6 +62,7 @@ const std::vector<Playable>& roster() {
       {Mask, make<RuleBot>, "modeNumMode74", {4}},
       {Sandy, make<RuleBot>, "modeNumSandy", {4}},
       {Half, make<RuleBot>, "modeNumHalf", {1, 2, 3, 4}},
+      {Survival, make<RuleBot>, "modeNumSurvival", {1, 2, 3}},
 
       // Flying and jumping
       {FlappyNormal, makePillarBot},

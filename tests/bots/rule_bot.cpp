@@ -63,13 +63,15 @@ void RuleBot::play() {
   for (const Tile& tile : look.tiles) {
     const NodeView& view = *tile.view;
     const Vec2 middle = view.box.center();
-    if (tile.wears("coin") && middle.y > 100 && middle.y < 900 && !coin) coin = middle;
+    // High on the tile, where the tapped one below cannot take the touch even with a wide tolerance.
+    const Vec2 aim{middle.x, view.box.bottom() + 0.8f * view.box.size.height};
+    if (tile.wears("coin") && middle.y > 100 && middle.y < 900 && !coin) coin = aim;
     const bool isUntapped = tile.wears("tileSkin") || (view.opacity == 255 && view.color != kErrorRed);
     if (!isUntapped || tile.wears("sp") || tile.wears("surprise") || tile.isCovered() || next) continue;
-    if (middle.y > 0 && middle.y < 0.55f * kHeight) next = middle;
+    if (middle.y > 0 && middle.y < 0.55f * kHeight) next = aim;
   }
   // A coin while no tile is close to leaving.
-  if (coin && (!next || next->y > 350)) return game.tap(touchFor(look, *coin));
+  if (coin && (!next || next->y > 400)) return game.tap(touchFor(look, *coin));
   if (next) game.tap(touchFor(look, *next));
 }
 

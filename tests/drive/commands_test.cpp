@@ -4,6 +4,8 @@
 #include <rapidjson/document.h>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/polygon.h"
+#include "engine/nodes/sprite.h"
 #include "engine/scene/director.h"
 #include "platform/headless/scratch_folder.h"
 
@@ -17,7 +19,8 @@ TEST(Driver, TheLogoHandsOverToTheMenuAfterAFifthOfASecond) {
   Game game({{"GAME_EXTENSION_NUMBER", 1}});
   EXPECT_EQ(runCommand(game, "launch"), "{}");
   EXPECT_EQ(runCommand(game, "get GAME_EXTENSION_NUMBER"), R"({"value":0})");
-  EXPECT_EQ(runCommand(game, "events"), R"({"sounds":[],"host":[["hideAds"]],"messages":[],"missing":[]})");
+  EXPECT_EQ(runCommand(game, "events"),
+            R"({"sounds":[],"soundChanges":[],"host":[["hideAds"]],"messages":[],"missing":[],"quit":false})");
   runCommand(game, "tick 11");
   EXPECT_THAT(runCommand(game, "tree"), HasSubstr(R"("picture":"logoip5.png")"));
   runCommand(game, "tick 1");
@@ -34,6 +37,18 @@ TEST(Driver, ValuesKeepTheirTypesInTheDataFolder) {
   Game game({}, {.dataFolder = folder.path()});
   for (const std::string& value : values) EXPECT_EQ(runCommand(game, "get key" + value), R"({"value":)" + value + "}");
   EXPECT_EQ(runCommand(game, "get other"), R"({"value":null})");
+}
+
+TEST(Driver, TheTreeShowsThePolygonsCornersAndThePartOfAPictureThatIsShown) {
+  Game game;
+  game.open(ScreenId::Logo);
+  Scene& scene = *game.context().director.scene();
+  scene.add<Polygon>({.at = Vec2{10, 20}, .name = "panel"}, std::vector<Vec2>{{0, 0}, {100, 0}, {0, 50}}, Rgba{kRed});
+  scene.add<Sprite>({}, "numBgCandle2.png").showPart({{20, 0}, {30, 44}});
+  const std::string tree = runCommand(game, "tree");
+  EXPECT_THAT(tree, HasSubstr(R"("kind":"polygon")"));
+  EXPECT_THAT(tree, HasSubstr(R"("corners":[[10.0,20.0],[110.0,20.0],[10.0,70.0]],"name":"panel")"));
+  EXPECT_THAT(tree, HasSubstr(R"("picture":"numBgCandle2.png","part":[20.0,0.0,30.0,44.0])"));
 }
 
 TEST(Driver, ADataFolderHasOnePlayerAndNoFolderNeedsNoLock) {

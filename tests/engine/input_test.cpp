@@ -1,6 +1,7 @@
 #include "engine/nodes/button.h"
 #include "engine/nodes/list_view.h"
 #include "engine/nodes/message_box.h"
+#include "engine/scene/actions.h"
 #include "engine/scene/input_router.h"
 #include "services/navigation.h"
 #include "support/stage.h"
@@ -103,6 +104,36 @@ TEST_F(Input, NothingIsDeliveredDuringAChangeAndASceneIsLeftOnce) {
   game.tap(kCenter);
   EXPECT_EQ(pad.ended, 1);
   EXPECT_EQ(game.screen(), ScreenId::Menu);
+}
+
+TEST_F(Input, WhileTheGameIsPausedButtonsWorkAndNothingElseMoves) {
+  auto& box = scene().add<Node>({});
+  box.run(moveBy(1s, {60, 0}));
+  int timers = 0;
+  box.after(0.1s, [&] { ++timers; });
+  Director& director = game.context().director;
+  scene().add<Button>({.at = kCenter}, "coin.png", [&] { director.setPaused(false); });
+  director.setPaused(true);
+  game.wait(1s);
+  EXPECT_EQ(box.x(), 0);
+  EXPECT_EQ(timers, 0);
+  game.tap(kCenter);
+  game.wait(0.5s);
+  EXPECT_EQ(box.x(), 30);
+  EXPECT_EQ(timers, 1);
+
+  // A screen left while paused does not freeze the next.
+  director.setPaused(true);
+  director.replace(ScreenId::Logo);
+  game.tick();
+  EXPECT_FALSE(director.isPaused());
+}
+
+TEST_F(Input, AButtonCanEndTheGame) {
+  scene().add<Button>({.at = kCenter}, "coin.png", [this] { game.context().director.quit(); });
+  EXPECT_FALSE(game.events().quit);
+  game.tap(kCenter);
+  EXPECT_TRUE(game.events().quit);
 }
 
 TEST_F(Input, TiltArrivesEveryTickWhileItIsOn) {

@@ -43,6 +43,18 @@ TEST_F(Actions, ScalesFadesAndBlinksStartFromWhatTheyFind) {
   EXPECT_TRUE(node.isVisible());
 }
 
+TEST_F(Actions, TintsStartFromTheColourTheyFindAndLeaveTheOpacityAlone) {
+  auto& node = scene().add<Node>({.color = Rgb{100, 100, 100}, .opacity = 50});
+  node.run(tintTo(1s, {200, 0, 100}));
+  game.wait(0.5s);
+  EXPECT_EQ(node.color(), (Rgb{150, 50, 100}));
+  game.wait(0.5s);
+  node.run(tintBy(0.5s, 100, 20, -30));
+  game.wait(0.5s);
+  EXPECT_EQ(node.color(), (Rgb{255, 20, 70}));
+  EXPECT_EQ(node.opacity(), 50);
+}
+
 TEST_F(Actions, ANodeThatRemovesItselfStopsInMidSequence) {
   auto& node = scene().add<Node>({});
   node.run(forever(sequence(call([&] { node.remove(); }), call([] { FAIL() << "ran on after its removal"; }))));

@@ -25,6 +25,17 @@ TEST_F(Nodes, EqualDepthsKeepTheOrderInWhichTheyWereAdded) {
   EXPECT_THAT(tags, ElementsAre(3, 1, 2));
 }
 
+TEST_F(Nodes, ChildrenAreFoundByNameAmongTheDirectOnes) {
+  auto& panel = scene().add<Layer>({.name = "panel"});
+  auto& blade = panel.add<Node>({.name = "blade"});
+  EXPECT_EQ(scene().childByName("panel"), &panel);
+  EXPECT_EQ(scene().childByName("blade"), nullptr);
+  EXPECT_EQ(panel.childByName("blade"), &blade);
+  blade.setName("edge");
+  EXPECT_EQ(panel.childByName("blade"), nullptr);
+  EXPECT_THAT(game.tree(), testing::Contains(testing::Field(&NodeView::name, "edge")));
+}
+
 TEST_F(Nodes, WhatIsMissingIsReportedAndSkipped) {
   EXPECT_EQ(scene().add<Sprite>({}, "absent.png").size(), Size{});
   scene().add<Sprite>({}, PictureName{"noFrame.png", "helpFingers.plist"});

@@ -55,6 +55,29 @@ TEST(Mixer, TheOldestSoundGivesWayButOnlyWhenAllVoicesAreBusy) {
   EXPECT_THAT(take(mixer, 1), ElementsAre(fillers + 200));
 }
 
+TEST(Mixer, AnEffectStopsByItsIdAndPausedOnesGoOnFromWhereTheyWere) {
+  const Samples fuse{1, 2, 3, 4}, note{10, 10, 10};
+  Mixer mixer;
+  mixer.play(fuse, 1);
+  mixer.play(note, 2);
+  EXPECT_THAT(take(mixer, 1), ElementsAre(11));
+  mixer.stop(2);
+  mixer.stop(kNoEffect);
+  EXPECT_THAT(take(mixer, 1), ElementsAre(2));
+
+  mixer.pauseAll();
+  mixer.play(note, 3);  // As a button of the pause's dialog would.
+  EXPECT_THAT(take(mixer, 2), ElementsAre(10, 10));
+  mixer.resumeAll();
+  EXPECT_THAT(take(mixer, 3), ElementsAre(13, 4, 0));
+
+  mixer.play(fuse, 4);
+  mixer.pauseAll();
+  mixer.stopAll();
+  mixer.resumeAll();
+  EXPECT_THAT(take(mixer, 1), ElementsAre(0));
+}
+
 TEST(SoundFile, AnyRateAndChannelsBecomeTheMixers) {
   const ScratchFolder folder;
   writeWav(folder.path() / "stereo.wav", 22050, 2, Samples(2 * 22050, 8000));
@@ -74,10 +97,10 @@ TEST(SdlAudio, WithoutASoundCardOnlyABadFileIsAFailure) {
   SdlAudio audio(log);
   for (const auto& [name, plays] : {std::pair{"good.wav", true}, {"broken.wav", false}, {"absent.mp3", false}}) {
     audio.preload(folder.path() / name);
-    EXPECT_EQ(audio.play(folder.path() / name), plays) << name;
+    EXPECT_EQ(audio.play(folder.path() / name) != kNoEffect, plays) << name;
   }
   std::filesystem::remove(folder.path() / "good.wav");
-  EXPECT_TRUE(audio.play(folder.path() / "good.wav")) << "it is decoded only once";
+  EXPECT_NE(audio.play(folder.path() / "good.wav"), kNoEffect) << "it is decoded only once";
 }
 
 }  // namespace

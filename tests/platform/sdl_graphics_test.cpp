@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/handles.h"
 
@@ -76,6 +78,32 @@ TEST_F(SdlGraphicsTest, APictureTurnsClockwiseAndFlips) {
     drawOverWhite([&](Canvas& canvas) { canvas.drawTexture(place, marked, {{}, marked.size}, kWhite, Blend::Normal); });
     EXPECT_EQ(at(320 + static_cast<int>(mark.x), 568 + static_cast<int>(mark.y)), kOpaqueRed) << degrees;
   }
+}
+
+TEST_F(SdlGraphicsTest, TrianglesAreFilledOrTexturedWithinTheClip) {
+  const std::array<Vertex, 3> triangle{{{{100, 100}, kRed}, {{300, 100}, kRed}, {{100, 900}, kRed}}};
+  drawOverWhite([&](Canvas& canvas) {
+    canvas.setClip({{0, 0}, {640, 600}});
+    canvas.drawTriangles({}, triangle, std::array{0, 1, 2}, nullptr, Blend::Normal);
+  });
+  EXPECT_EQ(at(120, 120), kOpaqueRed);
+  EXPECT_EQ(at(180, 500), kOpaqueRed);
+  EXPECT_EQ(at(250, 400), kOpaqueWhite);
+  EXPECT_EQ(at(110, 650), kOpaqueWhite);
+
+  // The texture's top left quarter is red; the square shows it at its own top left, moved by the transform.
+  const Texture marked = makePicture(200, [](int x, int y) { return x < 100 && y < 100 ? kOpaqueRed : kBar; });
+  const std::array<Vertex, 4> square{{{{0, 0}, kWhite, {0, 200}},
+                                      {{200, 0}, kWhite, {200, 200}},
+                                      {{200, 200}, kWhite, {200, 0}},
+                                      {{0, 200}, kWhite, {0, 0}}}};
+  drawOverWhite([&](Canvas& canvas) {
+    canvas.drawTriangles(Affine::translation({300, 300}), square, std::array{0, 1, 2, 0, 2, 3}, &marked, Blend::Normal);
+  });
+  EXPECT_EQ(at(320, 480), kOpaqueRed);
+  EXPECT_EQ(at(480, 480), kBar);
+  EXPECT_EQ(at(320, 320), kBar);
+  EXPECT_EQ(ink(), (Rect{{300, 300}, {200, 200}}));
 }
 
 TEST_F(SdlGraphicsTest, AShrunkenPictureIsSmoothAndHasNoDarkFringe) {

@@ -46,7 +46,7 @@ Start timeStart(const char* program, std::string argument) {
   return {time, std::stod(report.data())};
 }
 
-/// Keeps the filled rectangles of a frame, and drops its pictures and texts.
+/// Keeps the filled rectangles of a frame, and drops its pictures, triangles and texts.
 class RectangleCollector final : public Canvas {
  public:
   void fill(const Affine& toScreen, Size size, Rgba color) override {
@@ -55,6 +55,7 @@ class RectangleCollector final : public Canvas {
                           {color.rgb.r, color.rgb.g, color.rgb.b, color.alpha}});
   }
   void drawTexture(const Affine&, const Texture&, const Rect&, Rgba, Blend) override {}
+  void drawTriangles(const Affine&, std::span<const Vertex>, std::span<const int>, const Texture*, Blend) override {}
   void drawText(const Affine&, std::string_view, const Font&, Rgba) override {}
   void setClip(const Rect&) override {}
 

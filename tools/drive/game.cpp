@@ -170,8 +170,9 @@ std::vector<std::string> Game::storedKeys() const {
 Seconds Game::busyTime() const { return parts_->busyTime; }
 
 Events Game::events() {
-  return {std::exchange(parts_->audio.played, {}), std::exchange(parts_->host.calls, {}),
-          std::exchange(parts_->messages, {}), std::exchange(parts_->missing, {})};
+  return {std::exchange(parts_->audio.played, {}), std::exchange(parts_->audio.changes, {}),
+          std::exchange(parts_->host.calls, {}),   std::exchange(parts_->messages, {}),
+          std::exchange(parts_->missing, {}),      context().director.isQuitting()};
 }
 
 }  // namespace tessaly

@@ -63,6 +63,7 @@ class Line {
     for (const T& item : items) write(item);
     writer_.EndArray();
   }
+  void write(Vec2 point) { write(std::vector{point.x, point.y}); }
   void write(const HostCall& call) {
     writer_.StartArray();
     write(call.method);
@@ -81,6 +82,12 @@ class Line {
       if (node.text) field("text", *node.text);
       if (node.fontSize) field("fontSize", *node.fontSize);
       if (node.picture) field("picture", *node.picture);
+      if (node.part) {
+        const Rect& part = *node.part;
+        field("part", std::vector{part.origin.x, part.origin.y, part.size.width, part.size.height});
+      }
+      if (!node.corners.empty()) field("corners", node.corners);
+      if (!node.name.empty()) field("name", node.name);
     });
   }
 
@@ -104,8 +111,8 @@ std::string tree(std::optional<std::string_view> className, const std::vector<No
 
 std::string events(const Events& happened) {
   return Line::of([&](Line& line) {
-    line.field("sounds", happened.sounds).field("host", happened.host);
-    line.field("messages", happened.messages).field("missing", happened.missing);
+    line.field("sounds", happened.sounds).field("soundChanges", happened.soundChanges).field("host", happened.host);
+    line.field("messages", happened.messages).field("missing", happened.missing).field("quit", happened.quit);
   });
 }
 

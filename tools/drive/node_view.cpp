@@ -2,12 +2,14 @@
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/particles.h"
+#include "engine/nodes/polygon.h"
 #include "engine/nodes/sprite.h"
+#include "engine/nodes/trail.h"
 
 namespace tessaly {
 namespace {
 
-void addContent(const Node& node, NodeView& view) {
+void addContent(const Node& node, const Affine& parentToScreen, const Affine& toScreen, NodeView& view) {
   if (view.kind == "label") {
     const auto& label = static_cast<const Label&>(node);
     view.text = label.text();
@@ -15,9 +17,20 @@ void addContent(const Node& node, NodeView& view) {
   } else if (view.kind == "digits") {
     view.text = static_cast<const DigitLabel&>(node).text();
   } else if (view.kind == "sprite" || view.kind == "button") {
-    view.picture = static_cast<const Sprite&>(node).picture().name;
+    const auto& sprite = static_cast<const Sprite&>(node);
+    view.picture = sprite.picture().name;
+    if (sprite.part().size != sprite.picture().source.size) view.part = sprite.part();
   } else if (view.kind == "particles") {
     view.picture = static_cast<const Particles&>(node).file();
+  } else if (view.kind == "polygon") {
+    for (const Vec2 corner : static_cast<const Polygon&>(node).corners()) view.corners.push_back(toScreen(corner));
+  } else if (view.kind == "trail") {
+    // What the player sees is the stroke, which lies in the parent's space.
+    const auto& trail = static_cast<const Trail&>(node);
+    if (trail.picture()) view.picture = trail.picture()->name;
+    const Rect extent = trail.extent();
+    view.size = extent.size;
+    view.box = (parentToScreen * Affine::translation(extent.origin)).bounds(extent.size);
   }
 }
 
@@ -35,8 +48,9 @@ void append(const Node& node, int parent, const Affine& parentToScreen, std::vec
                    .box = toScreen.bounds(node.size()),
                    .visible = node.isShown(),
                    .opacity = node.opacity(),
-                   .color = node.color()});
-  addContent(node, views.back());
+                   .color = node.color(),
+                   .name = std::string(node.name())});
+  addContent(node, parentToScreen, toScreen, views.back());
   for (const auto& child : node.children()) append(*child, index, toScreen, views);
 }
 

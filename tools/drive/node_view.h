@@ -28,7 +28,11 @@ struct NodeView {
   Rgb color;
   std::optional<std::string> text;
   std::optional<float> fontSize;
-  std::optional<std::string> picture;  ///< The file or frame of a sprite or a button, the file of particles.
+  std::optional<std::string> picture;  ///< The file or frame of a sprite, a button or a trail, the file of particles.
+  /// Of a sprite or a button that shows only a part of its picture, in the picture's pixels.
+  std::optional<Rect> part;
+  std::vector<Vec2> corners;  ///< Of a polygon, on screen.
+  std::string name;
 
   bool isOnScreen() const;
   bool showsPicture(std::string_view nameStart) const { return picture && picture->starts_with(nameStart); }

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "engine/ports/audio.h"
 #include "engine/ports/log.h"
 
 namespace tessaly {
@@ -43,9 +42,19 @@ const Plist& Assets::plist(std::string_view name) {
   return found->second;
 }
 
-void Assets::play(std::string_view sound) {
-  if (!audio_.play(pathOf(sound))) reportMissing(sound);
+EffectId Assets::play(std::string_view sound) {
+  const EffectId effect = audio_.play(pathOf(sound));
+  if (effect == kNoEffect) reportMissing(sound);
+  return effect;
 }
+
+void Assets::stop(EffectId effect) { audio_.stop(effect); }
+
+void Assets::stopEffects() { audio_.stopAll(); }
+
+void Assets::pauseEffects() { audio_.pauseAll(); }
+
+void Assets::resumeEffects() { audio_.resumeAll(); }
 
 void Assets::preload(std::string_view sound) {
   if (preloaded_.contains(sound)) return;

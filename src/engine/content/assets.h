@@ -9,13 +9,14 @@
 
 #include "engine/content/picture.h"
 #include "engine/content/plist.h"
+#include "engine/ports/audio.h"
 
 namespace tessaly {
 
-class Audio;
 class Log;
 
-/// The game's files by name, each read once. One that is absent or broken is logged once and skipped.
+/// The game's files by name, each read once, and the effects played from them. One that is absent or broken is logged
+/// once and skipped.
 class Assets {
  public:
   Assets(std::string folder, Graphics& graphics, Audio& audio, Log& log);
@@ -24,9 +25,16 @@ class Assets {
   /// Empty if the file is missing.
   const Plist& plist(std::string_view name);
 
-  void play(std::string_view sound);
+  /// `kNoEffect` if the file is missing.
+  EffectId play(std::string_view sound);
   /// Silent and harmless if the file is absent.
   void preload(std::string_view sound);
+  /// Harmless once the effect is over.
+  void stop(EffectId effect);
+  void stopEffects();
+  /// Holds the effects that are playing now. Those played later are heard, as a dialog's buttons must be.
+  void pauseEffects();
+  void resumeEffects();
 
   /// Hears of every use of something that is missing.
   std::function<void(std::string_view name)> onMissing;

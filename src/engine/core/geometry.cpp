@@ -9,6 +9,11 @@ namespace tessaly {
 
 float Vec2::length() const { return std::hypot(x, y); }
 
+Vec2 Vec2::normalized() const {
+  const float whole = length();
+  return whole == 0 ? *this : *this * (1 / whole);
+}
+
 Rect Rect::intersection(const Rect& other) const {
   const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
   const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
@@ -32,6 +37,14 @@ Vec2 Affine::unapply(Vec2 p) const {
   if (determinant == 0) return {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   const Vec2 q{p.x - tx, p.y - ty};
   return {(d * q.x - c * q.y) / determinant, (a * q.y - b * q.x) / determinant};
+}
+
+Affine Affine::inverse() const {
+  const float determinant = a * d - b * c;
+  if (determinant == 0) return {0, 0, 0, 0, 0, 0};
+  const Affine turn{d / determinant, -b / determinant, -c / determinant, a / determinant};
+  const Vec2 shift = turn({tx, ty});
+  return {turn.a, turn.b, turn.c, turn.d, -shift.x, -shift.y};
 }
 
 Rect Affine::bounds(Size size) const {

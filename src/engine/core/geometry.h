@@ -15,6 +15,8 @@ struct Vec2 {
   constexpr Vec2& operator+=(Vec2 b) { return *this = *this + b; }
 
   float length() const;
+  /// Of length 1, the same way; the zero vector stays as it is.
+  Vec2 normalized() const;
 };
 
 struct Size {
@@ -79,6 +81,8 @@ struct Affine {
 
   /// The point that maps to `p`. A collapsed transform has none: the answer then lies in no rectangle.
   Vec2 unapply(Vec2 p) const;
+  /// Undoes this one. That of a collapsed transform collapses everything onto one point.
+  Affine inverse() const;
   /// The upright box around the image of a rectangle of this size at the origin.
   Rect bounds(Size size) const;
 };

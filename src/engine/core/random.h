@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <random>
 
 namespace tessaly {
 
@@ -35,6 +36,37 @@ class Random {
   static constexpr std::int64_t kRange = std::int64_t{1} << 31;
 
   std::uint64_t state_;
+};
+
+/// The 32-bit Mersenne Twister as the C++ standard defines it, so its draws are the same everywhere: the 10000th of
+/// the default seed is 4123659995. For the draws that a game takes from it and not from `Random`.
+class Twister {
+ public:
+  static constexpr std::uint32_t kDefaultSeed = std::mt19937::default_seed;
+
+  explicit Twister(std::uint32_t seed = kDefaultSeed) : engine_(seed) {}
+
+  void reseed(std::uint32_t seed) { engine_.seed(seed); }
+
+  /// 0 to 2^32 - 1.
+  std::uint32_t next() { return static_cast<std::uint32_t>(engine_()); }
+
+  /// `lo` to `hi`, both included, each as likely; `lo` where `hi` is below it. Computed here rather than by the
+  /// standard library's distributions, which differ from one library to the next.
+  int between(int lo, int hi) {
+    if (hi <= lo) return lo;
+    const std::uint64_t range = static_cast<std::uint64_t>(std::int64_t{hi} - lo) + 1;
+    // The draws above the last whole multiple of the range would favour its low end.
+    const std::uint64_t limit = kOutputs - kOutputs % range;
+    std::uint64_t draw = next();
+    while (draw >= limit) draw = next();
+    return static_cast<int>(lo + static_cast<std::int64_t>(draw % range));
+  }
+
+ private:
+  static constexpr std::uint64_t kOutputs = std::uint64_t{1} << 32;
+
+  std::mt19937 engine_;
 };
 
 }  // namespace tessaly

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/motion/action.h"
-#include "engine/motion/actor.h"
+#include "engine/motion/roster.h"
 
 namespace tessaly {
 
@@ -20,13 +18,12 @@ class Animator {
 
  private:
   struct Entry {
-    const Actor* owner;
     std::optional<int> tag;
     ActionPtr action;
     Performance performance;
   };
 
-  std::vector<std::unique_ptr<Entry>> entries_;
+  Roster<Entry> entries_;
 };
 
 }  // namespace tessaly

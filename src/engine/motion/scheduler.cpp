@@ -9,36 +9,32 @@ void Scheduler::schedule(const Actor& owner, std::optional<TimerKey> key, Second
     pending->repeat = repeat;
     return;
   }
-  timers_.push_back(std::make_unique<Timer>(Timer{&owner, key, ticksIn(interval), repeat, std::move(callback)}));
+  timers_.add(owner, {key, ticksIn(interval), repeat, std::move(callback)});
 }
 
 void Scheduler::unschedule(const Actor& owner, TimerKey key) {
-  if (Timer* timer = find(owner, key)) timer->owner = nullptr;
+  if (Timer* timer = find(owner, key)) timer->over = true;
 }
 
 void Scheduler::unscheduleAll(const Actor& owner) {
-  for (const auto& timer : timers_) {
-    if (timer->owner == &owner) timer->owner = nullptr;
-  }
+  timers_.forEach(owner, [](Timer& timer) { timer.over = true; });
 }
 
 void Scheduler::tick() {
   // By index, up to today's count: what a callback schedules is appended, and waits for the next tick.
   for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
-    Timer& timer = *timers_[i];
-    if (!timer.owner || !timer.owner->isRunning() || ++timer.waited < timer.interval) continue;
+    auto& slot = timers_[i];
+    Timer& timer = slot.item;
+    if (timer.over || !slot.owner->isRunning() || ++timer.waited < timer.interval) continue;
     timer.waited = 0;
-    if (timer.repeat == Repeat::Once) timer.owner = nullptr;
+    if (timer.repeat == Repeat::Once) timer.over = true;
     timer.callback();
   }
-  std::erase_if(timers_, [](const auto& timer) { return !timer->owner; });
+  timers_.sweep([](const Timer& timer) { return timer.over; });
 }
 
 Scheduler::Timer* Scheduler::find(const Actor& owner, TimerKey key) const {
-  for (const auto& timer : timers_) {
-    if (timer->owner == &owner && timer->key == key) return timer.get();
-  }
-  return nullptr;
+  return timers_.find(owner, [key](const Timer& timer) { return !timer.over && timer.key == key; });
 }
 
 }  // namespace tessaly

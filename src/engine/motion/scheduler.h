@@ -4,12 +4,10 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/core/time.h"
-#include "engine/motion/actor.h"
+#include "engine/motion/roster.h"
 
 namespace tessaly {
 
@@ -43,17 +41,17 @@ class Scheduler {
 
  private:
   struct Timer {
-    const Actor* owner;  ///< Null once the timer is over; it is swept after the tick, as its callback may be running.
     std::optional<TimerKey> key;
     std::int64_t interval;
     Repeat repeat;
     std::function<void()> callback;
     std::int64_t waited = 0;
+    bool over = false;  ///< It is swept after the tick, as its callback may be running.
   };
 
   Timer* find(const Actor& owner, TimerKey key) const;
 
-  std::vector<std::unique_ptr<Timer>> timers_;
+  Roster<Timer> timers_;
 };
 
 }  // namespace tessaly

@@ -37,7 +37,8 @@ void Button::report(TouchPhase phase) const {
 }
 
 void Button::paint(Painter& painter, const Affine& toScreen) const {
-  paintPicture(painter, toScreen, isHeld() && fingerInside_ ? pressed_ : picture());
+  if (isHeld() && fingerInside_) return paintPicture(painter, toScreen, pressed_);
+  Sprite::paint(painter, toScreen);
 }
 
 }  // namespace tessaly

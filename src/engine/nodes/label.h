@@ -8,7 +8,8 @@
 
 namespace tessaly {
 
-/// Text in a font, white unless coloured, placed by its anchor. It knows its size as soon as its text is set.
+/// Text in a font, white unless coloured, placed by its anchor. It knows its size as soon as its text is set. Its lines
+/// break at '\n', each as high as one of a single line, and are centred on each other.
 class Label : public Node {
  public:
   Label(Context& context, std::string_view text, Font font);

@@ -12,9 +12,15 @@ class Sprite : public Node {
   Sprite(Context& context, Picture picture);
 
   const Picture& picture() const { return picture_; }
-  /// The sprite takes the picture's size.
+  /// The sprite takes the picture's size and shows all of it.
   void setPicture(Picture picture);
   void setPicture(const PictureName& name);
+
+  /// Shows only this part of the picture, in its pixels from its top left corner, and takes the part's size. What lies
+  /// outside the picture is cut off; a part of no size shows nothing.
+  void showPart(const Rect& part);
+  /// In the picture's pixels from its top left corner; all of it unless `showPart` said otherwise.
+  const Rect& part() const { return part_; }
 
   /// Flipping mirrors the picture only: neither the box nor the children change.
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
@@ -28,7 +34,10 @@ class Sprite : public Node {
   void paintPicture(Painter& painter, const Affine& toScreen, const Picture& shown) const;
 
  private:
+  void paintSource(Painter& painter, const Affine& toScreen, const Texture& texture, const Rect& source) const;
+
   Picture picture_;
+  Rect part_;
   bool flippedX_ = false;
   bool flippedY_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ struct Font {
 
 enum class Blend { Normal, Additive };
 
+/// A corner of a triangle.
+struct Vertex {
+  Vec2 at;
+  Rgba color;
+  Vec2 texel;  ///< Where a texture is drawn: its point here, in its pixels from its top left corner.
+};
+
 /// A surface of the window's size. Everything is drawn from the origin of `toScreen` rightwards and up.
 class Canvas {
  public:
@@ -34,6 +42,10 @@ class Canvas {
   /// `source` is in the texture's pixels, from its top left corner, and is drawn at that size.
   virtual void drawTexture(const Affine& toScreen, const Texture& texture, const Rect& source, Rgba tint,
                            Blend blend) = 0;
+  /// Each three `corners` are a triangle of `vertices`. The colours are blended across each triangle, and where there
+  /// is a texture they tint it.
+  virtual void drawTriangles(const Affine& toScreen, std::span<const Vertex> vertices, std::span<const int> corners,
+                             const Texture* texture, Blend blend) = 0;
   /// Fills the box that `Graphics::measure` gives.
   virtual void drawText(const Affine& toScreen, std::string_view text, const Font& font, Rgba color) = 0;
   /// Nothing is drawn outside this part of the window until the next call. It starts as the whole window.

@@ -71,6 +71,15 @@ auto turner(float from, float by) {
   return [=](Node& node, double share) { node.setRotation(mix(from, from + by, share)); };
 }
 
+auto tinter(Rgb from, Rgb to) {
+  return [=](Node& node, double share) {
+    const auto channel = [share](std::uint8_t start, std::uint8_t end) {
+      return static_cast<std::uint8_t>(mix(start, end, share));
+    };
+    node.setColor({channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)});
+  };
+}
+
 /// Runs its steps in turn, `rounds` times over, or for ever if that is not given.
 class Sequence final : public Action {
  public:
@@ -183,6 +192,20 @@ ActionPtr fadeTo(Seconds duration, std::uint8_t opacity, Ease ease) {
     return [from = start.opacity(), opacity](Node& node, double share) {
       node.setOpacity(static_cast<std::uint8_t>(mix(from, opacity, share)));
     };
+  });
+}
+
+ActionPtr tintTo(Seconds duration, Rgb color, Ease ease) {
+  return tween(duration, ease, [color](Node& node) { return tinter(node.color(), color); });
+}
+
+ActionPtr tintBy(Seconds duration, int red, int green, int blue, Ease ease) {
+  return tween(duration, ease, [=](Node& node) {
+    const auto add = [](std::uint8_t channel, int change) {
+      return static_cast<std::uint8_t>(std::clamp(channel + change, 0, 255));
+    };
+    const Rgb from = node.color();
+    return tinter(from, {add(from.r, red), add(from.g, green), add(from.b, blue)});
   });
 }
 

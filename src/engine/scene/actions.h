@@ -41,6 +41,10 @@ ActionPtr rotateTo(Seconds duration, float degrees, Ease ease = {});
 ActionPtr fadeTo(Seconds duration, std::uint8_t opacity, Ease ease = {});
 inline ActionPtr fadeIn(Seconds duration) { return fadeTo(duration, 255); }
 inline ActionPtr fadeOut(Seconds duration) { return fadeTo(duration, 0); }
+/// Tints start from the current colour and leave the opacity alone.
+ActionPtr tintTo(Seconds duration, Rgb color, Ease ease = {});
+/// Adds to each channel, within 0 to 255.
+ActionPtr tintBy(Seconds duration, int red, int green, int blue, Ease ease = {});
 /// Hidden in the first half of each slice; ends with the visibility it found.
 ActionPtr blink(Seconds duration, int times);
 

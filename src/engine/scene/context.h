@@ -17,6 +17,7 @@ class Log;
 class Random;
 class Scheduler;
 class Settings;
+class Twister;
 
 /// All that a screen can reach beyond itself. There are no globals: every node carries the context it was made in.
 struct Context {
@@ -24,6 +25,7 @@ struct Context {
   Assets& assets;
   Director& director;
   Random& random;
+  Twister& twister;  ///< A second generator, for draws that must not disturb those of `random`.
   const Clock& clock;
   Host& host;
   Log& log;
@@ -37,7 +39,8 @@ struct Context {
   Graveyard& graveyard;
 };
 
-/// From here on the random draws depend only on the current second.
+/// From here on the draws of `context.random` depend only on the current whole second of the clock, so that two reseeds
+/// within one second repeat the same draws.
 void reseedFromClock(Context& context);
 
 }  // namespace tessaly

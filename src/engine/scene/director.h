@@ -32,10 +32,14 @@ class Director {
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
 
-  /// While the whole game is paused no timer or action runs; drawing and buttons go on. A pause is the running
-  /// scene's: the next begins unpaused.
+  /// While the whole game is paused no timer or action runs; drawing, touches and a change of scene go on. A pause
+  /// is the running scene's: the next begins unpaused.
   void setPaused(bool paused) { paused_ = paused; }
   bool isPaused() const { return paused_; }
+
+  /// Asks the program to end once this tick is over.
+  void quit() { quitting_ = true; }
+  bool isQuitting() const { return quitting_; }
 
   void tick();
   void draw(Canvas& canvas) const;
@@ -55,6 +59,7 @@ class Director {
   std::int64_t transitionTicks_ = 0;
   Scene overlay_;
   bool paused_ = false;
+  bool quitting_ = false;
 };
 
 }  // namespace tessaly

@@ -23,6 +23,7 @@ void Node::adopt(std::unique_ptr<Node> child, const Placement& placement) {
   if (placement.opacity) child->setOpacity(*placement.opacity);
   if (placement.tag) child->setTag(*placement.tag);
   if (placement.visible) child->setVisible(*placement.visible);
+  if (placement.name) child->setName(*placement.name);
   child->z_ = placement.z;
   child->parent_ = this;
   child->arrival_ = ++childrenAdded_;
@@ -49,19 +50,28 @@ Node* Node::childByTag(int tag) const {
   return found == children_.end() ? nullptr : found->get();
 }
 
+Node* Node::childByName(std::string_view name) const {
+  const auto found = std::ranges::find(children_, name, &Node::name_);
+  return found == children_.end() ? nullptr : found->get();
+}
+
 void Node::setZ(int z) {
+  if (!parent_) {
+    z_ = z;
+    return;
+  }
+  std::unique_ptr<Node> self = parent_->extract(*this);
   z_ = z;
-  if (parent_) parent_->insert(parent_->extract(*this));
+  parent_->insert(std::move(self));
 }
 
 void Node::insert(std::unique_ptr<Node> child) {
-  const auto drawingOrder = [](const auto& node) { return std::pair{node->z_, node->arrival_}; };
-  const auto place = std::ranges::upper_bound(children_, drawingOrder(child), {}, drawingOrder);
+  const auto place = std::ranges::upper_bound(children_, drawingOrder(*child), {}, drawingOrderOfChild);
   children_.insert(place, std::move(child));
 }
 
 std::unique_ptr<Node> Node::extract(const Node& child) {
-  const auto place = std::ranges::find(children_, &child, [](const auto& node) { return node.get(); });
+  const auto place = std::ranges::lower_bound(children_, drawingOrder(child), {}, drawingOrderOfChild);
   std::unique_ptr<Node> extracted = std::move(*place);
   children_.erase(place);
   return extracted;

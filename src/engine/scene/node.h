@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -32,6 +34,7 @@ struct Placement {
   std::optional<std::uint8_t> opacity;
   std::optional<int> tag;
   std::optional<bool> visible;
+  std::optional<std::string_view> name;
 };
 
 class Node : public Actor {
@@ -46,6 +49,7 @@ class Node : public Actor {
   Context& context() const { return context_; }
   Settings& settings() const { return context_.settings; }
   Random& random() const { return context_.random; }
+  Twister& twister() const { return context_.twister; }
   bool isChinese() const { return context_.language == Language::Chinese; }
   template <class T>
   T tr(const Localized<T>& value) const {
@@ -73,10 +77,16 @@ class Node : public Actor {
   Node* parent() const { return parent_; }
   /// In drawing order.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  /// The first in drawing order; direct children only.
   Node* childByTag(int tag) const;
+  /// As `childByTag`.
+  Node* childByName(std::string_view name) const;
 
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
+  /// Empty unless it is given one.
+  std::string_view name() const { return name_; }
+  void setName(std::string_view name) { name_ = name; }
   /// Lower depths draw first, negative ones behind the parent, equal ones in the order added.
   int z() const { return z_; }
   void setZ(int z);
@@ -191,6 +201,11 @@ class Node : public Actor {
     context_.scheduler.schedule(*this, TimerKey(callback), interval, repeat,
                                 [self = static_cast<Self*>(this), callback] { (self->*callback)(); });
   }
+  /// The children are sorted by it, and no two share it.
+  static std::pair<int, std::uint64_t> drawingOrder(const Node& node) { return {node.z_, node.arrival_}; }
+  static std::pair<int, std::uint64_t> drawingOrderOfChild(const std::unique_ptr<Node>& child) {
+    return drawingOrder(*child);
+  }
   void insert(std::unique_ptr<Node> child);
   std::unique_ptr<Node> extract(const Node& child);
   void leaveStage();
@@ -208,6 +223,7 @@ class Node : public Actor {
   float rotation_ = 0;
   int z_ = 0;
   int tag_ = kNoTag;
+  std::string name_;
   Rgba color_ = kWhite;
   bool visible_ = true;
   bool placedByCorner_ = false;

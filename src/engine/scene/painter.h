@@ -16,6 +16,8 @@ class Painter {
                    Blend blend = Blend::Normal) {
     if (shows(toScreen, source.size, tint)) canvas_.drawTexture(toScreen, texture, source, tint, blend);
   }
+  void drawTriangles(const Affine& toScreen, std::span<const Vertex> vertices, std::span<const int> corners,
+                     const Texture* texture, Blend blend = Blend::Normal);
   void drawText(const Affine& toScreen, Size size, std::string_view text, const Font& font, Rgba color) {
     if (shows(toScreen, size, color)) canvas_.drawText(toScreen, text, font, color);
   }

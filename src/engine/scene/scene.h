@@ -20,9 +20,6 @@ class Scene final : public Node {
   }
 
   ScreenId id() const { return id_; }
-  /// Empty unless the screen gave it one, a literal.
-  std::string_view name() const { return name_; }
-  void setName(std::string_view name) { name_ = name; }
 
   /// Lets the timers and actions run that were set up while the scene was built.
   void begin() { enterStage(); }
@@ -31,7 +28,6 @@ class Scene final : public Node {
 
  private:
   ScreenId id_;
-  std::string_view name_;
 };
 
 struct Transition {

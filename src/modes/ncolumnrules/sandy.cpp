@@ -22,21 +22,4 @@ StreamBoard::Rules Mode59::boardRules() const {
   return StreamBoard::gridRules(n, static_cast<float>(24 - 2 * n), 0.005f);
 }
 
-StreamMode::Reach Mode59::onTileTouched(ColorLayer& tile, Vec2 at) {
-  return board().isUntapped(tile) ? StreamMode::onTileTouched(tile, at) : coins_.touch(tile);
-}
-
-void Mode59::Moved(ColorLayer& tile) {
-  coins_.draw(tile, random());
-  StreamMode::Moved(tile);
-}
-
-StreamMode::Fate Mode59::onTileLeft(ColorLayer& tile) {
-  return CoinTiles::hasCoin(tile) ? Fate::Renew : StreamMode::onTileLeft(tile);
-}
-
-void Mode59::Win() {
-  showResult({.ending = ending(), .color = {217, 131, 93}, .score = score, .diamonds = coins_.collected()});
-}
-
 }  // namespace tessaly

@@ -4,11 +4,16 @@
 
 namespace tessaly {
 
-bool RecordingAudio::play(const std::string& path) {
+EffectId RecordingAudio::play(const std::string& path) {
   std::error_code unreadable;
-  if (!std::filesystem::is_regular_file(path, unreadable)) return false;
+  if (!std::filesystem::is_regular_file(path, unreadable)) return kNoEffect;
   played.push_back(std::filesystem::path(path).filename());
-  return true;
+  names_.push_back(played.back());
+  return static_cast<EffectId>(names_.size());
+}
+
+void RecordingAudio::stop(EffectId effect) {
+  if (effect != kNoEffect && effect <= names_.size()) changes.push_back("stop " + names_[effect - 1]);
 }
 
 bool RecordingHost::isVideoReady() {

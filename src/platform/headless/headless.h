@@ -13,14 +13,23 @@
 
 namespace tessaly {
 
+/// Knows no lengths, so that any effect that it has played can still be stopped.
 class RecordingAudio final : public Audio {
  public:
   void preload(const std::string& /*path*/) override {}
-  bool play(const std::string& path) override;
-  void setPaused(bool isPaused) override { paused = isPaused; }
+  EffectId play(const std::string& path) override;
+  void stop(EffectId effect) override;
+  void stopAll() override { changes.emplace_back("stop all"); }
+  void pauseAll() override { changes.emplace_back("pause all"); }
+  void resumeAll() override { changes.emplace_back("resume all"); }
+  void setInBackground(bool isInBackground) override { inBackground = isInBackground; }
 
-  std::vector<std::string> played;  ///< File names, without their folder.
-  bool paused = false;
+  std::vector<std::string> played;   ///< File names, without their folder.
+  std::vector<std::string> changes;  ///< "stop all", "pause all", "resume all", and "stop " with a file name.
+  bool inBackground = false;
+
+ private:
+  std::vector<std::string> names_;  ///< Of each effect, by its id less one.
 };
 
 struct HostCall {

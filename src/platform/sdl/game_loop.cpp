@@ -47,7 +47,7 @@ void GameLoop::run() {
     }
     handleEventsUntil(pacer.nextTick());
     const int due = pacer.takeDueTicks(now());
-    for (int i = 0; i < due; ++i) tick();
+    for (int i = 0; i < due && !closed_; ++i) tick();
     if (due > 0) draw();
   }
 }
@@ -84,6 +84,7 @@ void GameLoop::touch(TouchPhase phase, Finger finger) {
 void GameLoop::tick() {
   input_.beforeTick();
   engine_.tick();
+  if (engine_.isQuitting()) closed_ = true;
 }
 
 void GameLoop::draw() {

@@ -13,7 +13,7 @@ class GameLoop {
  public:
   GameLoop(Window& window, Engine& engine, HostListener& listener);
 
-  /// Until the player closes the window.
+  /// Until the player closes the window or the game quits.
   void run();
 
  private:

@@ -5,10 +5,30 @@
 
 namespace tessaly {
 
-void Mixer::play(std::span<const std::int16_t> samples) {
+void Mixer::play(std::span<const std::int16_t> samples, EffectId effect) {
   const std::scoped_lock lock(mutex_);
   if (voices_.size() == kVoices) voices_.erase(voices_.begin());
-  voices_.push_back(samples);
+  voices_.push_back({samples, effect});
+}
+
+void Mixer::stop(EffectId effect) {
+  const std::scoped_lock lock(mutex_);
+  if (effect != kNoEffect) std::erase_if(voices_, [effect](const Voice& voice) { return voice.effect == effect; });
+}
+
+void Mixer::stopAll() {
+  const std::scoped_lock lock(mutex_);
+  voices_.clear();
+}
+
+void Mixer::pauseAll() {
+  const std::scoped_lock lock(mutex_);
+  for (Voice& voice : voices_) voice.paused = true;
+}
+
+void Mixer::resumeAll() {
+  const std::scoped_lock lock(mutex_);
+  for (Voice& voice : voices_) voice.paused = false;
 }
 
 void Mixer::mix(std::span<std::int16_t> output) {
@@ -16,11 +36,13 @@ void Mixer::mix(std::span<std::int16_t> output) {
   const std::scoped_lock lock(mutex_);
   for (std::size_t i = 0; i < output.size(); ++i) {
     int sum = 0;
-    for (const auto& voice : voices_) sum += i < voice.size() ? voice[i] : 0;
+    for (const Voice& voice : voices_) sum += !voice.paused && i < voice.left.size() ? voice.left[i] : 0;
     output[i] = static_cast<std::int16_t>(std::clamp<int>(sum, Limits::min(), Limits::max()));
   }
-  for (auto& voice : voices_) voice = voice.subspan(std::min(voice.size(), output.size()));
-  std::erase_if(voices_, [](const auto& voice) { return voice.empty(); });
+  for (Voice& voice : voices_) {
+    if (!voice.paused) voice.left = voice.left.subspan(std::min(voice.left.size(), output.size()));
+  }
+  std::erase_if(voices_, [](const Voice& voice) { return voice.left.empty(); });
 }
 
 }  // namespace tessaly

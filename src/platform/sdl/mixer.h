@@ -5,21 +5,34 @@
 #include <span>
 #include <vector>
 
+#include "engine/ports/audio.h"
+
 namespace tessaly {
 
-/// Adds up the sounds that are playing. The game starts them; the sound card's thread asks for the sum.
+/// Adds up the sounds that are playing. The game starts and stops them; the sound card's thread asks for the sum.
 class Mixer {
  public:
   static constexpr int kSampleRate = 44100;
   static constexpr std::size_t kVoices = 32;
 
   /// One channel at `kSampleRate`, which must outlive the mixer. With all voices busy, the oldest gives way.
-  void play(std::span<const std::int16_t> samples);
+  void play(std::span<const std::int16_t> samples, EffectId effect = kNoEffect);
+  void stop(EffectId effect);
+  void stopAll();
+  /// Holds what is playing now. What is played later is heard.
+  void pauseAll();
+  void resumeAll();
   void mix(std::span<std::int16_t> output);
 
  private:
+  struct Voice {
+    std::span<const std::int16_t> left;  ///< What is still to be heard.
+    EffectId effect;
+    bool paused = false;
+  };
+
   std::mutex mutex_;
-  std::vector<std::span<const std::int16_t>> voices_;  // What is left of each, the oldest first.
+  std::vector<Voice> voices_;  // The oldest first.
 };
 
 }  // namespace tessaly

@@ -86,4 +86,15 @@ void Quad::draw(SDL_Renderer& renderer) const {
   return isUpright() ? copyUpright(renderer, *this) : copyTurned(renderer, *this);
 }
 
+void Mesh::draw(SDL_Renderer& renderer) const {
+  // The colours of the corners tint the texture: its own colour and alpha modulation play no part.
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(&renderer, blend);
+  }
+  SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), corners.data(),
+                     static_cast<int>(corners.size()));
+}
+
 }  // namespace tessaly

@@ -25,7 +25,7 @@ SdlAudio::SdlAudio(Log& log) {
                              .userdata = &mixer_};
   if (audio_.isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (device_ == 0) log.warn(fmt::format("playing without sound: {}", SDL_GetError()));
-  setPaused(false);
+  setInBackground(false);
 }
 
 SdlAudio::~SdlAudio() { SDL_CloseAudioDevice(device_); }
@@ -36,14 +36,15 @@ void SdlAudio::preload(const std::string& path) {
   decoder_.post([&sound] { sound.get(); });
 }
 
-bool SdlAudio::play(const std::string& path) {
+EffectId SdlAudio::play(const std::string& path) {
   preload(path);
   const std::vector<std::int16_t>& samples = sounds_.at(path).get();
-  if (samples.empty()) return false;
-  mixer_.play(samples);
-  return true;
+  if (samples.empty()) return kNoEffect;
+  if (++lastEffect_ == kNoEffect) ++lastEffect_;
+  mixer_.play(samples, lastEffect_);
+  return lastEffect_;
 }
 
-void SdlAudio::setPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+void SdlAudio::setInBackground(bool inBackground) { SDL_PauseAudioDevice(device_, inBackground ? 1 : 0); }
 
 }  // namespace tessaly

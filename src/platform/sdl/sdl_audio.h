@@ -20,8 +20,12 @@ class SdlAudio final : public Audio {
   ~SdlAudio() override;
 
   void preload(const std::string& path) override;
-  bool play(const std::string& path) override;
-  void setPaused(bool paused) override;
+  EffectId play(const std::string& path) override;
+  void stop(EffectId effect) override { mixer_.stop(effect); }
+  void stopAll() override { mixer_.stopAll(); }
+  void pauseAll() override { mixer_.pauseAll(); }
+  void resumeAll() override { mixer_.resumeAll(); }
+  void setInBackground(bool inBackground) override;
 
  private:
   using Sound = Lazy<std::vector<std::int16_t>>;
@@ -29,6 +33,7 @@ class SdlAudio final : public Audio {
   Subsystem audio_{SDL_INIT_AUDIO};
   std::unordered_map<std::string, Sound> sounds_;
   Mixer mixer_;
+  EffectId lastEffect_ = kNoEffect;
   SDL_AudioDeviceID device_ = 0;
   Worker decoder_;
 };

@@ -50,6 +50,27 @@ void SdlCanvas::drawTexture(const Affine& toScreen, const Texture& texture, cons
   add(quad);
 }
 
+void SdlCanvas::drawTriangles(const Affine& toScreen, std::span<const Vertex> vertices, std::span<const int> corners,
+                              const Texture* texture, Blend blend) {
+  const Affine toPixels = viewport_.toPixels() * toScreen;
+  Mesh mesh{.corners = {corners.begin(), corners.end()},
+            .blend = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+            .clip = clip_};
+  if (texture) {
+    mesh.texture = pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels)).texture;
+    if (!mesh.texture) return;
+  }
+  mesh.vertices.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) {
+    const Vec2 at = toPixels(vertex.at);
+    const Vec2 share =
+        texture ? Vec2{vertex.texel.x / texture->size.width, vertex.texel.y / texture->size.height} : Vec2{};
+    const Rgba color = vertex.color;
+    mesh.vertices.push_back({{at.x, at.y}, {color.rgb.r, color.rgb.g, color.rgb.b, color.alpha}, {share.x, share.y}});
+  }
+  pieces_.emplace_back(std::move(mesh));
+}
+
 void SdlCanvas::drawText(const Affine& toScreen, std::string_view text, const Font& font, Rgba color) {
   const TextLayout layout = typesetter_.layOut(text, font);
   const Quad box = quadAt(toScreen, layout.size, color);
@@ -81,9 +102,13 @@ void SdlCanvas::finish() {
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
   SDL_Rect clip{};
-  for (const Quad& quad : quads_) {
-    if (!SDL_RectEquals(&clip, &quad.clip)) SDL_RenderSetClipRect(&renderer_, &(clip = quad.clip));
-    quad.draw(renderer_);
+  for (const auto& piece : pieces_) {
+    std::visit(
+        [&](const auto& shape) {
+          if (!SDL_RectEquals(&clip, &shape.clip)) SDL_RenderSetClipRect(&renderer_, &(clip = shape.clip));
+          shape.draw(renderer_);
+        },
+        piece);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
@@ -105,8 +130,8 @@ bool SdlCanvas::shows(const Quad& quad) const {
 }
 
 void SdlCanvas::add(const Quad& quad) {
-  if (quad.hides(window_)) quads_.clear();
-  quads_.push_back(quad);
+  if (quad.hides(window_)) pieces_.clear();
+  pieces_.emplace_back(quad);
 }
 
 void SdlCanvas::addGlyph(const GlyphAtlas::Key& key, const Affine& penToPixels, Rgba color) {

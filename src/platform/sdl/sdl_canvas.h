@@ -1,5 +1,6 @@
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "engine/ports/graphics.h"
@@ -18,6 +19,8 @@ class SdlCanvas final : public Canvas {
 
   void fill(const Affine& toScreen, Size size, Rgba color) override;
   void drawTexture(const Affine& toScreen, const Texture& texture, const Rect& source, Rgba tint, Blend blend) override;
+  void drawTriangles(const Affine& toScreen, std::span<const Vertex> vertices, std::span<const int> corners,
+                     const Texture* texture, Blend blend) override;
   void drawText(const Affine& toScreen, std::string_view text, const Font& font, Rgba color) override;
   void setClip(const Rect& onScreen) override;
 
@@ -38,7 +41,7 @@ class SdlCanvas final : public Canvas {
   Viewport viewport_;
   SDL_Rect window_;
   SDL_Rect clip_;
-  std::vector<Quad> quads_;
+  std::vector<std::variant<Quad, Mesh>> pieces_;
 };
 
 }  // namespace tessaly

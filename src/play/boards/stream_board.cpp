@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
@@ -51,11 +52,8 @@ StreamBoard::StreamBoard(Context& context, const Rules& rules, Picture skin, con
 
 void StreamBoard::CreateTiles() {
   const bool runsDown = rules_.axis == Axis::Down;
-  if (runsDown) {
-    addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
-  } else {
-    addLaneLines(*this, columns(), cell_.height, rules_.gridDepth);
-  }
+  if (rules_.columnLines && runsDown) addColumnLines(*this, columns(), cell_.width, rules_.gridDepth);
+  if (rules_.columnLines && !runsDown) addLaneLines(*this, columns(), cell_.height, rules_.gridDepth);
   while (rowsMade_ < startingRows()) {
     ++rowsMade_;
     const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_ + rules_.lift) * pitch());
@@ -66,8 +64,15 @@ void StreamBoard::CreateTiles() {
   }
   const Size bar = runsDown ? Size{kWidth, cell_.height} : Size{cell_.width, kHeight};
   const float lift = static_cast<float>(rules_.lift) * pitch();
-  look_.startBar(addBlock({.at = runsDown ? Vec2{0, lift} : Vec2{lift, 0}, .z = 1, .tag = rules_.tappedTag},
-                          kStartBarYellow, bar));
+  const Placement place{.at = runsDown ? Vec2{0, lift} : Vec2{lift, 0}, .z = 1};
+  startBar_ = rules_.startBarIsLive ? &addBlock({.at = place.at, .z = 1, .tag = rules_.tappedTag}, kStartBarYellow, bar)
+                                    : &add<ColorLayer>(place, kStartBarYellow, bar);
+  look_.startBar(*startBar_);
+}
+
+void StreamBoard::setColumns(int columns) {
+  rules_.columns = columns;
+  cell_ = {kWidth / static_cast<float>(columns), kHeight / static_cast<float>(columns)};
 }
 
 int StreamBoard::drawColumn() const {
@@ -120,6 +125,8 @@ Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors, std::sp
 
 void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag); }
 
+Node* StreamBoard::lineOf(const Node& tile) { return tile.childByTag(kLineTag); }
+
 void StreamBoard::addLeaderLine(Node& tile) const {
   if (rules_.axis == Axis::Down) return addTileLine(tile);
   addTallLine(tile, 0).setTag(kLineTag);
@@ -135,10 +142,13 @@ void StreamBoard::markTapped(ColorLayer& tile) const {
   look_.tap(tile);
 }
 
-// Everything reaches one cell wide, so the start bar is safe to touch only over its first cell.
+// The start bar reaches one cell across, so it is safe to touch only over its first cell.
+Size StreamBoard::extentOf(const Node& tile) const { return &tile == startBar_ ? cell_ : tile.size(); }
+
 bool StreamBoard::reaches(const Node& tile, Vec2 at, Vec2 tolerance) const {
-  return tile.x() - tolerance.x < at.x && at.x < tile.x() + cell_.width + tolerance.x &&
-         tile.y() - tolerance.y < at.y && at.y < tile.y() + cell_.height + tolerance.y;
+  const Size size = extentOf(tile);
+  return tile.x() - tolerance.x < at.x && at.x < tile.x() + size.width + tolerance.x && tile.y() - tolerance.y < at.y &&
+         at.y < tile.y() + size.height + tolerance.y;
 }
 
 bool StreamBoard::touch(Vec2 at, const std::function<Reach(ColorLayer&)>& onTile) {
@@ -162,25 +172,53 @@ Rect StreamBoard::cellAt(Vec2 at) const {
   return {{columnEdgeAt(at.x, columns(), cell_.width), row == tiles_.end() ? cell_.height : (*row)->y()}, cell_};
 }
 
+// The last row that holds `at` counts, should two.
+std::optional<Rect> StreamBoard::rowCellAt(Vec2 at) const {
+  const auto reversed = tiles_ | std::views::reverse;
+  const auto row = std::ranges::find_if(reversed, [&](const Node* tile) {
+    const float start = along(tile->position());
+    return start < along(at) && along(at) < start + lengthOf(*tile);
+  });
+  if (row == std::ranges::end(reversed)) return std::nullopt;
+  const Node& tile = **row;
+  const Size size = extentOf(tile);
+  if (rules_.axis == Axis::Left) {
+    const int lanes = static_cast<int>((kHeight + 5) / size.height);
+    return Rect{{tile.x(), columnEdgeAt(at.y, lanes, size.height)}, size};
+  }
+  const int columns = static_cast<int>((kWidth + 5) / size.width);
+  return Rect{{columnEdgeAt(at.x, columns, size.width), tile.y()}, size};
+}
+
 StreamBoard::SpeedTurn StreamBoard::advance(const std::function<Fate(ColorLayer&)>& onLeft) {
   for (Node* tile : tiles_) tile->shift(alongBy(-speed_));
   const SpeedTurn turn = accelerate();
 
-  // By index, because rows come and go on the way.
-  const float edge = -rules_.leftBeyond.value_or(pitch());
-  for (std::size_t i = 0; i < tiles_.size();) {
+  // By index, because rows come and go on the way. The tile that moves into the place of one that has gone waits for
+  // the next tick.
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
     ColorLayer& tile = *tiles_[i];
-    const float at = along(tile.position());
-    const Fate fate = at <= edge ? onLeft(tile) : Fate::Keep;
-    if (fate == Fate::Keep) {
-      ++i;
-      continue;
-    }
-    if (fate == Fate::Renew) makeRow_(++rowsMade_, at + static_cast<float>(startingRows() + 1) * pitch());
+    const float edge = -rules_.leftBeyond.value_or(lengthOf(tile));
+    const Fate fate = along(tile.position()) <= edge ? onLeft(tile) : Fate::Keep;
+    if (fate == Fate::Keep) continue;
+    if (fate == Fate::Renew) makeRow_(++rowsMade_, newRowAt(tile));
     std::erase(tiles_, &tile);
     tile.remove();
   }
+
+  if (!rules_.startBarIsLive && startBar_->isVisible()) {
+    if (along(startBar_->position()) >= -lengthOf(*startBar_)) {
+      startBar_->shift(alongBy(-speed_));
+    } else {
+      startBar_->setVisible(false);
+    }
+  }
   return turn;
+}
+
+float StreamBoard::newRowAt(const Node& leaving) const {
+  if (rules_.stacksOnTop) return along(tiles_.back()->position()) + lengthOf(*tiles_.back());
+  return along(leaving.position()) + static_cast<float>(startingRows() + 1) * pitch();
 }
 
 StreamBoard::SpeedTurn StreamBoard::accelerate() {
@@ -203,7 +241,7 @@ StreamBoard::SpeedTurn StreamBoard::accelerate() {
 }
 
 void StreamBoard::showMiss(Node& tile) const {
-  const Vec2 wayBack = alongBy(-along(tile.position()));
+  const Vec2 wayBack = alongBy(rules_.missLiftsByLength ? lengthOf(tile) : -along(tile.position()));
   for (Node* each : tiles_) each->run(moveBy(0.15s, wayBack, kSineOut));
   blinkFatal(tile);
 }

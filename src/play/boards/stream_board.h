@@ -58,8 +58,15 @@ class StreamBoard final : public Layer, public TileField {
     float rotation = 0;     ///< Of the whole board. Skins and the start label stay upright.
     int filledColumns = 0;  ///< The columns from the left that get tiles; 0 for all of them.
     Axis axis = Axis::Down;
-    /// How far beyond the window a tile must be to have left it; one cell where not given.
+    /// How far beyond the window a tile must be to have left it; its own length where not given.
     std::optional<float> leftBeyond;
+
+    // For rows of several sizes: tiles are as large as their row was made, and each reaches as far as its own size.
+    int startingRows = 0;            ///< Made before the start; 0 for two more than the columns.
+    bool stacksOnTop = false;        ///< A new row lies on the top-most one, not so many rows beyond the one that left.
+    bool startBarIsLive = true;      ///< Otherwise it takes no touch, makes no row and just runs out of sight.
+    bool columnLines = true;         ///< Over the whole board. Without them a row may draw its own.
+    bool missLiftsByLength = false;  ///< After a miss the board moves back by the tile's own length, not to the edge.
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
   static Rules gridRules(int columns, float startSpeed, float speedStep);
@@ -92,7 +99,10 @@ class StreamBoard final : public Layer, public TileField {
   int columns() const { return rules_.columns; }
   Size cell() const { return cell_; }
   /// The rows that are there before the game starts.
-  int startingRows() const { return rules_.columns + 2; }
+  int startingRows() const { return rules_.startingRows > 0 ? rules_.startingRows : rules_.columns + 2; }
+  /// The rows made from now on have this many columns.
+  void setColumns(int columns);
+  ColorLayer& startBar() const { return *startBar_; }
   /// Oldest first, except that the start bar comes after the starting rows.
   const std::vector<ColorLayer*>& tiles() const { return tiles_; }
   float drawColumnX() const override;
@@ -121,6 +131,8 @@ class StreamBoard final : public Layer, public TileField {
   static void addTileLine(Node& tile);
   /// The line at the trailing edge of a tile, across the stream whichever way it runs.
   void addLeaderLine(Node& tile) const;
+  /// Null where the tile carries none.
+  static Node* lineOf(const Node& tile);
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
   Node& steadyLineOf(Node& tile);
   bool isTapped(const Node& tile) const { return tile.tag() == rules_.tappedTag; }
@@ -133,8 +145,11 @@ class StreamBoard final : public Layer, public TileField {
   bool isInside(const Node& tile, Vec2 at) const { return reaches(tile, at, {}); }
   /// The cell under `at`, in whichever row is passing there.
   Rect cellAt(Vec2 at) const;
+  /// The same, of the size and columns of that row; none where no row passes.
+  std::optional<Rect> rowCellAt(Vec2 at) const;
 
   float speed() const { return speed_; }
+  void setSpeed(float speed) { speed_ = speed; }
   /// One tick of the stream.
   SpeedTurn advance(const std::function<Fate(ColorLayer&)>& onLeft);
   /// Brings a tile that has left back to the bottom row, and the others with it, and blinks it.
@@ -147,9 +162,14 @@ class StreamBoard final : public Layer, public TileField {
   /// The coordinate along which the stream runs.
   float along(Vec2 at) const { return rules_.axis == Axis::Down ? at.y : at.x; }
   Vec2 alongBy(float distance) const { return rules_.axis == Axis::Down ? Vec2{0, distance} : Vec2{distance, 0}; }
+  /// A tile's own size along the stream.
+  float lengthOf(const Node& tile) const { return along({tile.width(), tile.height()}); }
   SpeedTurn accelerate();
   Vec2 placeOf(int column, float along) const;
   int drawColumn() const;
+  /// How far a tile reaches without tolerance.
+  Size extentOf(const Node& tile) const;
+  float newRowAt(const Node& leaving) const;
 
   Rules rules_;
   Size cell_;
@@ -158,6 +178,7 @@ class StreamBoard final : public Layer, public TileField {
   RowMaker makeRow_;
   std::vector<ColorLayer*> tiles_;
   Node* startLabel_ = nullptr;
+  ColorLayer* startBar_ = nullptr;
   float speed_;
   bool isSlowing_ = true;  ///< Of a swinging speed.
   int rowsMade_ = 0;

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "bots/roster.h"
 #include "bots/rule_bot.h"
 #include "bots/stream_bot.h"
@@ -10,6 +12,7 @@ namespace tessaly {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -87,6 +90,9 @@ const std::vector<Variant> kVariants{
     {"bestNumMode47_2", Half, 2, {65, 191, 199}, 5, 2, "half_hard", {"HARD"}},
     {"bestNumMode47_3", Half, 3, {65, 191, 199}, 5, 2, "half_death", {"DEATH"}},
     {"bestNumMode47_4", Half, 4, {65, 191, 199}, 5, 2, "half_mirror", {"MIRROR"}},
+    {"bestNumMode58_1", Survival, 1, {139, 0, 139}, 0, 3, "survival_grow", {"Survival Mode", "GROW"}},
+    {"bestNumMode58_2", Survival, 2, {139, 0, 139}, 0, 3, "survival_cycle", {"CYCLE"}},
+    {"bestNumMode58_3", Survival, 3, {139, 0, 139}, 0, 3, "survival_random", {"RANDOM"}},
 };
 INSTANTIATE_TEST_SUITE_P(, RuleStreams, testing::ValuesIn(kVariants),
                          [](const auto& test) { return test.param.bestKey; });
@@ -218,6 +224,112 @@ TEST(Half, TheLeftHalfTakesNoTouchAndTheMirrorPlaysTheOtherWay) {
     game.tap(start.box.center());
     EXPECT_EQ(scoreOnScreen(game), 1);
   }
+}
+
+/// The number of columns that the big label shows, if it shows one.
+std::optional<int> poppedColumns(const Game& game) {
+  for (const NodeView& view : game.onScreen()) {
+    if (view.fontSize == 75 && view.text && view.opacity > 0) return std::stoi(*view.text);
+  }
+  return std::nullopt;
+}
+
+/// A tile of the row passing at `y`.
+std::optional<NodeView> tileAt(const Game& game, float y) {
+  for (const SeenTile& tile : seenTiles(game)) {
+    if (tile.view.box.bottom() < y && y < tile.view.box.top()) return tile.view;
+  }
+  return std::nullopt;
+}
+
+std::optional<NodeView> errorMarker(const Game& game) {
+  for (const NodeView& view : game.onScreen()) {
+    if (view.kind == "color" && view.color == kErrorRed) return view;
+  }
+  return std::nullopt;
+}
+
+TEST(Survival, TheColumnsChangeByTheSubModeAndTheBotLivesThroughEveryNumber) {
+  for (const int subMode : {1, 2, 3}) {
+    SCOPED_TRACE(subMode);
+    Stream stream(Survival, subMode);
+    Game& game = stream.game;
+    std::vector<int> pops;
+    std::set<float> widths;
+    stream.bot.playUntil(
+        [&] {
+          const std::optional<int> shown = poppedColumns(game);
+          if (shown && (pops.empty() || pops.back() != *shown)) pops.push_back(*shown);
+          for (const SeenTile& tile : seenTiles(game)) widths.insert(std::round(tile.view.size.width));
+          return false;
+        },
+        70s);
+    EXPECT_EQ(stream.count("error_piano.mp3"), 0);
+    EXPECT_GE(scoreOnScreen(game), 100);
+
+    if (subMode == 1) {
+      EXPECT_THAT(pops, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10));
+      EXPECT_THAT(widths, IsSupersetOf({320.0f, 213.0f, 64.0f}));
+      const NodeView before = tileAt(game, 600).value();
+      game.tick();
+      EXPECT_EQ(tileAt(game, 600 - 11)->box.bottom(), before.box.bottom() - 11) << "the speed of ten columns";
+    } else if (subMode == 2) {
+      ASSERT_GE(pops.size(), 17u);
+      EXPECT_THAT(std::vector(pops.begin(), pops.begin() + 17),
+                  ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 3));
+    } else {
+      EXPECT_GE(pops.size(), 12u);
+      EXPECT_EQ(std::ranges::adjacent_find(pops), pops.end());
+      EXPECT_TRUE(std::ranges::all_of(pops, [](int n) { return n >= 2 && n <= 10; }));
+    }
+  }
+}
+
+TEST(Survival, TheStartBarTakesNoTouchAtAll) {
+  Stream stream(Survival, 1);
+  Game& game = stream.game;
+  game.wait(3s);  // The thanks of the first play.
+  game.tap({50, 50});
+  EXPECT_EQ(stream.count("error_piano.mp3"), 1);
+  const std::optional<NodeView> marker = errorMarker(game);
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->box, (Rect{{0, 0}, {kWidth / 2, kHeight / 2}}));
+  EXPECT_EQ(ticksUntilPanel(game), 96);
+}
+
+TEST(Survival, ATouchBesideTheRowsEndsTheRunOnTheCellOfTheTouchedRow) {
+  Stream stream(Survival, 3);
+  Game& game = stream.game;
+  ASSERT_TRUE(stream.bot.playUntil([&] { return game.shows("+1") && scoreOnScreen(game) >= 40; }, 40s));
+  const int score = scoreOnScreen(game);
+  const std::vector<SeenTile> tiles = seenTiles(game);
+  std::optional<Vec2> beside;
+  for (float y = 300; y < 800 && !beside; y += 7) {
+    for (float x = 5; x < kWidth && !beside; x += 7) {
+      const auto reaches = [&](const SeenTile& tile) {
+        const Rect& box = tile.view.box;
+        return Rect{box.origin - Vec2{71, 71}, {box.size.width + 142, box.size.height + 142}}.contains({x, y});
+      };
+      if (std::ranges::none_of(tiles, reaches)) beside = Vec2{x, y};
+    }
+  }
+  ASSERT_TRUE(beside);
+  const NodeView row = tileAt(game, beside->y).value();
+  game.tap(*beside);
+
+  const std::optional<NodeView> marker = errorMarker(game);
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->size, row.size);
+  EXPECT_EQ(marker->box.bottom(), row.box.bottom());
+  EXPECT_LE(marker->box.left(), beside->x);
+  EXPECT_GE(marker->box.right(), beside->x);
+  EXPECT_EQ(ticksUntilPanel(game), 96);
+  game.wait(1s);
+  EXPECT_EQ(stream.count("error_piano.mp3"), 1);
+  EXPECT_EQ(game.stored<int>("bestNumMode58_3"), score);
+  const int coins = game.stored<int>("coins").value_or(0);
+  EXPECT_GE(coins, 1);
+  EXPECT_THAT(game.texts(), Contains(fmt::format("(+ {})", coins)));
 }
 
 }  // namespace
