@@ -73,6 +73,8 @@
 #include "modes/puzzle2048/puzzle2048.h"
 #include "modes/puzzle2048/timed2048.h"
 #include "modes/puzzles/eagle.h"
+#include "modes/puzzles/fruit_cut.h"
+#include "modes/puzzles/memory.h"
 #include "modes/puzzles/order.h"
 #include "modes/puzzles/rotate.h"
 #include "modes/shooting/bomb.h"
@@ -214,7 +216,8 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Rotate, "Mode63", scene<Mode63>},
     {ScreenId::Eagle, "Mode70", scene<Mode70>},
     {ScreenId::Order, "Mode68", scene<Mode68>},
-
+    {ScreenId::Memory, "Mode69", scene<Mode69>},
+    {ScreenId::FruitCut, "Mode64", scene<Mode64>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

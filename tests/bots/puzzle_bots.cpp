@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -127,7 +129,110 @@ class OrderBot final : public Bot {
   int ticks_ = 0;
 };
 
+class MemoryBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override { answer(true); }
+  void blunder() override { answer(false); }
+
+ private:
+  static constexpr int kThinkingTicks = 10;
+
+  void answer(bool rightly) {
+    const std::vector<NodeView> views = game.tree();
+    std::optional<std::size_t> middle;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+      const NodeView& view = views[i];
+      if (view.showsPicture("box0") && view.visible && std::abs(view.box.center().x - kWidth / 2) < 0.5f) middle = i;
+    }
+    if (!middle) return;
+    if (middle != seenAt_) {
+      previous_ = std::exchange(seen_, views[*middle].picture.value_or(""));
+      seenAt_ = middle;
+      ticks_ = 0;
+      answered_ = false;
+    }
+    if (answered_ || ++ticks_ < kThinkingTicks) return;
+    answered_ = true;
+    if (previous_.empty()) return game.tap(kCenter);  // The first touch sets the line going.
+    const bool isSame = seen_ == previous_;
+    if (const std::optional<NodeView> button = game.find(isSame == rightly ? "dui01.png" : "cuo01.png")) {
+      game.tap(button->box.center());
+    }
+  }
+
+  std::optional<std::size_t> seenAt_;
+  std::string seen_;
+  std::string previous_;
+  int ticks_ = 0;
+  bool answered_ = false;
+};
+
+class FruitCutBot final : public Bot {
+ public:
+  using Bot::Bot;
+
+  void play() override {
+    std::vector<Vec2> bombs;
+    std::vector<NodeView> fruit;
+    std::optional<NodeView> big;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.picture == "fuirtBomb.png") bombs.push_back(view.box.center());
+      if (view.picture == "box64.png" || view.picture == "hexagon64.png" || view.picture == "star64.png")
+        fruit.push_back(view);
+      if (view.picture == "fuirtSL.png") big = view;
+    }
+    if (big) return strokeAcross(big->box.center());
+    for (const NodeView& view : fruit) {
+      const Vec2 at = view.box.center();
+      const bool nearBomb = std::ranges::any_of(bombs, [&](Vec2 bomb) { return distance(bomb, at) < 120; });
+      if (nearBomb || at.y < 40 || at.y > kHeight - 120 || at.x < 10 || at.x > kWidth - 10) continue;
+      // Now and then beside the middle, for a plain cut.
+      return slideTo(at + Vec2{ticks_++ % 3 == 0 ? 40.0f : 0.0f, 0});
+    }
+  }
+
+  /// Where lives are shown, cuts a bomb; elsewhere a bomb would only take points, so it waits for the clock.
+  void blunder() override {
+    if (!game.shows("dropped2.png")) return;
+    if (const std::optional<NodeView> bomb = game.find("fuirtBomb.png"); bomb && bomb->box.center().y > 40) {
+      slideTo(bomb->box.center());
+    }
+  }
+
+ private:
+  void slideTo(Vec2 at) {
+    if (!isDown_) {
+      game.down({at.x, at.y - 100});
+      isDown_ = true;
+    }
+    game.move(at);
+  }
+
+  /// Long strokes from side to side, wide enough while the screen is zoomed in and near enough once it is not.
+  void strokeAcross(Vec2 fruit) {
+    if (!isDown_ || distance(fruit, last_) > 150) {
+      slideTo(fruit);
+      last_ = fruit;
+      return;
+    }
+    if (ticks_++ % 6 != 0) return;
+    side_ = -side_;
+    game.move(fruit + Vec2{280 * side_, 0});
+  }
+
+  bool isDown_ = false;
+  Vec2 last_;
+  float side_ = 1;
+  int ticks_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<Bot> makeMemoryBot(Game& game) { return std::make_unique<MemoryBot>(game); }
+
+std::unique_ptr<Bot> makeFruitCutBot(Game& game) { return std::make_unique<FruitCutBot>(game); }
 
 std::unique_ptr<Bot> makeOrderBot(Game& game) { return std::make_unique<OrderBot>(game); }
 

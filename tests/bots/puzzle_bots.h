@@ -12,5 +12,9 @@ std::unique_ptr<Bot> makeRotateBot(Game& game);
 std::unique_ptr<Bot> makeEagleBot(Game& game);
 /// Watches the tiles light up and, once they have stayed dark a moment, taps them again in that order.
 std::unique_ptr<Bot> makeOrderBot(Game& game);
+/// Remembers the box that stood in the middle and answers whether the next one is of its kind.
+std::unique_ptr<Bot> makeMemoryBot(Game& game);
+/// Keeps a finger down and moves it onto one flying fruit a tick, clear of bombs; strokes across the pomegranate.
+std::unique_ptr<Bot> makeFruitCutBot(Game& game);
 
 }  // namespace tessaly

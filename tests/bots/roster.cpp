@@ -122,7 +122,8 @@ const std::vector<Playable>& roster() {
       {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},
       {Eagle, makeEagleBot, {}, {0}, Menu, 70s},
       {Order, makeOrderBot},
-
+      {Memory, makeMemoryBot},
+      {FruitCut, makeFruitCutBot, "modeNumMode64", {1, 2, 3}, Menu, 100s},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

@@ -77,7 +77,6 @@ void Mode63::CreateTiles() {
   const Vec2 barStart = kTopBar + Vec2{30, 0};
   add<Sprite>({.at = barStart, .z = 7, .anchor = anchor::kLeft, .opacity = 230}, "numBgCandle.png");
   energyBar_ = &add<Sprite>({.at = barStart, .z = 8, .anchor = anchor::kLeft}, "numBgCandle2.png");
-  fullBar_ = energyBar_->picture();
   everyTick(&Mode63::update);
 }
 
@@ -183,11 +182,9 @@ void Mode63::update() {
 
 void Mode63::rushEnergy() {
   // The bar shows the right-hand part of its picture, from its left end.
-  Picture shown = fullBar_;
-  const float width = fullBar_.source.size.width * std::clamp(energy_, 0.0f, kFullEnergy) / kFullEnergy;
-  shown.source.origin.x += fullBar_.source.size.width - width;
-  shown.source.size.width = width;
-  energyBar_->setPicture(shown);
+  const Size full = energyBar_->picture().source.size;
+  const float width = full.width * std::clamp(energy_, 0.0f, kFullEnergy) / kFullEnergy;
+  energyBar_->showPart({{full.width - width, 0}, {width, full.height}});
 }
 
 void Mode63::timeOut() {

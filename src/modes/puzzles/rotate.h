@@ -45,7 +45,6 @@ class Mode63 final : public PuzzleMode {
   Label* scoreLabel_ = nullptr;
   Sprite* helpFinger_ = nullptr;
   Sprite* energyBar_ = nullptr;
-  Picture fullBar_;
 };
 
 }  // namespace tessaly

@@ -74,6 +74,10 @@ const std::vector<Course> kCourses{
     {"Mode63", Rotate, 4, 10, 1, 3, "rotate_veryhard", {"VERYHARD"}, kPurple},
     {"Mode63", Rotate, 5, 10, 1, 3, "rotate_inferno", {"INFERNO"}, kPurple},
     {"Mode68", Order, 1, 14, 1, 3, "", {"Order Mode"}, {203, 178, 150}},
+    {"Mode69", Memory, 1, 10, 1, 0, "", {"Memory"}, kPurple},
+    {"Mode64", FruitCut, 1, 40, 20, 0, "", {"Fruit Cut", "Classic"}, kPurple},
+    {"Mode64", FruitCut, 2, 40, 20, 0, "", {"Arcade"}, kPurple},
+    {"Mode64", FruitCut, 3, 40, 20, 0, "", {"Zen"}, kPurple},
 };
 INSTANTIATE_TEST_SUITE_P(, Puzzles, testing::ValuesIn(kCourses));
 
