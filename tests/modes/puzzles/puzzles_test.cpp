@@ -315,3 +315,150 @@ TEST(Order, ChaptersGrowEveryThirdOneAndCreditTheGrownLength) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// What the five share.
+
+TEST(PuzzleHelp, OnlyMemoryAndFruitCutShowTheirHelpAndOnlyOnTheFirstFiveBuildsOfAVersion) {
+  for (const auto& [screen, name, helps] : {std::tuple{Memory, "Mode69", true},
+                                            {FruitCut, "Mode64", true},
+                                            {Rotate, "Mode63", false},
+                                            {Order, "Mode68", false},
+                                            {Eagle, "Mode70", false}}) {
+    SCOPED_TRACE(name);
+    Game game;
+    for (int build = 1; build <= 6; ++build) {
+      game.open(screen);
+      EXPECT_EQ(game.shows("Try to get a high score."), helps && build <= 5) << build;
+      EXPECT_EQ(game.stored<int>(fmt::format("playNumber{}_1_v1_0", name)), build);
+      EXPECT_EQ(game.stored<bool>(fmt::format("beginner{}_1_v1_0", name)), false);
+    }
+  }
+}
+
+// Memory
+
+TEST(Memory, TheFirstTouchOnlyStartsTheLineAndAnEmptyBarEndsTheGame) {
+  Game game;
+  game.open(Memory);
+  game.wait(5s);
+  game.press("cuo01.png");  // Wrong for the first box, but it answers nothing.
+  game.wait(0.3s + 0.7s);
+  EXPECT_THAT(game.events().sounds, Not(Contains("error_piano.mp3")));
+  game.wait(0.1s);
+  EXPECT_THAT(game.events().sounds, Contains("error_piano.mp3"));
+  game.wait(0.9s);
+  EXPECT_FALSE(showsPanel(game));
+  game.wait(0.2s);
+  EXPECT_TRUE(showsPanel(game));
+  EXPECT_EQ(game.stored<int>("bestNumMode69_1"), std::nullopt);
+}
+
+TEST(Memory, TheFirstJudgementIsAlwaysTheSameKind) {
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    Game game({}, {.seed = seed});
+    game.open(Memory);
+    game.tap(kCenter);
+    game.wait(0.4s);
+    game.press("cuo01.png");
+    game.wait(1.2s);
+    EXPECT_TRUE(showsPanel(game));
+  }
+}
+
+// Fruit Cut
+
+bool showsTextWith(const Game& game, std::string_view part) {
+  return std::ranges::any_of(game.texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+TEST(FruitCut, ClassicPaysCombosAndEndsWithTheThirdFruitDroppedOrABombCut) {
+  Game game({{"modeNumMode64", 1}});
+  game.open(FruitCut);
+  const std::unique_ptr<Bot> bot = findPlayable(FruitCut)->makeBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return showsTextWith(game, "COMBO"); }, 60s));
+  ASSERT_TRUE(bot->playUntil([&] { return showsTextWith(game, "CRITICAL"); }, 60s));
+  ASSERT_TRUE(
+      bot->playUntil([&] { return game.find("fuirtBomb.png") && game.find("fuirtBomb.png")->box.top() > 100; }, 60s));
+  game.events();
+  ASSERT_TRUE(bot->loseToPanel(2s));
+  EXPECT_THAT(game.events().sounds, Contains("powerup-deflect-explode.mp3"));
+
+  Game idle({{"modeNumMode64", 1}});
+  idle.open(FruitCut);
+  EXPECT_GT(ticksUntilPanel(idle), 0);
+  // The last three lost lives lie over the row.
+  EXPECT_EQ(std::ranges::count_if(idle.tree(), [](const NodeView& view) { return view.picture == "dropped.png"; }), 5);
+  EXPECT_THAT(idle.events().sounds, Not(Contains("error_piano.mp3")));
+}
+
+TEST(FruitCut, ArcadeBurstsOnTheBananasAndEndsOnThePomegranateOrItsFall) {
+  Game game({{"modeNumMode64", 2}});
+  game.open(FruitCut);
+  const std::unique_ptr<Bot> bot = findPlayable(FruitCut)->makeBot(game);
+  ASSERT_TRUE(bot->playUntil([&] { return game.shows("fuirtXJ.png"); }, 50s));
+  ASSERT_TRUE(bot->playUntil([&] { return !game.shows("fuirtXJ.png"); }, 5s));
+  game.events();
+  bot->playFor(5s);
+  EXPECT_GT(std::ranges::count(game.events().sounds, "Throw-fruit.mp3"), 40) << "the burst";
+  ASSERT_TRUE(bot->playUntil([&] { return game.shows("fuirtSL.png"); }, 60s));
+  EXPECT_EQ(game.find("00:01")->text, "00:01");
+  ASSERT_TRUE(bot->playToPanel(10s));
+  EXPECT_TRUE(showsTextWith(game, "HITS"));
+  EXPECT_GE(sharedNumber(game), 50);
+
+  Game idle({{"modeNumMode64", 2}});
+  idle.open(FruitCut);
+  const int ticks = ticksUntilPanel(idle, 100 * 60);
+  EXPECT_GT(ticks, 63 * 60);
+  EXPECT_LT(ticks, 67 * 60);
+  EXPECT_FALSE(showsTextWith(idle, "HITS"));
+}
+
+TEST(FruitCut, ZenThrowsNoBombsAndEndsTwoSecondsAfterItsMinuteAndAHalf) {
+  Game game({{"modeNumMode64", 3}});
+  game.open(FruitCut);
+  game.wait(2s);
+  bool sawBomb = false;
+  for (int tick = 0; tick < 90 * 60; ++tick) {
+    game.tick();
+    sawBomb = sawBomb || game.shows("fuirtBomb.png");
+  }
+  EXPECT_FALSE(sawBomb);
+  EXPECT_TRUE(game.shows("Over"));
+  game.wait(1.9s);
+  EXPECT_FALSE(showsPanel(game));
+  game.wait(0.2s);
+  EXPECT_TRUE(showsPanel(game));
+}
+
+TEST(FruitCut, TheBackDialogFreezesTheGameInSilenceAndTheButtonIsOffUnderItAndThePanel) {
+  Game game({{"modeNumMode64", 2}});
+  game.open(FruitCut);
+  game.wait(6s);
+  const Vec2 back = game.find("backButton4.png")->box.center();
+  game.events();
+  game.tap(back);
+  EXPECT_TRUE(game.shows("Back to Main Page?"));
+  EXPECT_THAT(game.events().soundChanges, IsSupersetOf({"stop all", "pause all"}));
+  const std::vector<NodeView> frozen = game.onScreen();
+  const std::string clock = *game.find("00:56")->text;
+  game.wait(3s);
+  EXPECT_EQ(game.find(clock)->text, clock);
+  game.tap(back);
+  EXPECT_EQ(std::ranges::count_if(game.tree(), [](const NodeView& view) { return view.picture == "dialogBg.png"; }), 1);
+  game.press("NO");
+  EXPECT_THAT(game.events().soundChanges, Contains("resume all"));
+  EXPECT_FALSE(game.shows("Back to Main Page?"));
+  game.wait(1s);
+  EXPECT_TRUE(game.shows("00:55"));
+
+  ASSERT_TRUE(findPlayable(FruitCut)->makeBot(game)->loseToPanel(100s));
+  game.tap(back);
+  EXPECT_FALSE(game.shows("Back to Main Page?"));
+}
+
+}  // namespace
+}  // namespace tessaly
