@@ -210,11 +210,13 @@ class FruitCutBot final : public Bot {
     game.move(at);
   }
 
-  /// Long strokes from side to side, wide enough while the screen is zoomed in and near enough once it is not.
+  /// Catches it, then strokes from side to side, wide enough while the screen is zoomed in and near enough once it
+  /// is not.
   void strokeAcross(Vec2 fruit) {
-    if (!isDown_ || distance(fruit, last_) > 150) {
+    if (!caught_) {
+      if (fruit.y < 100) return;
       slideTo(fruit);
-      last_ = fruit;
+      caught_ = true;
       return;
     }
     if (ticks_++ % 6 != 0) return;
@@ -223,7 +225,7 @@ class FruitCutBot final : public Bot {
   }
 
   bool isDown_ = false;
-  Vec2 last_;
+  bool caught_ = false;
   float side_ = 1;
   int ticks_ = 0;
 };

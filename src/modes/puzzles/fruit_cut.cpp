@@ -47,7 +47,7 @@ constexpr int kPointsPerDiamond = 20;
 }  // namespace
 
 const Mode64::Rules& Mode64::rules() const {
-  static const auto kRules = std::to_array<Rules>({
+  static constexpr auto kRules = std::to_array<Rules>({
       {.caption = {"Classic", "经典"}, .hasLives = true, .bombColor = kRed, .bombEnds = true},
       {.caption = {"Arcade", "街机"}, .seconds = 60, .bombColor = kBombPurple, .hasFrenzyAndFinale = true},
       {.caption = {"Zen", "禅"}, .seconds = 90},

@@ -114,6 +114,14 @@ TEST(Rotate, AHitIsTheOnlyThingATouchDoes) {
   EXPECT_NEAR(energyShown(game), 255, 30);
 }
 
+TEST(FruitCut, ASubModeThatItDoesNotKnowPlaysAsClassic) {
+  Game game({{"modeNumMode64", 0}});
+  game.open(FruitCut);
+  EXPECT_TRUE(game.shows("dropped2.png"));
+  EXPECT_FALSE(game.shows("backButton4.png"));
+  EXPECT_EQ(game.stored<int>("playNumberMode64_1_v1_0"), 1);
+}
+
 TEST(Rotate, ASubModeThatItDoesNotKnowPlaysAsEasy) {
   Game game({{"modeNumMode63", 7}});
   game.open(Rotate);
@@ -406,7 +414,11 @@ TEST(FruitCut, ArcadeBurstsOnTheBananasAndEndsOnThePomegranateOrItsFall) {
   ASSERT_TRUE(bot->playUntil([&] { return game.shows("fuirtSL.png"); }, 60s));
   EXPECT_EQ(game.find("00:01")->text, "00:01");
   ASSERT_TRUE(bot->playToPanel(10s));
-  EXPECT_TRUE(showsTextWith(game, "HITS"));
+  int hits = 0;
+  for (const NodeView& view : game.tree()) {
+    if (view.text && view.text->ends_with(" HITS")) hits = std::stoi(*view.text);
+  }
+  EXPECT_GE(hits, 10);
   EXPECT_GE(sharedNumber(game), 50);
 
   Game idle({{"modeNumMode64", 2}});
