@@ -35,6 +35,14 @@
 #include "modes/classic/stoney.h"
 #include "modes/classic/timed.h"
 #include "modes/classic/versus.h"
+#include "modes/dodge/narrow.h"
+#include "modes/dodge/pass.h"
+#include "modes/dodge/ring.h"
+#include "modes/dodge/spring.h"
+#include "modes/dodge/surfer.h"
+#include "modes/dodge/surfer_versus.h"
+#include "modes/dodge/tmove.h"
+#include "modes/dodge/wheel.h"
 #include "modes/flyjump/big_jump.h"
 #include "modes/flyjump/circle.h"
 #include "modes/flyjump/flappy.h"
@@ -211,6 +219,16 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Crossy, "Mode50", scene<Mode50>},
     {ScreenId::Doodle, "Mode36", scene<Mode36>},
     {ScreenId::Dodge, "Mode60", scene<Mode60>},
+
+    // Orbit and lane dodgers
+    {ScreenId::Surfer, "Mode65", scene<Mode65>},
+    {ScreenId::SurferVersus, "Mode65B", scene<Mode65B>},
+    {ScreenId::Narrow, "Mode67", scene<Mode67>},
+    {ScreenId::Tmove, "Mode71", scene<Mode71>},
+    {ScreenId::Pass, "Mode73", scene<Mode73>},
+    {ScreenId::Spring, "Mode72", scene<Mode72>},
+    {ScreenId::Ring, "Mode66", scene<Mode66>},
+    {ScreenId::Wheel, "Mode62", scene<Mode62>},
 
     // Puzzles
     {ScreenId::Rotate, "Mode63", scene<Mode63>},

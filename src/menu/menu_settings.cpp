@@ -13,9 +13,9 @@ void storeGameSettings(Settings& settings) {
   settings.set(key::kVersionText1, 4);
   settings.set(key::kVersionText2, 0);
   settings.set(key::kGamesPerRatingPrompt, 12);
-  settings.set("maxRetryNumforAds", 5);
+  settings.set(key::kResultsPerInterstitial, 5);
   settings.set(key::kAdsPopUpTime, 0.1f);
-  settings.set("currentRetryNum", 0);
+  settings.set(key::kResultsSinceInterstitial, 0);
 }
 
 void storeFirstStartChoices(Settings& settings) {

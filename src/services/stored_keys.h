@@ -16,6 +16,8 @@ inline constexpr std::string_view kVersionText1 = "versionText1";
 inline constexpr std::string_view kVersionText2 = "versionText2";
 inline constexpr std::string_view kGamesPerRatingPrompt = "maxRetryNumforRate";
 inline constexpr std::string_view kAdsPopUpTime = "adsPopUpTime";
+inline constexpr std::string_view kResultsPerInterstitial = "maxRetryNumforAds";
+inline constexpr std::string_view kResultsSinceInterstitial = "currentRetryNum";
 
 // Chosen in the shop.
 inline constexpr std::string_view kTileSkin = "tileNum";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bots/climb_bots.h"
+#include "bots/dodge_bots.h"
 #include "bots/fire_bot.h"
 #include "bots/flying_bots.h"
 #include "bots/jumping_bots.h"
@@ -117,6 +118,15 @@ const std::vector<Playable>& roster() {
       {Crossy, makeCrossyBot},
       {Doodle, makeDoodleBot, "modeNumDoodle", {1, 2, 3, 4}},
       {Dodge, makeDodgeBot, "modeNumDodge", {1, 2, 3, 4}},
+
+      // Orbit and lane dodgers
+      {Surfer, makeSurferBot},
+      {SurferVersus, makeSurferVersusBot},
+      {Narrow, makeNarrowBot},
+      {Tmove, makeTmoveBot, "modeNumMode71", {1, 2}},
+      {Pass, makePassBot, "modeNumMode73", {1, 2, 3}},
+      {Spring, makeSpringBot},
+      {Ring, makeRingBot},
 
       // Puzzles
       {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},

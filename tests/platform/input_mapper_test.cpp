@@ -105,7 +105,7 @@ TEST_F(InputMapperTest, ArrowsAndTheAccelerometerTiltAndEscapeGoesBackOnce) {
   EXPECT_THAT(take(), ElementsAre("back"));
 }
 
-TEST_F(InputMapperTest, OnAScreenThatTakesSwipesAnArrowIsASwipeOfOneStepFromTheMiddle) {
+TEST_F(InputMapperTest, OnAScreenThatTakesSwipesAnArrowIsASwipeOfTwoStepsFromTheMiddle) {
   takesSwipes = true;
   button(SDL_MOUSEBUTTONDOWN, 50, 68);
   key(SDL_KEYDOWN, SDLK_LEFT);
@@ -113,8 +113,9 @@ TEST_F(InputMapperTest, OnAScreenThatTakesSwipesAnArrowIsASwipeOfOneStepFromTheM
   key(SDL_KEYUP, SDLK_LEFT);
   key(SDL_KEYDOWN, SDLK_UP);
   key(SDL_KEYDOWN, SDLK_a);
-  EXPECT_THAT(take(), ElementsAre("began 0 20,1000", "began 1 320,568", "moved 1 300,568", "ended 1 300,568",
-                                  "began 1 320,568", "moved 1 320,588", "ended 1 320,588"));
+  EXPECT_THAT(take(),
+              ElementsAre("began 0 20,1000", "began 1 320,568", "moved 1 300,568", "moved 1 280,568", "ended 1 280,568",
+                          "began 1 320,568", "moved 1 320,588", "moved 1 320,608", "ended 1 320,608"));
 
   takesSwipes = false;
   key(SDL_KEYDOWN, SDLK_DOWN);

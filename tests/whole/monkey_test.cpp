@@ -75,14 +75,17 @@ class Monkey {
     if (const Playable* mode = findPlayable(screen)) {
       ASSERT_TRUE(mode->makeBot(game_)->loseToPanel(mode->longestLoss));
     }
-    for (int taps = 0; taps < 5000 && !game_.context().director.isChanging() && game_.screen() == screen; ++taps) {
+    // Wheel is built without a way out: only a jump leaves it.
+    const bool hasNoExit = screen == ScreenId::Wheel;
+    for (int taps = 0; taps < 5000 && !hasNoExit && !game_.context().director.isChanging() && game_.screen() == screen;
+         ++taps) {
       game_.tick(3);
       game_.tap(anywhere());
     }
     const Events events = game_.events();
     // The mode list leads only to its modes, and while none of them is built it can only say so.
     const bool saysComingSoon = screen == ScreenId::ModeList && !events.messages.empty();
-    EXPECT_TRUE(game_.context().director.isChanging() || game_.screen() != screen || saysComingSoon)
+    EXPECT_TRUE(game_.context().director.isChanging() || game_.screen() != screen || saysComingSoon || hasNoExit)
         << "it no longer answers";
     EXPECT_THAT(events.missing, testing::IsEmpty());
   }

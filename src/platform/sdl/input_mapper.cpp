@@ -99,10 +99,12 @@ void InputMapper::onKey(const SDL_KeyboardEvent& event) {
   }
 }
 
+// Two steps: a game that judges the last step sees 20 units, one that judges the whole travel sees 40.
 void InputMapper::swipe(Vec2 direction) {
   const int id = freeFinger();
-  const Vec2 end = kCenter + direction * kKeySwipe;
+  const Vec2 end = kCenter + direction * (2 * kKeySwipeStep);
   if (!begin(id, kCenter)) return;
+  move(id, kCenter + direction * kKeySwipeStep);
   move(id, end);
   this->end(id, end);
 }

@@ -23,8 +23,8 @@ class InputMapper {
     std::function<bool()> takesSwipes;
   };
 
-  /// How far a swipe by key moves, in its last and only step.
-  static constexpr float kKeySwipe = 20;
+  /// How far a swipe by key moves, in its last and only step: far enough for a game that judges the whole travel.
+  static constexpr float kKeySwipeStep = 20;
 
   /// `window` is in the units of mouse events.
   InputMapper(Size window, Outputs outputs) : window_(window), outputs_(std::move(outputs)) {}

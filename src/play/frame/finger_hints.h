@@ -13,7 +13,7 @@ class FingerHints {
   Sprite& addFinger(Node& parent, std::string_view frame, Placement placement);
   void add(Node& hint) { hints_.push_back(&hint); }
 
-  void fadeAway() const;
+  void fadeAway(Seconds duration = 0.5s) const;
 
  private:
   std::vector<Node*> hints_;

@@ -7,6 +7,7 @@
 #include "services/bridge_ad.h"
 #include "services/diamond_bar.h"
 #include "services/play_counters.h"
+#include "services/stored_keys.h"
 #include "services/wallet.h"
 
 namespace tessaly {
@@ -121,11 +122,23 @@ void ModeFrame::showScore(ResultPanel& panel, const Result& result) {
   if (traits_.payout == Payout::Bar) colorManage.FreeDiamonds(isNewBest ? 0.7s : 0.3s);
 }
 
-ResultButtons& ModeFrame::concludeGame(int sharedNumber) {
+ResultButtons& ModeFrame::concludeGame(int sharedNumber, int results) {
   auto& buttons = add<ResultButtons>({}, traits_.exits, musicManage, colorManage, sharedNumber);
-  timers_.after(0.5s, [this, &buttons] { PingFenON(buttons); });
-  timers_.after(musicManage.adsPopUpTime(), [this] { BridgeAd(context()).showInterstritial(1, 1); });
+  for (int result = 0; result < results; ++result) {
+    timers_.after(0.5s, [this, &buttons] { PingFenON(buttons); });
+    timers_.after(musicManage.adsPopUpTime(), [this] { InterstritialAds(); });
+  }
   return buttons;
+}
+
+void ModeFrame::InterstritialAds() {
+  if (traits_.interstitial == ModeTraits::Interstitial::Counted) {
+    const int results = settings().get(key::kResultsSinceInterstitial, 0) + 1;
+    const bool isDue = results >= settings().get(key::kResultsPerInterstitial, 3);
+    settings().set(key::kResultsSinceInterstitial, isDue ? 0 : results);
+    if (!isDue) return;
+  }
+  BridgeAd(context()).showInterstritial(1, 1);
 }
 
 void ModeFrame::PingFenON(ResultButtons& buttons) {

@@ -26,6 +26,8 @@ enum class Payout {
 /// All that the frame needs to know of a mode before it is played.
 struct ModeTraits {
   enum class Banner { AfterOneSecond, Hidden };
+  /// After every result, or after every so many, counted across the modes that count them.
+  enum class Interstitial { EveryResult, Counted };
 
   Text title;
   std::optional<Caption> caption;
@@ -42,6 +44,7 @@ struct ModeTraits {
   std::optional<int> newBestDepth;  ///< Where it is not just above the panel.
   int ratingDepth = 66;
   Banner banner = Banner::AfterOneSecond;
+  Interstitial interstitial = Interstitial::EveryResult;
   Payout payout = Payout::Bar;
 };
 
@@ -114,8 +117,9 @@ class ModeFrame : public Layer, public PartHost {
                          ResultPanel::Growth growth = ResultPanel::Growth::Bounce);
   void pay(ResultPanel& panel, int diamonds);
   void titlePanel(ResultPanel& panel);
-  /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them.
-  ResultButtons& concludeGame(int sharedNumber);
+  /// Starts the rating count and the interstitial, and gives the buttons for however many panels carry them. A screen
+  /// of several results counts each of them, and asks for an interstitial after each.
+  ResultButtons& concludeGame(int sharedNumber, int results = 1);
   /// Leaves as the panel's main button does.
   void leaveForMenu() { tessaly::leaveForMenu(context(), traits_.exits, musicManage); }
 
@@ -125,6 +129,7 @@ class ModeFrame : public Layer, public PartHost {
  private:
   void showScore(ResultPanel& panel, const Result& result);
   void PingFenON(ResultButtons& buttons);
+  void InterstritialAds();
 
   ModeTraits traits_;
   Dress dress_;

@@ -51,6 +51,7 @@ void ResultButtons::buttonShare_callback() {
   colors_.screenshot();
   after(0.3s, &ResultButtons::shareScore);
   if (!exits_.shareAlsoRates) return;
+  // Sharing counts as rating: the player is not asked again.
   music_.buttonSound();
   settings().set(versioned(settings(), key::kRated), true);
   BridgeAd(context()).rate();

@@ -1,0 +1,171 @@
+#include <fmt/core.h>
+
+#include "bots/roster.h"
+#include "support/play.h"
+
+namespace tessaly {
+namespace {
+
+using testing::IsSupersetOf;
+
+struct Course {
+  const char* name;  ///< As in its best key.
+  ScreenId screen;
+  int subMode;
+  int goal;
+  int scorePerDiamond;  ///< 0 where the diamonds are the coins taken.
+  int page;
+  const char* counter;  ///< Empty where nothing is counted.
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const Course& course, std::ostream* out) { *out << course.name; }
+
+class OrbitAndLane : public testing::TestWithParam<Course> {};
+
+TEST_P(OrbitAndLane, ABotReachesItsGoalAndThePanelPaysRemembersAndLeadsBack) {
+  const Course& course = GetParam();
+  const Playable& mode = *findPlayable(course.screen);
+  for (const std::uint64_t seed : {1, 2}) {
+    SCOPED_TRACE(seed);
+    Game game({}, {.seed = seed});
+    if (!mode.subModeKey.empty()) game.set(mode.subModeKey, course.subMode);
+    game.open(course.screen);
+    const std::unique_ptr<Bot> bot = mode.makeBot(game);
+    bot->playUntil([&] { return scoreOnScreen(game) >= course.goal || showsPanel(game); });
+    ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreOnScreen(game);
+    ASSERT_TRUE(bot->loseToPanel());
+
+    const std::vector<std::string> texts = game.texts();
+    const auto award = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("(+ "); });
+    const int paid = award == texts.end() ? 0 : std::stoi(award->substr(3));
+    const int score = sharedNumber(game);
+    EXPECT_GE(score, course.goal);
+    EXPECT_THAT(game.texts(), IsSupersetOf(course.texts));
+    EXPECT_EQ(game.stored<int>(course.name), score);
+    EXPECT_EQ(game.stored<int>("coins").value_or(0), paid);
+    if (course.scorePerDiamond > 0) {
+      EXPECT_EQ(paid, score / course.scorePerDiamond);
+    }
+    if (*course.counter) {
+      EXPECT_EQ(game.stored<int>(fmt::format("PlayNum_{}", course.counter)), 1);
+    }
+    EXPECT_EQ(returnPage(game), course.page);
+  }
+}
+
+using enum ScreenId;
+const std::vector<Course> kCourses{
+    {"bestNumMode65_1", Surfer, 1, 10, 1, 3, "surfer_classic", {"Surfer Mode", "CLASSIC"}},
+    {"bestNumMode67_1", Narrow, 1, 10, 0, 3, "narrow", {"Narrow Mode"}},
+    {"bestNumMode71_1", Tmove, 1, 5, 4, 3, "", {"Tmove Mode", "EASY"}},
+    {"bestNumMode71_2", Tmove, 2, 5, 3, 3, "", {"HARD"}},
+    {"bestNumMode73_1", Pass, 1, 10, 5, 3, "", {"Pass Mode", "6R"}},
+    {"bestNumMode73_2", Pass, 2, 10, 4, 3, "", {"8R"}},
+    {"bestNumMode73_3", Pass, 3, 10, 3, 3, "", {"10R"}},
+    {"bestNumMode72_1", Spring, 1, 10, 1, 3, "", {"Spring Mode", "MODE1"}},
+    {"bestNumMode66_1", Ring, 1, 10, 0, 0, "", {"Ring"}},
+};
+INSTANTIATE_TEST_SUITE_P(, OrbitAndLane, testing::ValuesIn(kCourses), [](const auto& test) {
+  std::string name = test.param.name;
+  std::erase(name, '_');
+  return name;
+});
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+
+constexpr Rgb kLoserRed{229, 50, 50};
+constexpr Rgb kWinnerBlue{0, 112, 238};
+
+int hostCalls(Game& game, std::string_view method) {
+  const std::vector<HostCall> calls = game.events().host;
+  return static_cast<int>(std::ranges::count(calls, method, &HostCall::method));
+}
+
+TEST(SurferVersus, TheFirstBallToMeetABlockLosesAndEachPlayerGetsAHalfPanelTurnedToThem) {
+  Game game({{"retryNum_v1_0", 0}, {"adsPopUpTime", 0.1f}});
+  game.open(ScreenId::SurferVersus);
+  // The bottom player knocks the blocks back; the top one never does.
+  ASSERT_TRUE(findPlayable(ScreenId::SurferVersus)->makeBot(game)->playToPanel());
+
+  std::vector<NodeView> halves;
+  for (const NodeView& view : game.onScreen()) {
+    if (view.kind == "color" && view.size == Size{kWidth, kHeight / 2} && view.opacity == 255) halves.push_back(view);
+  }
+  ASSERT_EQ(halves.size(), 2u);
+  for (const NodeView& half : halves) {
+    const bool isTop = half.box.bottom() >= kHeight / 2 - 1;
+    EXPECT_EQ(half.color, isTop ? kLoserRed : kWinnerBlue);
+    EXPECT_EQ(half.rotation, isTop ? 180 : 0);
+  }
+  EXPECT_TRUE(game.shows("win.png"));
+  EXPECT_TRUE(game.shows("lose.png"));
+  // Two results: counted twice, and two interstitials asked for.
+  EXPECT_EQ(game.stored<int>("retryNum_v1_0"), 2);
+  game.events();
+  game.open(ScreenId::SurferVersus);
+  ASSERT_TRUE(findPlayable(ScreenId::SurferVersus)->makeBot(game)->loseToPanel());
+  EXPECT_EQ(hostCalls(game, "showInterstritial"), 2);
+}
+
+TEST(Narrow, ASwipeMovesTheBallByItsStepTimesOnePointThreeUpToTheEdges) {
+  Game game;
+  game.open(ScreenId::Narrow);
+  const auto ballX = [&] { return game.find("ball67.png")->position.x; };
+  game.down({300, 150});
+  game.move({400, 150});
+  EXPECT_FLOAT_EQ(ballX(), kWidth / 2 + 130);
+  game.move({600, 150});
+  EXPECT_FLOAT_EQ(ballX(), kWidth);
+  game.move({10, 150});
+  EXPECT_FLOAT_EQ(ballX(), 0);
+}
+
+TEST(TmoveAndSpring, ShareOneCountOfResultsBetweenInterstitialsAndTheirShareRates) {
+  Game game({{"maxRetryNumforAds", 5}, {"currentRetryNum", 3}, {"adsPopUpTime", 0.1f}});
+  game.open(ScreenId::Tmove);
+  ASSERT_TRUE(findPlayable(ScreenId::Tmove)->makeBot(game)->loseToPanel());
+  EXPECT_EQ(game.stored<int>("currentRetryNum"), 4);
+  EXPECT_EQ(hostCalls(game, "showInterstritial"), 0);
+
+  game.open(ScreenId::Spring);
+  ASSERT_TRUE(findPlayable(ScreenId::Spring)->makeBot(game)->loseToPanel());
+  EXPECT_EQ(game.stored<int>("currentRetryNum"), 0);
+  EXPECT_EQ(hostCalls(game, "showInterstritial"), 1);
+
+  game.press("button_share.png");
+  game.wait(0.5s);
+  EXPECT_EQ(hostCalls(game, "rate"), 1);
+  EXPECT_EQ(game.stored<bool>("PingFen_TSY_v1_0"), true);
+}
+
+TEST(Wheel, TurnsFromTheStartAndFromTheFirstTouchPlaysANoteEveryFifthOfASecondWithNothingToScore) {
+  for (const int subMode : {1, 2}) {
+    Game game({{"modeNumWheel", subMode}});
+    game.open(ScreenId::Wheel);
+    const auto turn = [&] { return game.find("bigBallWhite.png")->rotation; };
+    std::vector<float> turns;
+    for (int tick = 0; tick < 400; ++tick, game.tick()) turns.push_back(turn());
+    EXPECT_EQ(turns.front(), 315);
+    EXPECT_THAT(turns, Each(testing::Lt(360)));
+    EXPECT_THAT(turns, Contains(0));
+    EXPECT_TRUE(game.events().sounds.empty());
+
+    game.down({100, 500});
+    game.wait(2s);
+    EXPECT_EQ(game.events().sounds.size(), 10u);
+    EXPECT_FALSE(showsPanel(game));
+    EXPECT_THAT(game.texts(), Contains("0"));
+    game.up({100, 500});
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
