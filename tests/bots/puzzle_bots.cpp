@@ -95,7 +95,13 @@ class OrderBot final : public Bot {
     if (tapped_ == seen_.size()) forget();
   }
   void blunder() override {
-    if (!watch()) return;
+    if (!watch()) {
+      // Come in after the showing, it taps at random until the game takes a tap.
+      if (seen_.empty() && darkTicks_ > 0 && darkTicks_ % kGivingUpTicks == 0) {
+        game.tap({kWidth / 8 + static_cast<float>(darkTicks_ / kGivingUpTicks % 4) * kWidth / 4, kHeight / 8});
+      }
+      return;
+    }
     // Anywhere but the first tile.
     const Vec2 first = seen_.front();
     game.tap({first.x > kWidth / 2 ? first.x - kWidth / 2 : first.x + kWidth / 2, first.y});
@@ -104,6 +110,7 @@ class OrderBot final : public Bot {
 
  private:
   static constexpr int kDarkTicksAfterShowing = 12;
+  static constexpr int kGivingUpTicks = 120;
 
   /// True once the tiles have been shown and have all gone dark.
   bool watch() {
