@@ -88,6 +88,11 @@
 #include "modes/physics/tower.h"
 #include "modes/puzzle2048/puzzle2048.h"
 #include "modes/puzzle2048/timed2048.h"
+#include "modes/puzzles/eagle.h"
+#include "modes/puzzles/fruit_cut.h"
+#include "modes/puzzles/memory.h"
+#include "modes/puzzles/order.h"
+#include "modes/puzzles/rotate.h"
 #include "modes/shooting/bomb.h"
 #include "modes/shooting/free.h"
 #include "modes/shooting/marksman.h"
@@ -233,6 +238,13 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {ScreenId::Spring, "Mode72", scene<Mode72>},
     {ScreenId::Ring, "Mode66", scene<Mode66>},
     {ScreenId::Wheel, "Mode62", scene<Mode62>},
+
+    // Puzzles
+    {ScreenId::Rotate, "Mode63", scene<Mode63>},
+    {ScreenId::Eagle, "Mode70", scene<Mode70>},
+    {ScreenId::Order, "Mode68", scene<Mode68>},
+    {ScreenId::Memory, "Mode69", scene<Mode69>},
+    {ScreenId::FruitCut, "Mode64", scene<Mode64>},
 
     // Mixes
     {ScreenId::Mix1, "MixMode1", scene<MixMode1>},

@@ -61,14 +61,20 @@ MusicManage::NoteStream MusicManage::streamOf(int numMusic) const {
 }
 
 void MusicManage::playNext(NoteStream& stream) {
-  const Song& song = songAt(stream.numMusic);
-  if (++stream.noteCounter >= song.wrap) stream.noteCounter = 1;
+  if (++stream.noteCounter >= songAt(stream.numMusic).wrap) stream.noteCounter = 1;
+  playNote(stream.numMusic, stream.noteCounter);
+}
 
+void MusicManage::playNoteAt(int position) {
+  playNote(first_.numMusic, position < songAt(first_.numMusic).wrap ? position : 1);
+}
+
+void MusicManage::playNote(int numMusic, int position) {
   Assets& assets = context().assets;
   if (soundMode_ == SoundMode::Click) {
     assets.play(kClickFile);
   } else if (isInstrument(soundMode_)) {
-    const auto code = static_cast<int>(assets.plist(song.file)[std::to_string(stream.noteCounter)].number());
+    const auto code = static_cast<int>(assets.plist(songAt(numMusic).file)[std::to_string(position)].number());
     if (code != 0) assets.play(noteFile(soundMode_, code));
   }
 }

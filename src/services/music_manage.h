@@ -19,6 +19,10 @@ class MusicManage final : public Layer {
   void playMusic() { playNext(first_); }
   /// The next note of the following song, for a second player.
   void playMusic2() { playNext(second_); }
+  /// The song's position of the last note that `playMusic` played; 0 before the first.
+  int noteCounter() const { return first_.noteCounter; }
+  /// Plays the note at `position` of the song, or its first note at or past its end, and moves on from nothing.
+  void playNoteAt(int position);
   void play(Effect effect);
   void overSound();
   void buttonSound();
@@ -44,6 +48,7 @@ class MusicManage final : public Layer {
 
   NoteStream streamOf(int numMusic) const;
   void playNext(NoteStream& stream);
+  void playNote(int numMusic, int position);
 
   SoundMode soundMode_;
   NoteStream first_;

@@ -9,6 +9,7 @@
 #include "bots/jumping_bots.h"
 #include "bots/number_bot.h"
 #include "bots/physics_bots.h"
+#include "bots/puzzle_bots.h"
 #include "bots/rule_bot.h"
 #include "bots/step_bots.h"
 #include "bots/stream_bot.h"
@@ -127,6 +128,13 @@ const std::vector<Playable>& roster() {
       {Pass, makePassBot, "modeNumMode73", {1, 2, 3}},
       {Spring, makeSpringBot},
       {Ring, makeRingBot},
+
+      // Puzzles
+      {Rotate, makeRotateBot, "modeNumMode63", {1, 2, 3, 4, 5}},
+      {Eagle, makeEagleBot, {}, {0}, Menu, 70s},
+      {Order, makeOrderBot},
+      {Memory, makeMemoryBot},
+      {FruitCut, makeFruitCutBot, "modeNumMode64", {1, 2, 3}, Menu, 100s},
 
       // Mixes
       {Mix1, make<StepBot>, {}, {0}, Mixer},

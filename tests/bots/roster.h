@@ -16,6 +16,7 @@ struct Playable {
   std::string_view subModeKey;  ///< Empty for a mode without sub-modes.
   std::vector<int> subModes{0};
   ScreenId home = ScreenId::Menu;  ///< Where the panel's main button leads.
+  Seconds longestLoss = 60s;       ///< For a mode that only its clock can end.
 };
 
 template <class SomeBot>

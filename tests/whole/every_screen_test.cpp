@@ -56,7 +56,7 @@ class EveryScreen : public testing::TestWithParam<std::tuple<const ScreenEntry*,
     const std::unique_ptr<Bot> bot = mode.makeBot(game);
     bot->playUntil([this] { return showsPanel(game); }, time);
     expectSound();
-    ASSERT_TRUE(bot->loseToPanel());
+    ASSERT_TRUE(bot->loseToPanel(mode.longestLoss));
     expectSound();
   }
 

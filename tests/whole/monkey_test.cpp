@@ -73,7 +73,7 @@ class Monkey {
     const ScreenId screen = game_.screen().value();
     SCOPED_TRACE(Screens::find(screen)->className);
     if (const Playable* mode = findPlayable(screen)) {
-      ASSERT_TRUE(mode->makeBot(game_)->loseToPanel());
+      ASSERT_TRUE(mode->makeBot(game_)->loseToPanel(mode->longestLoss));
     }
     // Wheel is built without a way out: only a jump leaves it.
     const bool hasNoExit = screen == ScreenId::Wheel;

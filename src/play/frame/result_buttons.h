@@ -21,6 +21,7 @@ struct Exits {
   std::optional<MenuPage> returnPage = MenuPage::First;
   Retry retry{0.3s, false};
   Destination home{ScreenId::Menu, {}, kFromLeft};
+  /// The share button also counts as rating the game, with the button's sound in place of the camera's.
   bool shareAlsoRates = false;
 };
 
