@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/motion/action.h"
+#include "engine/nodes/message_box.h"
 #include "engine/ports/graphics.h"
 #include "engine/scene/context.h"
 
@@ -16,6 +17,14 @@ constexpr Font arialBold(float size) { return {"Arial-BoldMT", size}; }
 constexpr Font headline(const Context& context, float size) {
   return context.language == Language::Chinese ? Font{"STHeitiTC-Medium", size} : arialBold(size);
 }
+
+/// The palette of the pictures, where the code paints.
+inline constexpr Rgb kHouseInk{35, 38, 74};
+inline constexpr Rgb kHouseMist{223, 226, 242};
+inline constexpr Rgb kHouseBlue{30, 150, 255};
+
+/// A message box in the game's card and lettering.
+MessageLook messageLook(const Context& context);
 
 /// "lose" gives "lose.png" or, in Chinese, "loseCN.png". `suffix` goes after both: "button_yesCN_P.png".
 std::string localPicture(const Context& context, std::string_view stem, std::string_view suffix = {});

@@ -60,6 +60,42 @@ TEST_F(SdlGraphicsTest, NothingIsDrawnIntoTheBarsOrOutsideTheClip) {
   EXPECT_EQ(pixel(*window, 360, 505), kBar);
 }
 
+TEST(SdlGraphics, TheGameCoversEveryPixelOfAWindowOfItsShapeAndLeavesRealBarsBlack) {
+  struct Case {
+    int width, height;
+    int barLeft, barBottom;  ///< Pixels of black at the left and at the bottom.
+  };
+  // 519 × 922 is the window that a 1280 × 1024 display gets; 700 and 1200 leave bars of 30 and 32.
+  for (const Case& shape : std::initializer_list<Case>{{519, 922, 0, 0},
+                                                       {641, 1136, 0, 0},
+                                                       {640, 1137, 0, 0},
+                                                       {320, 569, 0, 0},
+                                                       {700, 1136, 30, 0},
+                                                       {640, 1200, 0, 32}}) {
+    const OwnedSurface window = makeSurface(shape.width, shape.height);
+    const OwnedRenderer renderer{SDL_CreateSoftwareRenderer(window.get())};
+    SdlGraphics graphics{*renderer};
+    graphics.drawFrame([](Canvas& canvas) { canvas.fill({}, kWindow, kWhite); });
+    const auto white = [&](int x, int y) { return pixel(*window, x, y) == kOpaqueWhite; };
+    const int right = shape.width - 1 - shape.barLeft;
+    const int bottom = shape.height - 1 - shape.barBottom;
+    const int top = shape.barBottom;  // The picture lies in the middle.
+    for (int x = shape.barLeft; x <= right; ++x) {
+      ASSERT_TRUE(white(x, top) && white(x, bottom)) << shape.width << " x " << shape.height << " at column " << x;
+    }
+    for (int y = top; y <= bottom; ++y) {
+      ASSERT_TRUE(white(shape.barLeft, y) && white(right, y))
+          << shape.width << " x " << shape.height << " at row " << y;
+    }
+    if (shape.barLeft > 0) {
+      EXPECT_EQ(pixel(*window, shape.barLeft - 1, 0), kBar);
+    }
+    if (shape.barBottom > 0) {
+      EXPECT_EQ(pixel(*window, 0, shape.height - shape.barBottom), kBar);
+    }
+  }
+}
+
 TEST_F(SdlGraphicsTest, AHairlineIsOnePixelWhereverItFalls) {
   for (const float y : {100.f, 100.5f, 101.f, 101.5f}) {
     drawOverWhite([y](Canvas& canvas) { canvas.fill(Affine::translation({0, y}), {640, 1}, kBlack); });

@@ -1,12 +1,16 @@
 #include <climits>
 #include <fstream>
+#include <ranges>
 #include <set>
 
 #include "engine/content/assets.h"
+#include "engine/nodes/message_box.h"
 #include "services/color_manage.h"
+#include "services/house_style.h"
 #include "services/music_manage.h"
 #include "services/songs.h"
 #include "services/wallet.h"
+#include "support/shot.h"
 #include "support/stage.h"
 
 namespace tessaly {
@@ -121,6 +125,52 @@ TEST_F(Services, TheSharePictureIsAJpegAndLeavesNoTrace) {
   EXPECT_EQ(start, "\xff\xd8\xff");
   EXPECT_EQ(game.tree().size(), nodes);
   EXPECT_THAT(game.events().missing, IsEmpty());
+}
+
+TEST(HouseLook, AMessageBoxIsARoundedCardWithARaisedButtonAndBreaksAPathAfterAFolder) {
+  const std::string path = "/home/somebody/.local/share/tessaly/pictures/of/this/game/share.jpg";
+  for (const Language language : {Language::English, Language::Chinese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    Game game({}, {.language = language});
+    game.open(ScreenId::Logo);
+    Context& context = game.context();
+    // On the scene, where the harness sees it, and not on the overlay.
+    context.director.scene()->add<MessageBox>({}, "Share", "Saved as\n" + path, messageLook(context));
+
+    std::string wrapped;
+    for (const std::string& text : game.texts()) {
+      if (text.ends_with("share.jpg")) wrapped = text;
+    }
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(wrapped, '\n')) lines.emplace_back(line.begin(), line.end());
+    ASSERT_GE(lines.size(), 3) << wrapped;
+    EXPECT_EQ(lines[0], "Saved as");
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with('/')) << wrapped;
+    std::string joined;
+    for (std::size_t i = 1; i < lines.size(); ++i) joined += lines[i];
+    EXPECT_EQ(joined, path);
+
+    const NodeView ok = game.find(Text{"OK", "确定"}.in(language)).value();
+    std::vector<NodeView> shapes;
+    for (const NodeView& view : game.onScreen()) {
+      if (view.kind == "polygon" && view.opacity == 255) shapes.push_back(view);
+    }
+    ASSERT_EQ(shapes.size(), 2) << "a card and a button";
+    const Rect card = shapes[0].box;
+    const Rect button = shapes[1].box;
+    EXPECT_TRUE(card.contains(button.origin) && button.contains(ok.box.center()));
+    const Shot shot(game);
+    EXPECT_EQ(shot.at(card.center()), kWhite);
+    EXPECT_EQ(shot.at({card.left() + 30, card.center().y}), kWhite);
+    EXPECT_NE(shot.at(card.origin + Vec2{3, 3}), kWhite) << "its corners are round";
+    EXPECT_NE(shot.at({card.right() - 3, card.top() - 3}), kWhite);
+    EXPECT_EQ(shot.at({button.left() + button.size.height / 2, button.center().y}), kHouseBlue);
+    EXPECT_NE(shot.at(button.origin + Vec2{4, 4}), kHouseBlue);
+    const Rgb shadow = shot.at({button.center().x, button.bottom() - 3});
+    EXPECT_LT(shadow.r + shadow.g + shadow.b, 3 * 230) << "the button stands on its shadow";
+    game.tap(ok.box.center());
+    EXPECT_FALSE(game.find("Share"));
+  }
 }
 
 }  // namespace

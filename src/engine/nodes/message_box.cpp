@@ -3,20 +3,22 @@
 #include <string>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/polygon.h"
 
 namespace tessaly {
 namespace {
 
 constexpr float kCardWidth = 540;
 constexpr float kMargin = 36;
-constexpr Size kButtonSize{kCardWidth, 96};
-constexpr Rgb kInk{40, 44, 60};
-constexpr Font kTitleFont{"Arial-BoldMT", 38};
-constexpr Font kTextFont{"arial", 30};
+constexpr Size kButtonSize{260, 84};
+constexpr float kShadowDrop = 6;
+constexpr std::uint8_t kShadowOpacity = 70;
 
 bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+bool separatesFolders(char byte) { return byte == '/' || byte == '\\'; }
 
-/// Breaks lines at blanks, and inside a word where it has to: a path or a Chinese sentence has none.
+/// Breaks lines at blanks, else after a folder's separator, and inside a word only where it has to: a Chinese
+/// sentence has neither.
 std::string wrap(std::string_view text, const Font& font, Graphics& graphics) {
   std::string wrapped;
   std::size_t lineStart = 0;
@@ -30,9 +32,18 @@ std::string wrap(std::string_view text, const Font& font, Graphics& graphics) {
       lineStart = wrapped.size();
     } else if (graphics.measure(wrapped.substr(lineStart), font).width > kCardWidth - 2 * kMargin) {
       const std::size_t blank = wrapped.rfind(' ');
+      std::size_t separator = lineStart;
+      for (std::size_t at = characterStart; at > lineStart + 1; --at) {
+        if (separatesFolders(wrapped[at - 1])) {
+          separator = at;
+          break;
+        }
+      }
       if (blank != std::string::npos && blank > lineStart) {
         wrapped.erase(blank, 1);
         characterStart = blank;
+      } else if (separator > lineStart) {
+        characterStart = separator;
       }
       wrapped.insert(characterStart, 1, '\n');
       lineStart = characterStart + 1;
@@ -41,26 +52,36 @@ std::string wrap(std::string_view text, const Font& font, Graphics& graphics) {
   return wrapped;
 }
 
+/// A shape and, a little below it, its shadow.
+Polygon& addRaised(Node& parent, Vec2 at, int z, Size size, float radius, Rgb color) {
+  const std::vector<Vec2> corners = roundedRectangle(size, radius);
+  parent.add<Polygon>({.at = at - Vec2{0, kShadowDrop}, .z = z}, corners, Rgba{kBlack, kShadowOpacity});
+  return parent.add<Polygon>({.at = at, .z = z + 1}, corners, color);
+}
+
 }  // namespace
 
-MessageBox::MessageBox(Context& context, std::string_view title, std::string_view text)
+MessageBox::MessageBox(Context& context, std::string_view title, std::string_view text, const MessageLook& look)
     : ColorLayer(context, {kBlack, 150}) {
   setTouchMode(TouchMode::OneByOne);
-  auto& card = add<ColorLayer>({}, kWhite);
-  button_ = &card.add<ColorLayer>({}, Rgb{0, 112, 238}, kButtonSize);
-  button_->add<Label>({.at = kButtonSize.center()}, tr({"OK", "确定"}), kTitleFont);
+  auto& card = add<Layer>({});
 
   // The card grows upwards from its button.
-  float top = kButtonSize.height + kMargin;
-  const auto stack = [&](std::string_view words, const Font& font) {
-    if (words.empty()) return;
-    const Placement place{.at = Vec2{kCardWidth / 2, top}, .anchor = Vec2{0.5f, 0}, .color = kInk};
-    top += card.add<Label>(place, wrap(words, font, context.graphics), font).height() + kMargin;
+  float top = kMargin + kButtonSize.height + kMargin;
+  const auto stack = [&](std::string_view line, const Font& font) {
+    if (line.empty()) return;
+    const Placement place{.at = Vec2{kCardWidth / 2, top}, .z = 4, .anchor = Vec2{0.5f, 0}, .color = look.ink};
+    top += card.add<Label>(place, wrap(line, font, context.graphics), font).height() + kMargin;
   };
-  stack(text, kTextFont);
-  stack(title, kTitleFont);
+  stack(text, look.textFont);
+  stack(title, look.titleFont);
   card.setSize({kCardWidth, top});
   card.setPosition(kCenter - card.size().center());
+
+  addRaised(card, {}, 0, card.size(), look.cornerRadius, look.card).setBorder({.width = 4, .color = look.edge});
+  button_ = &addRaised(card, {(kCardWidth - kButtonSize.width) / 2, kMargin}, 2, kButtonSize, kButtonSize.height / 2,
+                       look.button);
+  button_->add<Label>({.at = kButtonSize.center(), .color = look.buttonInk}, tr({"OK", "确定"}), look.buttonFont);
 }
 
 void MessageBox::onTouchEnded(const Touch& touch) {

@@ -1,6 +1,9 @@
 #include "engine/nodes/polygon.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "engine/scene/painter.h"
@@ -53,6 +56,25 @@ std::vector<int> triangulate(const std::vector<Vec2>& corners) {
 }
 
 }  // namespace
+
+std::vector<Vec2> roundedRectangle(Size size, float radius) {
+  constexpr int kSteps = 10;  // To a quarter circle.
+  radius = std::clamp(radius, 0.f, std::min(size.width, size.height) / 2);
+  const std::array<Vec2, 4> centres{Vec2{size.width - radius, radius}, Vec2{size.width - radius, size.height - radius},
+                                    Vec2{radius, size.height - radius}, Vec2{radius, radius}};
+  std::vector<Vec2> corners;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    for (int step = 0; step <= kSteps; ++step) {
+      const float angle =
+          (static_cast<float>(quarter) - 1 + static_cast<float>(step) / kSteps) * std::numbers::pi_v<float> / 2;
+      const Vec2 corner = centres[quarter] + Vec2{std::cos(angle), std::sin(angle)} * radius;
+      // Where a side is all curve, its two ends meet.
+      if (corners.empty() || (corner - corners.back()).length() > 0.01f) corners.push_back(corner);
+    }
+  }
+  if (corners.size() > 1 && (corners.front() - corners.back()).length() <= 0.01f) corners.pop_back();
+  return corners;
+}
 
 Polygon::Polygon(Context& context, std::vector<Vec2> corners, Rgba fill, Border border)
     : Node(context), border_(border) {

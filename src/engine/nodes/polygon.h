@@ -16,6 +16,9 @@ struct Border {
 /// A filled shape of straight edges, in its colour, with a border along its edges if it is given one.
 /// It is placed by its lower left corner, as a layer is, and its corners lie in its own space from there; its size
 /// reaches to the farthest of them.
+/// The corners of a rectangle from the origin whose corners are rounded off by `radius`, at most half its shorter side.
+std::vector<Vec2> roundedRectangle(Size size, float radius);
+
 class Polygon : public Node {
  public:
   /// The corners in order, either way round. Edges that cross each other fill as they please.

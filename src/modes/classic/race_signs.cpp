@@ -19,7 +19,9 @@ LevelBanner::LevelBanner(Context& context) : ColorLayer(context, {84, 86, 133}, 
   add<Sprite>({.at = middle, .z = 1}, localPicture(context, "levelStart"));
   levelLabel_ = &add<Label>({.at = middle + Vec2{tr<float>({120, 0}), 45}, .z = 1}, "1", arialBold(56));
   targetLabel_ = &add<Label>({.at = middle + Vec2{-95, -42}, .z = 1}, "", arial(40));
-  timeLabel_ = &add<Label>({.at = middle + Vec2{230, -42}, .z = 1, .color = Rgb{76, 232, 0}}, "", arial(40));
+  // From just after "Time +", so that a long carried time grows into the room on the right.
+  timeLabel_ = &add<Label>({.at = middle + Vec2{182, -42}, .z = 1, .anchor = anchor::kLeft, .color = Rgb{76, 232, 0}},
+                           "", arial(40));
 }
 
 void LevelBanner::slideIn(int level, int target, float carriedTime) {
@@ -39,7 +41,7 @@ RaceStatus::RaceStatus(Context& context)
           add<ColorLayer>({.at = Vec2{0, kHeight - kBarSize.height}, .z = 8}, Rgba{128, 128, 128, 200}, kBarSize)),
       countLabel_(add<Label>({.at = Vec2{80, kBarMiddle}, .z = 9, .color = kRed}, "0", arialBold(50))),
       levelNumberLabel_(add<Label>({.at = Vec2{kWidth / 2 + 60, kBarMiddle}, .z = 9}, "1", arial(45))),
-      clock_(add<TimeReadout>({.z = 9}, TimeReadout::Look{.at = {kWidth - 110, kBarMiddle}}, 0.0f)) {
+      clock_(add<TimeReadout>({.z = 9}, TimeReadout::Look{.at = {kWidth - 125, kBarMiddle}}, 0.0f)) {
   add<Label>({.at = Vec2{kWidth / 2 - 40, kBarMiddle}, .z = 9}, "LEVEL", arial(45));
 }
 

@@ -12,7 +12,6 @@ ModeTraits catchMeTraits(const Localized<std::string>& caption, std::string_view
       .playCounter = std::string("catchme_").append(name),
       .best = Record::highestScore(std::string("bestNumMode21").append(suffix)),
       .help = Help{.beginnerKey = std::string("beginnerMode21").append(suffix),
-                   .title = {"Tessaly", "泰萨丽"},
                    .hint = {"Can you catch me?", "我会瞬移哦，你能抓得住吗？"},
                    .hintSize = {40, 36}},
       .exits = {.returnPage = MenuPage::Second},

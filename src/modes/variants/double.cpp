@@ -11,7 +11,6 @@ ModeTraits doubleTraits(const Localized<std::string>& caption, std::string_view 
       .best = Record::highestScore(std::string("bestNumMode11").append(suffix)),
       .help = Help{.beginnerKey = std::string("beginnerMode11").append(suffix),
                    .shown = Help::FirstBuilds{std::string("playNumberMode11").append(suffix), 8},
-                   .title = {"Tessaly", "泰萨丽"},
                    .hint = {"There are double tiles, do not miss one.", "双管齐下，双指齐出，不要漏掉任何一个哦"},
                    .hintSize = {32, 34},
                    .secondHint = Text{"Please use two or more fingers", "强烈建议使用双手操作"},

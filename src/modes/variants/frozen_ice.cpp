@@ -29,7 +29,6 @@ ModeTraits Mode15b::traits() const {
       .playCounter = "frozen_ice",
       .best = Record::highestScore("bestNumMode15b"),
       .help = Help{.beginnerKey = "beginnerMode15b",
-                   .title = {"Tessaly", "泰萨丽"},
                    .hint = {"Get the ice tiles as quickly as you can.", "踩着冰块勇往直前吧!"},
                    .hintSize = {31, 38}},
       .thanks = Thanks{.key = "isThanksMode15b"},

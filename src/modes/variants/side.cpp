@@ -15,7 +15,6 @@ ModeTraits sideTraits(std::string_view suffix) {
       .title = {"Side Mode", "侧入模式"},
       .best = Record::highestScore(std::string("bestNumMode18").append(suffix)),
       .help = Help{.beginnerKey = std::string("beginnerMode18").append(suffix),
-                   .title = {"Tessaly", "泰萨丽"},
                    .hint = {"Tiles come from Left or Right side, Do not miss one.",
                             "侧入！飞一般的感觉,速度要越来越快了。"},
                    .hintSize = {29, 34}},

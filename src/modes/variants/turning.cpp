@@ -84,10 +84,7 @@ ModeTraits Mode24::traits() const {
       .caption = Caption{.text = level_.caption},
       .playCounter = level_.playCounter,
       .best = Record::highestScore(keyOf("bestNum", level_)),
-      .help = Help{.beginnerKey = keyOf("beginner", level_),
-                   .title = {"Tessaly", "泰萨丽"},
-                   .hint = level_.hint,
-                   .hintSize = level_.hintSize},
+      .help = Help{.beginnerKey = keyOf("beginner", level_), .hint = level_.hint, .hintSize = level_.hintSize},
       .thanks = Thanks{.key = keyOf("isThanks", level_), .style = Thanks::Style::PictureAndTwoLines, .size = 35},
       .exits = {.retry = level_.retry},
   };

@@ -18,7 +18,6 @@ ModeTraits upDownTraits(const Caption& caption, std::string_view name, std::stri
       .best = Record::highestScore(std::string("bestNumMode20").append(suffix)),
       .help = Help{.beginnerKey = std::string("beginnerMode20").append(suffix),
                    .shown = Help::FirstBuilds{std::string("playNumberMode20").append(suffix), 8},
-                   .title = {"Tessaly", "泰萨丽"},
                    .hint = {"Tiles Speed Up and Slow Down, Don't miss one.", "速度如过山车般快慢交替，当心哦."},
                    .hintSize = {30, 36}},
   };
