@@ -7,7 +7,6 @@ namespace tessaly {
 
 void go(Context& context, const Destination& destination) {
   if (context.director.isChanging()) return;
-  if (!isBuilt(context, destination.screen)) return showComingSoon(context);
   if (!destination.subMode.key.empty()) context.settings.set(destination.subMode.key, destination.subMode.value);
   context.director.replace(destination.screen, destination.transition);
 }
@@ -17,8 +16,6 @@ Scene& sceneOf(const Node& node) {
   while (root->parent()) root = root->parent();
   return static_cast<Scene&>(*root);
 }
-
-bool isBuilt(const Context& context, ScreenId screen) { return context.director.canOpen(screen); }
 
 void showComingSoon(Context& context) {
   context.director.showMessage(Text{"Coming soon...", "即将开放，敬请期待!"}.in(context.language));

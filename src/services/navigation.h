@@ -44,8 +44,7 @@ void go(Context& context, const Destination& destination);
 Scene& sceneOf(const Node& node);
 
 // Some screens are listed before they exist. `go` announces those as coming soon, and the random jump draws again.
-// Once every `ScreenId` has its class, delete `isBuilt` and its two uses.
-bool isBuilt(const Context& context, ScreenId screen);
+/// What the menu says of the page and the board that are not there.
 void showComingSoon(Context& context);
 
 }  // namespace tessaly

@@ -179,9 +179,7 @@ std::span<const Destination> randomModeTable() { return kRandomModeTable; }
 
 void jumpToRandomMode(Context& context, int modeNums) {
   reseedFromClock(context);
-  Destination destination = draw(context.random, modeNums);
-  while (!isBuilt(context, destination.screen)) destination = draw(context.random, modeNums);
-  go(context, destination);
+  go(context, draw(context.random, modeNums));
 }
 
 }  // namespace tessaly

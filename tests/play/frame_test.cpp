@@ -85,11 +85,11 @@ TEST(Frame, TheRatingPromptHoldsTheButtonsAndComesBackUntilItGetsAYes) {
   EXPECT_EQ(game.stored<int>("retryNum_v1_0"), 0);
 }
 
-TEST(Frame, TheRandomButtonReachesEveryModeThatIsBuilt) {
+TEST(Frame, TheRandomButtonReachesEveryMode) {
   Game game;
   std::set<ScreenId> unseen;
   for (const Destination& row : randomModeTable()) {
-    if (isBuilt(game.context(), row.screen)) unseen.insert(row.screen);
+    unseen.insert(row.screen);
   }
   finish(game, 0);
   game.press("button_radomAgain.png");

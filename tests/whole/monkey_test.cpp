@@ -83,9 +83,7 @@ class Monkey {
       game_.tap(anywhere());
     }
     const Events events = game_.events();
-    // The mode list leads only to its modes, and while none of them is built it can only say so.
-    const bool saysComingSoon = screen == ScreenId::ModeList && !events.messages.empty();
-    EXPECT_TRUE(game_.context().director.isChanging() || game_.screen() != screen || saysComingSoon || hasNoExit)
+    EXPECT_TRUE(game_.context().director.isChanging() || game_.screen() != screen || hasNoExit)
         << "it no longer answers";
     EXPECT_THAT(events.missing, testing::IsEmpty());
   }

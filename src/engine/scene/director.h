@@ -16,7 +16,6 @@ class Director {
  public:
   Director(Context& context, const SceneSource& scenes);
 
-  bool canOpen(ScreenId id) const { return scenes_.has(id); }
   /// Builds the screen now and begins the change at the end of the tick. A scene is left only once: while a change is
   /// under way, a further request builds nothing.
   void replace(ScreenId id, Transition transition = {});
