@@ -255,7 +255,8 @@ class PassBot final : public Bot {
     }
     constexpr float kComb = 0.2f * kHeight;
     const NodeView* next = nullptr;
-    for (const NodeView& view : game.onScreen()) {
+    const std::vector<NodeView> views = game.onScreen();
+    for (const NodeView& view : views) {
       const bool isBlock = view.kind == "color" && view.opacity == 255 && view.size.width == view.size.height &&
                            view.size.width >= 64 && view.size.width < 110;
       if (!isBlock || view.box.bottom() <= kComb - 0.2f * view.size.width) continue;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "engine/scene/actions.h"
@@ -151,9 +151,11 @@ void Mode61::boxCombination(float y, bool threeArms) {
   const Vec2 left{W / 3 - 30, y};
   const Vec2 right{2 * W / 3 + 30, y};
   const float speed = random().next() % 2 == 0 ? 50 : -50;
-  const auto leftAngles = threeArms ? std::initializer_list<float>{0, 120, 240} : std::initializer_list<float>{0, 180};
-  const auto rightAngles =
-      threeArms ? std::initializer_list<float>{180, 300, 420} : std::initializer_list<float>{0, 180};
+  static constexpr std::array<float, 3> kThreeLeft{0, 120, 240};
+  static constexpr std::array<float, 3> kThreeRight{180, 300, 420};
+  static constexpr std::array<float, 2> kTwo{0, 180};
+  const std::span<const float> leftAngles = threeArms ? std::span<const float>(kThreeLeft) : kTwo;
+  const std::span<const float> rightAngles = threeArms ? std::span<const float>(kThreeRight) : kTwo;
   for (const float angle : leftAngles) createRoteBox(left, angle, speed);
   Sprite& leftBeam = addBeam(left, {1, 0.5f});
   for (const float angle : rightAngles) createRoteBox(right, angle, -speed);
