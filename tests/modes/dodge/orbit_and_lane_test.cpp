@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
-#include "bots/roster.h"
-#include "support/play.h"
+#include "support/course.h"
 
 namespace tessaly {
 namespace {
@@ -25,23 +24,11 @@ class OrbitAndLane : public testing::TestWithParam<Course> {};
 
 TEST_P(OrbitAndLane, ABotReachesItsGoalAndThePanelPaysRemembersAndLeadsBack) {
   const Course& course = GetParam();
-  const Playable& mode = *findPlayable(course.screen);
-  for (const std::uint64_t seed : {1, 2}) {
-    SCOPED_TRACE(seed);
-    Game game({}, {.seed = seed});
-    if (!mode.subModeKey.empty()) game.set(mode.subModeKey, course.subMode);
-    game.open(course.screen);
-    const std::unique_ptr<Bot> bot = mode.makeBot(game);
-    bot->playUntil([&] { return scoreOnScreen(game) >= course.goal || showsPanel(game); });
-    ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreOnScreen(game);
-    ASSERT_TRUE(bot->loseToPanel());
-
+  playCourse(course.screen, course.subMode, course.goal, scoreOnScreen, [&](Game& game, int score) {
     const std::vector<std::string> texts = game.texts();
     const auto award = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("(+ "); });
     const int paid = award == texts.end() ? 0 : std::stoi(award->substr(3));
-    const int score = sharedNumber(game);
-    EXPECT_GE(score, course.goal);
-    EXPECT_THAT(game.texts(), IsSupersetOf(course.texts));
+    EXPECT_THAT(texts, IsSupersetOf(course.texts));
     EXPECT_EQ(game.stored<int>(course.name), score);
     EXPECT_EQ(game.stored<int>("coins").value_or(0), paid);
     if (course.scorePerDiamond > 0) {
@@ -51,7 +38,7 @@ TEST_P(OrbitAndLane, ABotReachesItsGoalAndThePanelPaysRemembersAndLeadsBack) {
       EXPECT_EQ(game.stored<int>(fmt::format("PlayNum_{}", course.counter)), 1);
     }
     EXPECT_EQ(returnPage(game), course.page);
-  }
+  });
 }
 
 using enum ScreenId;

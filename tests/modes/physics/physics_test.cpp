@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
-#include "bots/roster.h"
-#include "support/play.h"
+#include "support/course.h"
 
 namespace tessaly {
 namespace {
@@ -22,33 +21,11 @@ struct Course {
 
 void PrintTo(const Course& course, std::ostream* out) { *out << course.name; }
 
-/// The score at the top of the window, where Spikes has it lower than the others.
-int scoreAtTop(const Game& game) {
-  for (const NodeView& view : game.onScreen()) {
-    if (view.text && view.fontSize == 50 && view.color == kRed && view.box.center().y > kHeight - 130)
-      return std::stoi(*view.text);
-  }
-  return 0;
-}
-
 class Physics : public testing::TestWithParam<Course> {};
 
 TEST_P(Physics, ABotPlaysToItsGoalAndThePanelPaysAndRemembers) {
   const Course& course = GetParam();
-  const Playable& mode = *findPlayable(course.screen);
-  for (const std::uint64_t seed : {1, 2}) {
-    SCOPED_TRACE(seed);
-    Game game({}, {.seed = seed});
-    if (!mode.subModeKey.empty()) game.set(mode.subModeKey, course.subMode);
-    game.open(course.screen);
-    const std::unique_ptr<Bot> bot = mode.makeBot(game);
-    bot->playUntil([&] { return scoreAtTop(game) >= course.goal || showsPanel(game); }, 240s);
-    ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreAtTop(game);
-    ASSERT_GE(scoreAtTop(game), course.goal);
-    ASSERT_TRUE(bot->loseToPanel(120s));
-
-    const int score = sharedNumber(game);
-    EXPECT_GE(score, course.goal);
+  playCourse(course.screen, course.subMode, course.goal, scoreAtTop, [&](Game& game, int score) {
     if (course.panel != Rgb{}) {
       EXPECT_EQ(panelColor(game), course.panel);  // Tower draws one of three.
     }
@@ -59,7 +36,7 @@ TEST_P(Physics, ABotPlaysToItsGoalAndThePanelPaysAndRemembers) {
     }
     EXPECT_EQ(game.stored<int>(fmt::format("PlayNum_{}", course.counter)), 1);
     EXPECT_EQ(returnPage(game), course.page);
-  }
+  });
 }
 
 using enum ScreenId;
