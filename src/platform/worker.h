@@ -1,6 +1,7 @@
 // Work that must stay off the frame: decoding, and waiting for the disk.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -32,13 +33,19 @@ class Lazy {
   explicit Lazy(std::function<T()> make) : make_(std::move(make)) {}
 
   T& get() {
-    std::call_once(made_, [this] { value_ = make_(); });
+    std::call_once(made_, [this] {
+      value_ = make_();
+      ready_ = true;
+    });
     return value_;
   }
+  /// Null until the value is made; never makes it.
+  const T* ifMade() const { return ready_ ? &value_ : nullptr; }
 
  private:
   std::function<T()> make_;
   std::once_flag made_;
+  std::atomic<bool> ready_ = false;
   T value_{};
 };
 

@@ -20,10 +20,16 @@ MusicManage::MusicManage(Context& context)
       soundMode_(static_cast<SoundMode>(settings().get(kSoundModeKey, static_cast<int>(SoundMode::Piano)))),
       first_(streamOf(settings().get(kSongKey, kRandomSong))),
       second_{first_.numMusic < kSongCount - 1 ? first_.numMusic + 1 : 0} {
-  for (const std::string& file : allSoundFiles()) context.assets.preload(file);
+  // The others' notes are let go of with the screen before; a note must sound the moment it is tapped.
+  for (const std::string& file : warmSoundFiles(soundMode_)) context.assets.preload(file);
   if (const int background = chosenBackground(settings()); background != kPlainBackground) {
     add<Sprite>({.at = kCenter}, fmt::format("scene{}.jpg", background));
   }
+}
+
+void MusicManage::setSoundMode(SoundMode mode) {
+  soundMode_ = mode;
+  for (const std::string& file : warmSoundFiles(soundMode_)) context().assets.preload(file);
 }
 
 void MusicManage::play(Effect effect) {

@@ -35,7 +35,7 @@ class MusicManage final : public Layer {
   void randMode();
 
   SoundMode soundMode() const { return soundMode_; }
-  void setSoundMode(SoundMode mode) { soundMode_ = mode; }
+  void setSoundMode(SoundMode mode);
   std::string songTitle() const;
   /// How long after a result the interstitial is asked for.
   Seconds adsPopUpTime() const;

@@ -52,10 +52,10 @@ std::string_view prefixOf(SoundMode voice) {
   }
 }
 
-std::vector<std::string> listSoundFiles() {
+std::vector<std::string> soundFilesOf(std::initializer_list<SoundMode> voices) {
   std::vector<std::string> files{std::string(kClickFile), std::string(gameOverFile(SoundMode::Piano)),
                                  std::string(gameOverFile(SoundMode::Click))};
-  for (const SoundMode voice : {SoundMode::Piano, SoundMode::Guitar, SoundMode::Drum, SoundMode::Dubstep}) {
+  for (const SoundMode voice : voices) {
     for (const int code : kNotes) files.push_back(noteFile(voice, code));
   }
   for (const EffectRow& row : kEffects) files.emplace_back(row.file);
@@ -73,8 +73,14 @@ std::string_view effectFile(Effect effect) { return std::ranges::find(kEffects, 
 std::string_view gameOverFile(SoundMode mode) { return mode == SoundMode::Click ? "over.mp3" : "error_piano.mp3"; }
 
 std::span<const std::string> allSoundFiles() {
-  static const std::vector<std::string> kFiles = listSoundFiles();
+  static const std::vector<std::string> kFiles =
+      soundFilesOf({SoundMode::Piano, SoundMode::Guitar, SoundMode::Drum, SoundMode::Dubstep});
   return kFiles;
+}
+
+std::vector<std::string> warmSoundFiles(SoundMode voice) {
+  // Buttons play the piano's notes when there is no instrument.
+  return isInstrument(voice) ? soundFilesOf({voice}) : soundFilesOf({SoundMode::Piano});
 }
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -53,5 +54,7 @@ std::string_view gameOverFile(SoundMode mode);
 
 /// All of the above.
 std::span<const std::string> allSoundFiles();
+/// What a screen keeps ready to play at once: the notes of `voice`, the effects, the click and the game-over sounds.
+std::vector<std::string> warmSoundFiles(SoundMode voice);
 
 }  // namespace tessaly

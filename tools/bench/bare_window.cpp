@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace tessaly {
 
@@ -35,6 +36,14 @@ double residentMegabytes() {
   double resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // In kB.
+  }
+  return 0;
 }
 
 }  // namespace tessaly

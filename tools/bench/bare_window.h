@@ -29,5 +29,7 @@ class BareWindow {
 
 /// The memory that this process holds, in MB.
 double residentMegabytes();
+/// The most that it has held.
+double peakMegabytes();
 
 }  // namespace tessaly

@@ -1,4 +1,5 @@
-// tessaly-bench [CLASS...]: what the game costs, a row a screen. It needs a display; `scripts/bench` gives it one.
+// tessaly-bench [CLASS...|--memory]: what the game costs, a row a screen. It needs a display; `scripts/bench` gives it
+// one.
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -11,7 +12,8 @@ int main(int argc, char* argv[]) try {
   using namespace tessaly;  // NOLINT(google-build-using-namespace)
 
   const std::set<std::string_view> wanted(argv + 1, argv + argc);
-  const double bareMegabytes = wanted.empty() ? printStartUp() : 0;
+  const bool memoryOnly = wanted.contains(kMemoryFlag);
+  const double bareMegabytes = wanted.empty() || memoryOnly ? printStartUp() : 0;
 
   const ScratchFolder data;
   Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
@@ -21,6 +23,10 @@ int main(int argc, char* argv[]) try {
   }
 
   desktop.window().warmUp();
+  if (memoryOnly) {
+    printMemory(desktop, bareMegabytes);
+    return EXIT_SUCCESS;
+  }
   printScreenHeadings();
   for (const ScreenEntry& screen : Screens::all()) {
     if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className))

@@ -117,8 +117,8 @@ void printMemory(Desktop& desktop, double bareMegabytes) {
   };
   const double warm = changeScreens(2 * Screens::all().size());
   const double after = changeScreens(1000);
-  fmt::print("memory: {:.0f} MB, a bare window {:.0f} MB; {:+.1f} MB over 1,000 screen changes\n", after, bareMegabytes,
-             after - warm);
+  fmt::print("memory: {:.0f} MB at the peak {:.0f} MB, a bare window {:.0f} MB; {:+.1f} MB over 1,000 screen changes\n",
+             after, peakMegabytes(), bareMegabytes, after - warm);
 }
 
 }  // namespace tessaly

@@ -7,6 +7,8 @@ namespace tessaly {
 
 /// The argument with which the benchmark starts itself to time the way to the logo.
 inline constexpr const char* kLogoOnlyFlag = "--logo-only";
+/// Measures the memory alone.
+inline constexpr const char* kMemoryFlag = "--memory";
 void showLogoAndReport(Desktop& desktop);
 
 /// Prints the start-up times, and returns the memory that a bare window takes, in MB.

@@ -43,6 +43,8 @@ const Plist& Assets::plist(std::string_view name) {
 }
 
 EffectId Assets::play(std::string_view sound) {
+  markUsed(sound);
+  if (!sounds_.contains(sound)) sounds_.emplace(sound);
   const EffectId effect = audio_.play(pathOf(sound));
   if (effect == kNoEffect) reportMissing(sound);
   return effect;
@@ -57,15 +59,40 @@ void Assets::pauseEffects() { audio_.pauseAll(); }
 void Assets::resumeEffects() { audio_.resumeAll(); }
 
 void Assets::preload(std::string_view sound) {
+  markUsed(sound);
   if (preloaded_.contains(sound)) return;
   preloaded_.emplace(sound);
+  sounds_.emplace(sound);
   audio_.preload(pathOf(sound));
 }
 
 std::optional<Texture> Assets::texture(std::string_view name) {
+  markUsed(name);
   auto found = textures_.find(name);
-  if (found == textures_.end()) found = textures_.emplace(name, graphics_.loadTexture(pathOf(name))).first;
+  if (found == textures_.end()) {
+    found = textures_.emplace(name, graphics_.loadTexture(pathOf(name))).first;
+  } else if (const auto released = released_.find(name); released != released_.end()) {
+    released_.erase(released);
+    graphics_.loadTexture(pathOf(name));  // Known already, so this only reads it ahead of its first drawing.
+  }
   return found->second;
+}
+
+void Assets::beginScreen() { used_.clear(); }
+
+void Assets::letGoOfUnused() {
+  for (const auto& [name, texture] : textures_) {
+    if (texture && !used_.contains(name) && released_.emplace(name).second) graphics_.release(*texture);
+  }
+  for (const std::string& sound : sounds_) {
+    if (used_.contains(sound)) continue;
+    audio_.release(pathOf(sound));
+    preloaded_.erase(sound);
+  }
+}
+
+void Assets::markUsed(std::string_view name) {
+  if (!used_.contains(name)) used_.emplace(name);
 }
 
 std::string Assets::pathOf(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }

@@ -36,12 +36,19 @@ class Assets {
   void pauseEffects();
   void resumeEffects();
 
+  /// A screen is being built: what is asked for from now on is what it uses.
+  void beginScreen();
+  /// The screen before it is gone: lets go of the pictures and sounds that the running one has not asked for. They
+  /// stay known, and come back from their files when they are next used.
+  void letGoOfUnused();
+
   /// Hears of every use of something that is missing.
   std::function<void(std::string_view name)> onMissing;
 
  private:
   std::optional<Texture> texture(std::string_view name);
   std::string pathOf(std::string_view name) const;
+  void markUsed(std::string_view name);
   void reportMissing(std::string_view name);
 
   std::string folder_;
@@ -51,6 +58,9 @@ class Assets {
   std::map<std::string, std::optional<Texture>, std::less<>> textures_;
   std::map<std::string, Plist, std::less<>> plists_;
   std::set<std::string, std::less<>> preloaded_;
+  std::set<std::string, std::less<>> sounds_;    ///< Every one played or preloaded.
+  std::set<std::string, std::less<>> used_;      ///< By the running screen, pictures and sounds.
+  std::set<std::string, std::less<>> released_;  ///< Pictures let go of, to be read ahead again when asked for.
   std::set<std::string, std::less<>> reported_;
 };
 

@@ -16,6 +16,8 @@ class Audio {
 
   /// Readies the file, so that its first use causes no delay. Harmless if it is absent.
   virtual void preload(const std::string& path) = 0;
+  /// Lets go of the decoded file, unless it is being heard; a later use decodes it again.
+  virtual void release(const std::string& path) = 0;
   /// `kNoEffect` if the file is absent or broken. Without a sound card nothing is heard, which is no failure.
   virtual EffectId play(const std::string& path) = 0;
   /// Harmless once the effect is over, and for `kNoEffect`.

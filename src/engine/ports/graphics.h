@@ -58,6 +58,8 @@ class Graphics {
 
   /// Nothing if the file is absent or no picture.
   virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
+  /// Lets go of the pixels. The texture stays valid: drawn again, it is read from its file anew.
+  virtual void release(const Texture& texture) = 0;
   /// Decodes the whole file and keeps nothing. For files from outside: `loadTexture` trusts a sound header.
   virtual bool canDecode(const std::string& path) = 0;
   /// The box of UTF-8 text, whatever the window's scale. Lines are split at '\n' and centred on each other.

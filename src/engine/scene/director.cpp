@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/content/assets.h"
 #include "engine/scene/painter.h"
 
 namespace tessaly {
@@ -32,13 +33,16 @@ Director::Director(Context& context, const SceneSource& scenes)
 void Director::replace(ScreenId id, Transition transition) {
   if (isChanging()) return;
   transition_ = scenes_.entrance(id, context_, transition);
+  context_.assets.beginScreen();
   next_ = build(id);
 }
 
 void Director::runNow(ScreenId id) {
   next_.reset();
   outgoing_.reset();
+  context_.assets.beginScreen();
   scene_ = build(id);
+  context_.assets.letGoOfUnused();
   paused_ = false;
   scene_->begin();
 }
@@ -60,7 +64,10 @@ void Director::tick() {
   } else {
     return;
   }
-  if (transition_.style == Style::Cut || progress() >= 1) outgoing_.reset();
+  if (transition_.style == Style::Cut || progress() >= 1) {
+    outgoing_.reset();
+    context_.assets.letGoOfUnused();
+  }
   // Quick at first, and slowing into place.
   scene_->setPosition(outgoing_ ? entrance(transition_.style) * (1 - std::sqrt(progress())) : Vec2{});
 }

@@ -2,6 +2,10 @@
 
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/asset_folder.h"
 #include "platform/sdl/game_loop.h"
 
@@ -30,6 +34,12 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
                 .dataFolder = options.dataFolder,
                 .seed = std::random_device()()} {
   window_.setIcon(assetFolder_ / "icon.png");
+#ifdef __GLIBC__
+  // A picture or a sound that a screen lets go of goes back to the system. Left to itself, the allocator would serve
+  // large blocks from its heap once one was freed, and the heap would grow with each change of screen.
+  constexpr int kLargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 void Desktop::run(Engine& engine, HostListener& listener) {

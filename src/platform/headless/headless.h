@@ -17,6 +17,7 @@ namespace tessaly {
 class RecordingAudio final : public Audio {
  public:
   void preload(const std::string& /*path*/) override {}
+  void release(const std::string& /*path*/) override {}
   EffectId play(const std::string& path) override;
   void stop(EffectId effect) override;
   void stopAll() override { changes.emplace_back("stop all"); }

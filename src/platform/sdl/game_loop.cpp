@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/ports/log.h"
+#include "platform/sdl/frame_fingerprint.h"
 
 namespace tessaly {
 namespace {
@@ -65,11 +66,13 @@ void GameLoop::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) closed_ = true;
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: lost_ = true; return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return engine_.setInBackground(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return engine_.setInBackground(false);
+    case SDL_WINDOWEVENT_SHOWN: lost_ = true; return engine_.setInBackground(false);
     default: return;
   }
 }
@@ -88,6 +91,11 @@ void GameLoop::tick() {
 }
 
 void GameLoop::draw() {
+  FrameFingerprint fingerprint;
+  engine_.draw(fingerprint);
+  if (!lost_ && fingerprint.value() == shown_) return;
+  shown_ = fingerprint.value();
+  lost_ = false;
   window_.show([this](Canvas& canvas) { engine_.draw(canvas); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/engine.h"
 #include "engine/ports/host.h"
 #include "platform/sdl/frame_pacer.h"
@@ -9,6 +11,7 @@
 namespace tessaly {
 
 /// Runs a game in a window. It sleeps between ticks, but wakes for input, so a note sounds the moment it is tapped.
+/// A frame that looks like the one on the display is not drawn.
 class GameLoop {
  public:
   GameLoop(Window& window, Engine& engine, HostListener& listener);
@@ -29,6 +32,9 @@ class GameLoop {
   Owned<SDL_Sensor, SDL_SensorClose> accelerometer_;
   InputMapper input_;
   bool closed_ = false;
+  /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
+  std::uint64_t shown_ = 0;
+  bool lost_ = true;
 };
 
 }  // namespace tessaly

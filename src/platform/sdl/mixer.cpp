@@ -15,6 +15,15 @@ void Mixer::stop(EffectId effect) {
   if (effect != kNoEffect) std::erase_if(voices_, [effect](const Voice& voice) { return voice.effect == effect; });
 }
 
+bool Mixer::isPlaying(std::span<const std::int16_t> samples) {
+  const std::scoped_lock lock(mutex_);
+  const auto within = [samples](const Voice& voice) {
+    return !voice.left.empty() && voice.left.data() >= samples.data() &&
+           voice.left.data() < samples.data() + samples.size();
+  };
+  return std::ranges::any_of(voices_, within);
+}
+
 void Mixer::stopAll() {
   const std::scoped_lock lock(mutex_);
   voices_.clear();

@@ -20,6 +20,8 @@ class Mixer {
   /// One channel at `kSampleRate`, which must outlive the mixer. With all voices busy, the oldest gives way.
   void play(std::span<const std::int16_t> samples, EffectId effect = kNoEffect);
   void stop(EffectId effect);
+  /// Whether a voice is still playing from these samples.
+  bool isPlaying(std::span<const std::int16_t> samples);
   void stopAll();
   /// Holds what is playing now. What is played later is heard.
   void pauseAll();

@@ -61,10 +61,19 @@ void PictureCache::endFrame() {
     Picture& oldest = *std::ranges::min_element(
         pictures_, {}, [this](const Picture& picture) { return picture.decoded ? picture.lastUsed : frame_; });
     if (frame_ - oldest.lastUsed < kFramesInUse) return;
-    oldest.decoded.reset();
-    oldest.levels.clear();
-    bytes_ -= bytesOf(oldest.size);
+    forget(oldest);
   }
+}
+
+void PictureCache::release(const Texture& texture) {
+  if (texture.id >= 1 && texture.id <= std::ssize(pictures_)) forget(pictures_[texture.id - 1]);
+}
+
+void PictureCache::forget(Picture& picture) {
+  if (!picture.decoded) return;
+  picture.decoded.reset();
+  picture.levels.clear();
+  bytes_ -= bytesOf(picture.size);
 }
 
 PictureCache::Picture& PictureCache::use(const Texture& texture) {

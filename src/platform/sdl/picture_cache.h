@@ -29,6 +29,8 @@ class PictureCache {
   void prefetch(const Texture& texture);
   /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken.
   Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale);
+  /// Lets go of its pixels now. No earlier `Region` of it may be drawn after this.
+  void release(const Texture& texture);
   /// Lets go of what has gone unused the longest. No earlier `Region` may be drawn after this.
   void endFrame();
 
@@ -42,6 +44,7 @@ class PictureCache {
   };
 
   Picture& use(const Texture& texture);
+  void forget(Picture& picture);
 
   std::vector<Picture> pictures_;
   std::map<std::string, Texture> byPath_;

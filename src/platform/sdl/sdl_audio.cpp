@@ -32,13 +32,24 @@ SdlAudio::~SdlAudio() { SDL_CloseAudioDevice(device_); }
 
 void SdlAudio::preload(const std::string& path) {
   if (sounds_.contains(path)) return;
-  Sound& sound = sounds_.try_emplace(path, [path] { return decodeSound(path); }).first->second;
-  decoder_.post([&sound] { sound.get(); });
+  const Sound& sound =
+      sounds_.emplace(path, std::make_shared<Sound::element_type>([path] { return decodeSound(path); })).first->second;
+  decoder_.post([wanted = std::weak_ptr(sound)] {
+    if (const Sound decoding = wanted.lock()) decoding->get();
+  });
+}
+
+void SdlAudio::release(const std::string& path) {
+  const auto found = sounds_.find(path);
+  if (found == sounds_.end()) return;
+  // One not decoded yet is heard nowhere.
+  if (const auto* samples = found->second->ifMade(); samples && mixer_.isPlaying(*samples)) return;
+  sounds_.erase(found);
 }
 
 EffectId SdlAudio::play(const std::string& path) {
   preload(path);
-  const std::vector<std::int16_t>& samples = sounds_.at(path).get();
+  const std::vector<std::int16_t>& samples = sounds_.at(path)->get();
   if (samples.empty()) return kNoEffect;
   if (++lastEffect_ == kNoEffect) ++lastEffect_;
   mixer_.play(samples, lastEffect_);

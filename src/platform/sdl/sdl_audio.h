@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,7 @@ class SdlAudio final : public Audio {
   ~SdlAudio() override;
 
   void preload(const std::string& path) override;
+  void release(const std::string& path) override;
   EffectId play(const std::string& path) override;
   void stop(EffectId effect) override { mixer_.stop(effect); }
   void stopAll() override { mixer_.stopAll(); }
@@ -28,7 +30,8 @@ class SdlAudio final : public Audio {
   void setInBackground(bool inBackground) override;
 
  private:
-  using Sound = Lazy<std::vector<std::int16_t>>;
+  // Shared with the decoder, which lets go of one that is released before its turn comes.
+  using Sound = std::shared_ptr<Lazy<std::vector<std::int16_t>>>;
 
   Subsystem audio_{SDL_INIT_AUDIO};
   std::unordered_map<std::string, Sound> sounds_;

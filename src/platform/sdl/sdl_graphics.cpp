@@ -72,6 +72,8 @@ std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
   return texture;
 }
 
+void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(texture); }
+
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
   return !decodePicture(path).levels.empty();

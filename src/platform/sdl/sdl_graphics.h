@@ -18,6 +18,7 @@ class SdlGraphics final : public Graphics {
   ~SdlGraphics() override;
 
   std::optional<Texture> loadTexture(const std::string& path) override;
+  void release(const Texture& texture) override;
   bool canDecode(const std::string& path) override;
   Size measure(std::string_view text, const Font& font) override;
   bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override;
