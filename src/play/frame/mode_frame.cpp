@@ -73,7 +73,7 @@ bool ModeFrame::endRun() {
 }
 
 ResultPanel& ModeFrame::showResult(const Result& result) {
-  if (helpOverlay_) helpOverlay_->setVisible(false);
+  hideHelp();
   for (Part* part : parts_) part->beforePanel();
   ResultPanel& panel = openPanel(result.color, {.z = traits_.panelDepth});
   if (dress_.panelPicture) dress_.panelPicture(panel, result.ending);
