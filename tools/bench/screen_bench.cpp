@@ -61,8 +61,9 @@ Seconds Rig::step() {
 
 Seconds Rig::draw() {
   SDL_PumpEvents();
+  // As in the game, over the frame before.
   return timeOf(
-      [this] { desktop_.window().show([this](Canvas& canvas) { game_.application().engine().draw(canvas); }); });
+      [this] { desktop_.window().show([this](Canvas& canvas) { game_.application().engine().draw(canvas); }, false); });
 }
 
 void printScreenHeadings() {

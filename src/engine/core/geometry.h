@@ -63,6 +63,8 @@ struct Scale {
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  friend constexpr bool operator==(const Affine&, const Affine&) = default;
+
   static constexpr Affine translation(Vec2 by) { return {.tx = by.x, .ty = by.y}; }
   /// Scales, then turns, both about the origin. Quarter turns are exact.
   static Affine scaleAndTurn(Scale scale, float degrees);

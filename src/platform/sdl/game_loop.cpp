@@ -38,6 +38,7 @@ void GameLoop::run() {
   tick();
   draw();
   window_.warmUp();  // Behind the first picture, where nobody notices the wait.
+  lost_ = true;      // Which drew into it.
 
   FramePacer pacer(now());
   while (!closed_) {
@@ -95,8 +96,8 @@ void GameLoop::draw() {
   engine_.draw(fingerprint);
   if (!lost_ && fingerprint.value() == shown_) return;
   shown_ = fingerprint.value();
+  window_.show([this](Canvas& canvas) { engine_.draw(canvas); }, lost_);
   lost_ = false;
-  window_.show([this](Canvas& canvas) { engine_.draw(canvas); });
 }
 
 }  // namespace tessaly

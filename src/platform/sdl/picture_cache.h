@@ -33,6 +33,8 @@ class PictureCache {
   void release(const Texture& texture);
   /// Lets go of what has gone unused the longest. No earlier `Region` may be drawn after this.
   void endFrame();
+  /// Counts the textures made: a new one may have the address of one let go, and hold another picture.
+  std::uint64_t texturesMade() const { return texturesMade_; }
 
  private:
   struct Picture {
@@ -50,6 +52,7 @@ class PictureCache {
   std::map<std::string, Texture> byPath_;
   std::int64_t frame_ = 0;
   std::int64_t bytes_ = 0;
+  std::uint64_t texturesMade_ = 0;
   Worker decoder_;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 namespace tessaly {
@@ -59,7 +61,60 @@ void copyTurned(SDL_Renderer& renderer, const Quad& quad) {
                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+bool same(const SDL_Rect& one, const SDL_Rect& other) { return SDL_RectEquals(&one, &other) == SDL_TRUE; }
+
+bool same(const SDL_Vertex& one, const SDL_Vertex& other) {
+  return one.position.x == other.position.x && one.position.y == other.position.y && one.color.r == other.color.r &&
+         one.color.g == other.color.g && one.color.b == other.color.b && one.color.a == other.color.a &&
+         one.tex_coord.x == other.tex_coord.x && one.tex_coord.y == other.tex_coord.y;
+}
+
+SDL_Rect grown(SDL_Rect box) { return {box.x - 1, box.y - 1, box.w + 2, box.h + 2}; }
+
+SDL_Rect boxAround(std::span<const SDL_Vertex> vertices) {
+  if (vertices.empty()) return {};
+  SDL_FPoint low = vertices.front().position;
+  SDL_FPoint high = low;
+  for (const SDL_Vertex& vertex : vertices) {
+    low = {std::fmin(low.x, vertex.position.x), std::fmin(low.y, vertex.position.y)};
+    high = {std::fmax(high.x, vertex.position.x), std::fmax(high.y, vertex.position.y)};
+  }
+  const SDL_FRect box{low.x, low.y, high.x - low.x, high.y - low.y};
+  return Quad{.toPixels = Affine::translation({box.x, box.y}), .size = {box.w, box.h}}.bounds();
+}
+
 }  // namespace
+
+bool operator==(const Quad& one, const Quad& other) {
+  // An upright one is drawn into its whole pixels, however far it lies between them.
+  const bool sameShape = one.isUpright() && other.isUpright()
+                             ? same(one.bounds(), other.bounds()) && (one.toPixels.a < 0) == (other.toPixels.a < 0) &&
+                                   (one.toPixels.d > 0) == (other.toPixels.d > 0)
+                             : one.toPixels == other.toPixels && one.size == other.size;
+  return sameShape && one.color == other.color && one.blend == other.blend && same(one.clip, other.clip) &&
+         one.texture == other.texture && same(one.source, other.source);
+}
+
+bool operator==(const Mesh& one, const Mesh& other) {
+  const auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) { return same(a, b); };
+  return one.texture == other.texture && one.blend == other.blend && same(one.clip, other.clip) &&
+         std::ranges::equal(one.corners, other.corners) && std::ranges::equal(one.vertices, other.vertices, sameVertex);
+}
+
+SDL_Rect reachOf(const Piece& piece) {
+  SDL_Rect box{};
+  const SDL_Rect& clip = std::visit([](const auto& shape) -> const SDL_Rect& { return shape.clip; }, piece);
+  const SDL_Rect drawn = std::visit(
+      [](const auto& shape) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, Quad>) {
+          return shape.isUpright() ? shape.bounds() : grown(shape.bounds());
+        } else {
+          return grown(boxAround(shape.vertices));
+        }
+      },
+      piece);
+  return SDL_IntersectRect(&drawn, &clip, &box) ? box : SDL_Rect{};
+}
 
 SDL_Rect Quad::bounds() const {
   const Rect box = toPixels.bounds(size);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <variant>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -39,5 +40,16 @@ struct Mesh {
   /// Leaves clipping to the caller.
   void draw(SDL_Renderer& renderer) const;
 };
+
+/// One of the things a frame is made of, in the order they are drawn.
+using Piece = std::variant<Quad, Mesh>;
+
+/// Draw the same pixels, as long as their textures hold the same pictures.
+bool operator==(const Quad& one, const Quad& other);
+bool operator==(const Mesh& one, const Mesh& other);
+
+/// The pixels that drawing it may change, inside its clip: the whole pixels of an upright quad, or else the box around
+/// it and the pixel beyond that filtering may reach. Empty where it cannot be seen.
+SDL_Rect reachOf(const Piece& piece);
 
 }  // namespace tessaly

@@ -2,11 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
+#include <ranges>
+
+#include "platform/sdl/cover.h"
 
 namespace tessaly {
 namespace {
 
 constexpr Rect kWholeWindow{{}, kWindow};
+// A piece of at least this many pixels is drawn only where it shows, in up to this many rectangles.
+constexpr long kLargePiece = 256 * 256;
+constexpr std::size_t kMostParts = 4;
+
+long areaOf(const SDL_Rect& box) { return static_cast<long>(box.w) * box.h; }
+
+/// A piece and the rectangles in which it shows.
+struct Shown {
+  const Piece* piece;
+  std::vector<SDL_Rect> parts;
+};
+
+/// What shows of the pieces inside `area`, in the order they are drawn, and whether opaque ones cover it all. Found
+/// from the top down: what opaque pieces hide is left out, and a large piece that shows in a few small parts is drawn
+/// in those alone.
+std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn, const SDL_Rect& area) {
+  std::vector<Shown> shown;
+  Cover cover;
+  for (const Piece* piece : drawn | std::views::reverse) {
+    SDL_Rect within{};
+    const SDL_Rect reach = reachOf(*piece);
+    if (!SDL_IntersectRect(&reach, &area, &within)) continue;
+    std::optional<std::vector<SDL_Rect>> parts = cover.showing(within);
+    if (parts && parts->empty()) continue;
+    if (!parts || parts->size() > kMostParts || areaOf(within) < kLargePiece ||
+        std::transform_reduce(parts->begin(), parts->end(), 0L, std::plus{}, areaOf) > areaOf(within) * 3 / 4) {
+      parts = {within};
+    }
+    shown.push_back({piece, std::move(*parts)});
+    const Quad* quad = std::get_if<Quad>(piece);
+    if (quad && quad->blend == SDL_BLENDMODE_NONE && quad->isUpright()) cover.add(within);
+  }
+  std::ranges::reverse(shown);
+  return {std::move(shown), cover.hides(area)};
+}
 
 /// Along the axis that is stretched more.
 float scaleOf(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
@@ -28,6 +68,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesette
       glyphs_(glyphs),
       pictures_(pictures),
       viewport_(surface),
+      surface_{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)},
       window_(pixelsOf(kWholeWindow)),
       clip_(window_) {}
 
@@ -98,22 +139,49 @@ void SdlCanvas::drawText(const Affine& toScreen, std::string_view text, const Fo
 
 void SdlCanvas::setClip(const Rect& onScreen) { clip_ = pixelsOf(onScreen.intersection(kWholeWindow)); }
 
-void SdlCanvas::finish() {
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
-  SDL_Rect clip{};
-  for (const auto& piece : pieces_) {
-    std::visit(
-        [&](const auto& shape) {
-          if (!SDL_RectEquals(&clip, &shape.clip)) SDL_RenderSetClipRect(&renderer_, &(clip = shape.clip));
-          shape.draw(renderer_);
-        },
-        piece);
-  }
+void SdlCanvas::finish(std::span<const SDL_Rect> areas) {
+  for (const SDL_Rect& area : areas) drawWithin(area);
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
   glyphs_.endFrame();
   pictures_.endFrame();
+}
+
+void SdlCanvas::replaceBottom(std::size_t pieces, const Quad& standIn) {
+  replaced_ = pieces;
+  standIn_ = standIn;
+}
+
+void SdlCanvas::drawWithin(const SDL_Rect& area) {
+  std::vector<const Piece*> drawn;
+  drawn.reserve(pieces_.size() - replaced_ + 1);
+  if (replaced_ > 0) drawn.push_back(&standIn_);
+  for (const Piece& piece : std::span(pieces_).subspan(replaced_)) drawn.push_back(&piece);
+  const auto [shown, covered] = showing(drawn, area);
+
+  if (!covered) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    if (SDL_RectEquals(&area, &surface_)) {
+      SDL_RenderClear(&renderer_);  // Much quicker than a fill, but it takes no clip.
+    } else {
+      SDL_RenderSetClipRect(&renderer_, nullptr);
+      SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(&renderer_, &area);
+    }
+  }
+  SDL_Rect clip{};
+  for (const auto& [piece, parts] : shown) {
+    std::visit(
+        [&](const auto& shape) {
+          for (const SDL_Rect& part : parts) {
+            SDL_Rect within{};
+            SDL_IntersectRect(&shape.clip, &part, &within);
+            if (!SDL_RectEquals(&clip, &within)) SDL_RenderSetClipRect(&renderer_, &(clip = within));
+            shape.draw(renderer_);
+          }
+        },
+        *piece);
+  }
 }
 
 SDL_Rect SdlCanvas::pixelsOf(const Rect& onScreen) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <variant>
+#include <span>
 #include <vector>
 
 #include "engine/ports/graphics.h"
@@ -24,9 +24,15 @@ class SdlCanvas final : public Canvas {
   void drawText(const Affine& toScreen, std::string_view text, const Font& font, Rgba color) override;
   void setClip(const Rect& onScreen) override;
 
-  void finish();
+  const std::vector<Piece>& pieces() const { return pieces_; }
+  /// Draws `standIn` in place of the first `pieces`, which it looks like.
+  void replaceBottom(std::size_t pieces, const Quad& standIn);
+  /// Draws what was collected, over black, but only inside these rectangles of the renderer's pixels.
+  void finish(std::span<const SDL_Rect> areas);
+  std::vector<Piece> takePieces() { return std::move(pieces_); }
 
  private:
+  void drawWithin(const SDL_Rect& area);
   SDL_Rect pixelsOf(const Rect& onScreen) const;
   /// Without a texture yet.
   Quad quadAt(const Affine& toScreen, Size size, Rgba color) const;
@@ -39,9 +45,12 @@ class SdlCanvas final : public Canvas {
   GlyphAtlas& glyphs_;
   PictureCache& pictures_;
   Viewport viewport_;
+  SDL_Rect surface_;
   SDL_Rect window_;
   SDL_Rect clip_;
-  std::vector<std::variant<Quad, Mesh>> pieces_;
+  std::vector<Piece> pieces_;
+  std::size_t replaced_ = 0;
+  Piece standIn_;
 };
 
 }  // namespace tessaly

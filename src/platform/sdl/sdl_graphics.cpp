@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "platform/sdl/backdrop_cache.h"
+#include "platform/sdl/damage.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace tessaly {
@@ -21,8 +23,11 @@ struct SdlGraphics::Parts {
   void paint(SDL_Renderer& renderer, Size surface, const std::function<void(Canvas&)>& draw) {
     SdlCanvas canvas(renderer, surface, typesetter, glyphs, pictures);
     draw(canvas);
-    canvas.finish();
+    const SDL_Rect whole{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)};
+    canvas.finish({&whole, 1});
   }
+
+  std::uint64_t texturesMade() const { return pictures.texturesMade() + glyphs.pagesMade(); }
 
   SDL_Surface* paintInSoftware(const std::function<void(Canvas&)>& draw) {
     if (!picture) {
@@ -47,6 +52,14 @@ struct SdlGraphics::Parts {
   }
 
   SDL_Renderer* window = nullptr;
+  /// What the window's renderer holds, to draw the next frame over.
+  struct Shown {
+    std::vector<Piece> pieces;
+    SDL_Rect surface{};
+    std::uint64_t texturesMade = 0;
+  };
+  Shown shown;
+  BackdropCache backdrop;
   OwnedSurface picture;
   OwnedRenderer software;  // Before the textures, which must go first.
   Typesetter typesetter;
@@ -90,11 +103,27 @@ bool SdlGraphics::savePicture(const std::string& path, const std::function<void(
   return IMG_SavePNG(picture, path.c_str()) == 0;
 }
 
-void SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw) {
+std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw, bool whole) {
   int width = 0;
   int height = 0;
-  if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return;
-  parts_->paint(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, draw);
+  if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return {};
+  SdlCanvas canvas(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, parts_->typesetter,
+                   parts_->glyphs, parts_->pictures);
+  draw(canvas);
+
+  auto& shown = parts_->shown;
+  const SDL_Rect surface{0, 0, width, height};
+  whole = whole || !SDL_RectEquals(&surface, &shown.surface) || parts_->texturesMade() != shown.texturesMade;
+  std::vector<SDL_Rect> areas = whole ? std::vector{surface} : Damage(shown.pieces, canvas.pieces()).rectangles();
+  if (!areas.empty()) {
+    if (const auto standIn =
+            parts_->backdrop.find(*parts_->window, canvas.pieces(), shown.pieces, surface, parts_->texturesMade())) {
+      canvas.replaceBottom(standIn->pieces, standIn->quad);
+    }
+  }
+  canvas.finish(areas);
+  shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesMade = parts_->texturesMade()};
+  return areas;
 }
 
 }  // namespace tessaly

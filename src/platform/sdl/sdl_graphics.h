@@ -1,6 +1,9 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
+#include <vector>
 
 #include "engine/ports/graphics.h"
 
@@ -23,8 +26,10 @@ class SdlGraphics final : public Graphics {
   Size measure(std::string_view text, const Font& font) override;
   bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override;
 
-  /// Draws into the window, as large as fits, between black bars. Presenting is up to the caller.
-  void drawFrame(const std::function<void(Canvas&)>& draw);
+  /// Draws into the window, as large as fits, between black bars, and says which rectangles of its pixels it drew.
+  /// Unless asked for the `whole` of it, that is only where the frame differs from the one before: the renderer must
+  /// still hold that one. Presenting is up to the caller.
+  std::vector<SDL_Rect> drawFrame(const std::function<void(Canvas&)>& draw, bool whole = true);
 
  private:
   struct Parts;

@@ -54,7 +54,8 @@ Window::Window(const WindowOptions& options)
     : video_(startVideo()),
       window_(openWindow(video_, options)),
       renderer_(require(SDL_CreateRenderer(window_.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0))),
-      graphics_(*renderer_) {
+      graphics_(*renderer_),
+      presenter_(*window_, *renderer_) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kWidth / 4), static_cast<int>(kHeight / 4));
   SDL_StopTextInput();  // An input method would take the arrow keys.
   SDL_ShowWindow(window_.get());
@@ -71,9 +72,8 @@ void Window::setIcon(const std::string& path) {
   if (const OwnedSurface icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
-void Window::show(const std::function<void(Canvas&)>& draw) {
-  graphics_.drawFrame(draw);
-  SDL_RenderPresent(renderer_.get());
+void Window::show(const std::function<void(Canvas&)>& draw, bool whole) {
+  presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame()));
 }
 
 void Window::warmUp() {

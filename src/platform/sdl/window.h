@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/handles.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl/subsystem.h"
 
@@ -26,8 +27,9 @@ class Window {
   Size size() const;
   void setIcon(const std::string& path);
 
-  /// Draws a frame and puts it on the display.
-  void show(const std::function<void(Canvas&)>& draw);
+  /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
+  /// the window must still show.
+  void show(const std::function<void(Canvas&)>& draw, bool whole = true);
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();
@@ -37,6 +39,7 @@ class Window {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   OwnedRenderer renderer_;
   SdlGraphics graphics_;
+  Presenter presenter_;
 };
 
 }  // namespace tessaly

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/sdl/quad.h"
+
+namespace tessaly {
+
+/// Where one frame differs from the one before it: a few rectangles of pixels that hold every piece that changed,
+/// came or went, both where it was and where it is. A piece that stayed is no damage even where it lies under or over
+/// one that moved: redrawing the rectangles draws it again with everything else there.
+class Damage {
+ public:
+  /// More rectangles than this become the one box around them all.
+  static constexpr std::size_t kMostRectangles = 4;
+
+  Damage(std::span<const Piece> before, std::span<const Piece> after);
+
+  const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
+
+ private:
+  void add(const SDL_Rect& box);
+
+  std::vector<SDL_Rect> rectangles_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,55 @@
+#include "platform/sdl/presenter.h"
+
+#include <SDL_syswm.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace tessaly {
+namespace {
+
+bool drawsWithOpenGl(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+}  // namespace
+
+Presenter::Presenter([[maybe_unused]] SDL_Window& window, SDL_Renderer& renderer) : renderer_(renderer) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (!drawsWithOpenGl(renderer) || !SDL_GetWindowWMInfo(&window, &system) || system.subsystem != SDL_SYSWM_X11) {
+    return;
+  }
+  using QueryExtensions = const char* (*)(void* display, int screen);
+  const auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const char* names =
+      extensions ? extensions(system.info.x11.display, DefaultScreen(system.info.x11.display)) : nullptr;
+  if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
+  display_ = system.info.x11.display;
+  drawable_ = system.info.x11.window;
+  copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+#endif
+}
+
+void Presenter::present(std::span<const SDL_Rect> areas) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+  if (!copy_ || size.x != size_.x || size.y != size_.y) {
+    SDL_RenderPresent(&renderer_);
+    size_ = size;
+    swapped_ = true;
+    return;
+  }
+  SDL_RenderFlush(&renderer_);
+  const SDL_Rect buffer{0, 0, size.x, size.y};
+  for (const SDL_Rect& area : areas) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&area, &buffer, &inside)) continue;
+    copy_(display_, drawable_, inside.x, size.y - inside.y - inside.h, inside.w, inside.h);  // From the bottom.
+  }
+  swapped_ = false;
+}
+
+}  // namespace tessaly

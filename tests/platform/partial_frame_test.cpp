@@ -1,0 +1,231 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "platform/headless/scratch_folder.h"
+#include "platform/sdl/backdrop_cache.h"
+#include "platform/sdl/cover.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/sdl_graphics.h"
+
+namespace tessaly {
+namespace {
+
+Uint32& pixel(SDL_Surface& surface, int x, int y) { return static_cast<Uint32*>(surface.pixels)[y * surface.w + x]; }
+
+long areaOf(const std::vector<SDL_Rect>& boxes) {
+  return std::accumulate(boxes.begin(), boxes.end(), 0L,
+                         [](long sum, const SDL_Rect& box) { return sum + static_cast<long>(box.w) * box.h; });
+}
+
+/// A game window, drawn by one graphics over the frame before and by another anew each time.
+struct Screens {
+  explicit Screens(int width, int height) : width(width), height(height) {}
+
+  Texture load(Graphics& graphics, const std::string& name) {
+    return graphics.loadTexture(folder.path() / name).value();
+  }
+  void savePicture(const std::string& name, int side, bool opaque) {
+    const OwnedSurface picture = makeSurface(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const Uint32 alpha = opaque ? 255 : 100 + (x + y) % 150;
+        pixel(*picture, x, y) = alpha << 24 | static_cast<Uint32>(x * 255 / side) << 16 | (y * 255 / side) << 8 | 90;
+      }
+    }
+    IMG_SavePNG(picture.get(), (folder.path() / name).c_str());
+  }
+
+  /// The first pixel that differs, or nothing. The software renderer scales a clipped picture from a clipped source,
+  /// which may sample it a fraction of a texel aside: a step of the backdrop's gradient.
+  std::string difference() const {
+    const auto near = [](Uint32 one, Uint32 other) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)) > 4) {
+          return false;
+        }
+      }
+      return true;
+    };
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!near(pixel(*kept, x, y), pixel(*fresh, x, y))) {
+          return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + std::to_string(pixel(*kept, x, y)) +
+                 " for " + std::to_string(pixel(*fresh, x, y));
+        }
+      }
+    }
+    return {};
+  }
+
+  int width, height;
+  ScratchFolder folder;
+  OwnedSurface kept = makeSurface(width, height);
+  OwnedSurface fresh = makeSurface(width, height);
+  OwnedRenderer keptRenderer{SDL_CreateSoftwareRenderer(kept.get())};
+  OwnedRenderer freshRenderer{SDL_CreateSoftwareRenderer(fresh.get())};
+  SdlGraphics keptGraphics{*keptRenderer};
+  SdlGraphics freshGraphics{*freshRenderer};
+};
+
+using Scene = std::function<void(Canvas&, int frame, const Texture& backdrop, const Texture& sticker)>;
+
+struct Case {
+  const char* name;
+  Scene scene;
+  long mostDrawn;  ///< Of the pixels of a 640 × 1136 window, after the first frame.
+};
+
+constexpr Affine at(float x, float y) { return Affine::translation({x, y}); }
+constexpr float kJolts[] = {0, 25, -45, 35, -12.5f, 10, 0, 0};
+
+/// The backdrop picture covers the window and is drawn over a fill, as a mode's is.
+void backdrop(Canvas& canvas, const Texture& picture, Vec2 offset = {}) {
+  canvas.fill(at(offset.x, offset.y), kWindow, {kWhite, 255});
+  canvas.drawTexture(at(offset.x, offset.y) * Affine::scaleAndTurn({kWidth / 64, kHeight / 64}, 0), picture,
+                     {{}, {64, 64}}, {kWhite, 255}, Blend::Normal);
+}
+
+const std::vector<Case> kCases{
+    {"a box moves over the backdrop, under a veil that stays",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture&) {
+       backdrop(canvas, picture);
+       canvas.fill(at(100 + 7.3f * static_cast<float>(frame), 300), {80, 60}, {kRed, 255});
+       canvas.fill(at(0, 500), {640, 100}, {kBlack, 120});
+     },
+     640 * 1136 / 8},
+    {"the whole screen shakes",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
+       const float jolt = kJolts[frame % std::size(kJolts)];
+       backdrop(canvas, picture, {0, jolt});
+       canvas.drawTexture(at(200, 400 + jolt), sticker, {{}, {32, 32}}, {kWhite, 255}, Blend::Normal);
+     },
+     640 * 1136},
+    {"pieces come and go among others",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
+       backdrop(canvas, picture);
+       for (int i = 0; i < 6; ++i) {
+         if ((i + frame) % 3 != 0) canvas.fill(at(40 + 90.0f * i, 700), {60, 60}, {Rgb{0, 0, 255}, 200});
+       }
+       canvas.drawTexture(at(300, 100), sticker, {{}, {32, 32}}, {kWhite, 255}, Blend::Additive);
+     },
+     640 * 1136 / 4},
+    {"a picture turns and a large opaque box covers most of the backdrop",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
+       backdrop(canvas, picture);
+       canvas.drawTexture(at(320, 568) * Affine::scaleAndTurn(3, 17.0f * static_cast<float>(frame)) * at(-16, -16),
+                          sticker, {{}, {32, 32}}, {kWhite, 230}, Blend::Normal);
+       canvas.fill(at(0, 40.0f * static_cast<float>(frame % 4)), {600, 900}, {kGreen, 255});
+       canvas.fill(at(10, 1000), {50, 50}, {kRed, 150});
+     },
+     640 * 1136},
+    {"the clip narrows and widens",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture&) {
+       backdrop(canvas, picture);
+       canvas.setClip({{100, 100}, {200 + 30.0f * static_cast<float>(frame % 3), 300}});
+       canvas.fill({}, kWindow, {kRed, 180});
+     },
+     640 * 1136 / 8},
+    {"nothing changes but by less than a pixel",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
+       backdrop(canvas, picture);
+       canvas.drawTexture(at(200.1f + 0.04f * static_cast<float>(frame), 300), sticker, {{}, {32, 32}}, {kWhite, 255},
+                          Blend::Normal);
+     },
+     0},
+};
+
+TEST(PartialFrame, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingEverything) {
+  // At the design size, and at a scale that puts edges between pixels.
+  for (const auto& [width, height] : {std::pair{640, 1136}, std::pair{608, 1080}}) {
+    for (const Case& each : kCases) {
+      SCOPED_TRACE(std::string(each.name) + " at " + std::to_string(width));
+      Screens screens(width, height);
+      screens.savePicture("backdrop.png", 64, true);
+      screens.savePicture("sticker.png", 32, false);
+      const Texture keptBackdrop = screens.load(screens.keptGraphics, "backdrop.png");
+      const Texture keptSticker = screens.load(screens.keptGraphics, "sticker.png");
+      const Texture freshBackdrop = screens.load(screens.freshGraphics, "backdrop.png");
+      const Texture freshSticker = screens.load(screens.freshGraphics, "sticker.png");
+      for (int frame = 0; frame < 9; ++frame) {
+        const auto drawn = screens.keptGraphics.drawFrame(
+            [&](Canvas& canvas) { each.scene(canvas, frame, keptBackdrop, keptSticker); }, frame == 0);
+        screens.freshGraphics.drawFrame(
+            [&](Canvas& canvas) { each.scene(canvas, frame, freshBackdrop, freshSticker); });
+        ASSERT_EQ(screens.difference(), "") << "frame " << frame;
+        if (frame > 1 && width == 640) {
+          EXPECT_LE(areaOf(drawn), each.mostDrawn) << "frame " << frame;
+        }
+      }
+    }
+  }
+}
+
+TEST(Cover, TellsWhatShowsOfABoxUnderOpaqueRectangles) {
+  struct Example {
+    const char* name;
+    std::vector<SDL_Rect> opaque;
+    SDL_Rect box;
+    std::optional<long> showing;  ///< Pixels; nothing where it cannot tell.
+  };
+  const std::vector<Example> examples{
+      {"four quarters hide the whole",
+       {{0, 0, 50, 50}, {50, 0, 50, 50}, {0, 50, 50, 50}, {50, 50, 50, 50}},
+       {0, 0, 100, 100},
+       0},
+      {"a gap of a pixel shows", {{0, 0, 50, 100}, {51, 0, 49, 100}}, {0, 0, 100, 100}, 100},
+      {"a box beside shows whole", {{0, 0, 50, 50}}, {60, 0, 10, 10}, 100},
+      {"specks that cut it into many pieces cannot be told",
+       {{2, 2, 3, 3}, {12, 12, 3, 3}, {22, 22, 3, 3}, {32, 32, 3, 3}, {42, 42, 3, 3}, {52, 52, 3, 3}},
+       {0, 0, 100, 100},
+       std::nullopt},
+  };
+  for (const Example& example : examples) {
+    SCOPED_TRACE(example.name);
+    Cover cover;
+    for (const SDL_Rect& box : example.opaque) cover.add(box);
+    const auto showing = cover.showing(example.box);
+    ASSERT_EQ(showing.has_value(), example.showing.has_value());
+    if (showing) {
+      EXPECT_EQ(areaOf(*showing), *example.showing);
+    }
+    EXPECT_EQ(cover.hides(example.box), example.showing == 0);
+  }
+}
+
+TEST(BackdropCache, StandsInForAPictureThatStaysOrMovesWholeAndNotForAFill) {
+  const OwnedSurface surface = makeSurface(64, 64);
+  const OwnedRenderer renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  const OwnedTexture picture = makeTexture(*renderer, 64, 64);
+  const SDL_Rect window{0, 0, 64, 64};
+  // A fill, a picture over it, and a small box that moves on its own.
+  const auto frame = [&](float y, float boxX) {
+    return std::vector<Piece>{Quad{.toPixels = {.d = -1, .ty = 64 + y}, .size = {64, 64}, .clip = window},
+                              Quad{.toPixels = {.d = -1, .ty = 64 + y},
+                                   .size = {64, 64},
+                                   .clip = window,
+                                   .texture = picture.get(),
+                                   .source = window},
+                              Quad{.toPixels = {.d = -1, .tx = boxX, .ty = 10}, .size = {5, 5}, .clip = window}};
+  };
+
+  BackdropCache cache;
+  EXPECT_FALSE(cache.find(*renderer, frame(0, 0), {}, window, 0)) << "nothing has stayed yet";
+  const auto first = cache.find(*renderer, frame(0, 5), frame(0, 0), window, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->pieces, 2u) << "the box moved";
+  const auto moved = cache.find(*renderer, frame(3, 10), frame(0, 5), window, 0);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->pieces, 2u);
+  EXPECT_EQ(moved->quad.bounds().y, 3) << "the copy moves with its pictures";
+  EXPECT_FALSE(cache.find(*renderer, frame(3, 10), frame(3, 10), window, 1))
+      << "a texture was made since, and a moved backdrop reaches out of the window: it cannot be drawn anew";
+
+  const std::vector<Piece> fill(1, frame(0, 0).front());
+  EXPECT_FALSE(cache.find(*renderer, fill, fill, window, 1)) << "a fill is as quick as the copy";
+}
+
+}  // namespace
+}  // namespace tessaly
