@@ -23,6 +23,9 @@ inline constexpr Rgb kHouseInk{35, 38, 74};
 inline constexpr Rgb kHouseMist{223, 226, 242};
 inline constexpr Rgb kHouseBlue{30, 150, 255};
 
+/// The widest that a line of text across the window may be: wider ones shrink to it, and keep clear of the edges.
+inline constexpr float kLineRoom = kWidth - 40;
+
 /// A message box in the game's card and lettering.
 MessageLook messageLook(const Context& context);
 

@@ -528,6 +528,40 @@ TEST(HalloweenModes, ClassicKeepsItsOwnTimeAndIgnoresTheClassicSubMode) {
   EXPECT_EQ(panelColor(game), (Rgb{0, 112, 238}));
 }
 
+TEST(HalloweenModes, ClassicsBatsAreSmallerForATapAboveTheLowestRowsReach) {
+  Game game;
+  game.open(HalloweenClassic);
+  game.wait(1s);
+  const auto batScales = [&] {
+    std::vector<float> scales;
+    for (const NodeView& view : game.tree()) {
+      if (view.kind == "particles" && view.picture == "halloweenBat.plist") scales.push_back(view.scale.x);
+    }
+    return scales;
+  };
+  const auto lowestTileX = [&] {
+    for (const NodeView& view : game.onScreen()) {
+      if (view.kind == "color" && view.color == kBlack && view.box.origin.y == kHeight / 4 && view.tag == 0) {
+        return view.box.center().x;
+      }
+    }
+    return -1.0f;
+  };
+  // A tap on the lowest row below a quarter of the window and 150 more bursts bats of 1.7; one above, of 1.6.
+  for (const auto& [y, scale] : {std::pair{300.0f, 1.7f}, std::pair{560.0f, 1.6f}, std::pair{700.0f, 1.6f}}) {
+    SCOPED_TRACE(y);
+    const float x = lowestTileX();
+    ASSERT_GE(x, 0);
+    const std::size_t before = batScales().size();
+    game.tap({x, y});
+    game.tick();
+    const std::vector<float> scales = batScales();
+    ASSERT_EQ(scales.size(), before + 1);
+    EXPECT_FLOAT_EQ(scales.back(), scale);
+    game.wait(0.3s);
+  }
+}
+
 TEST(HalloweenModes, FlappyFliesBetweenBlackPillarsThatFadeAwayInBats) {
   Game game({{"coins", 2}});
   game.open(HalloweenFlappy);

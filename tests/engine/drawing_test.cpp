@@ -1,4 +1,5 @@
 #include "engine/nodes/label.h"
+#include "engine/nodes/particles.h"
 #include "engine/nodes/polygon.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/trail.h"
@@ -77,6 +78,43 @@ TEST_F(Drawing, ATrailFollowsItsNodeAndFadesOutBehindIt) {
   const Shot shot(game);
   EXPECT_EQ(shot.at({300, 800}), kBlack);
   EXPECT_GT(brightness(shot.at({520, 800})), 0);
+}
+
+TEST_F(Drawing, FreeParticlesStayBehindAMovingEmitterAndGroupedOnesGoWithIt) {
+  const auto brightestIn = [](const Shot& shot, Rect area) {
+    int most = 0;
+    for (float x = area.origin.x; x < area.right(); x += 3) {
+      for (float y = area.origin.y; y < area.top(); y += 3) most = std::max(most, brightness(shot.at({x, y})));
+    }
+    return most;
+  };
+  for (const auto positions : {Particles::Positions::Free, Particles::Positions::Grouped}) {
+    auto& tail = scene().add<Particles>({.at = Vec2{100, 500}}, "ballTailParticle1.plist");
+    tail.setPositions(positions);
+    for (int x = 100; x <= 500; x += 40) {
+      tail.setPosition({static_cast<float>(x), 500});
+      game.tick();
+    }
+    const Shot shot(game);
+    EXPECT_GT(brightestIn(shot, {{470, 420}, {60, 90}}), 0);
+    EXPECT_EQ(brightestIn(shot, {{200, 420}, {100, 90}}) > 0, positions == Particles::Positions::Free);
+    tail.remove();
+    game.tick();
+  }
+}
+
+TEST_F(Drawing, ParticlesTakeTheColoursTheyAreGiven) {
+  scene().add<Particles>({.at = kCenter}, "tileparticleWhite.plist").setColors(Rgb{0, 145, 229}, Rgb{0, 145, 229});
+  game.tick(3);
+  const Shot shot(game);
+  Rgb brightest = kBlack;
+  for (float x = kCenter.x - 60; x < kCenter.x + 60; x += 2) {
+    for (float y = kCenter.y - 60; y < kCenter.y + 60; y += 2) {
+      if (brightness(shot.at({x, y})) > brightness(brightest)) brightest = shot.at({x, y});
+    }
+  }
+  EXPECT_GT(brightest.b, 150);
+  EXPECT_LT(brightest.r, 40) << "white particles, painted blue";
 }
 
 TEST_F(Drawing, ASpriteShowsThePartOfItsPictureThatItIsGivenAndTakesItsSize) {

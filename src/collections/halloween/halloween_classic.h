@@ -19,7 +19,8 @@ class HMode1 final : public Mode1 {
   int target() const override { return 50; }
   double sharedTime() const override { return elapsed(); }
 
-  HalloweenTiles tiles_{*this};
+  /// Its bats are smaller for a tap above the lowest row's reach.
+  HalloweenTiles tiles_{*this, kHeight / 4 + StepBoard::Rules{}.hitTolerance};
 };
 
 }  // namespace tessaly

@@ -31,10 +31,14 @@ void HalloweenTiles::face(ColorLayer& tile, const Picture& /*skin*/, float /*tur
                    PictureName{fmt::format("halloweenTile{}.png", number), kSheet});
 }
 
-void HalloweenTiles::tap(ColorLayer& tile) const {
+void HalloweenTiles::tapAt(ColorLayer& tile, Vec2 touch) const {
+  burst(tile, smallerBatsAbove_ && touch.y > *smallerBatsAbove_ ? kSmallerBats : kBats);
+}
+
+void HalloweenTiles::burst(ColorLayer& tile, float scale) const {
   tile.setOpacity(10);
   tile.removeAllChildren();
-  view_.add<Particles>({.at = tile.center(), .z = 11, .scale = 1.7f}, "halloweenBat.plist");
+  view_.add<Particles>({.at = tile.center(), .z = 11, .scale = scale}, "halloweenBat.plist");
 }
 
 Dress halloweenDress(const HalloweenTiles& tiles, PanelBackdrop backdrop) {

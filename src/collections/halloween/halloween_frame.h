@@ -8,16 +8,24 @@ namespace tessaly {
 /// Black tiles that each carry a picture of the night, and burst into bats when they are tapped.
 class HalloweenTiles final : public TileLook {
  public:
-  /// The bats fly over `view`.
-  explicit HalloweenTiles(Node& view) : view_(view) {}
+  /// The bats fly over `view`. On a board that tells where a tap lands, those above `smallerBatsAbove` are smaller.
+  explicit HalloweenTiles(Node& view, std::optional<float> smallerBatsAbove = {})
+      : view_(view), smallerBatsAbove_(smallerBatsAbove) {}
 
   std::optional<Rgb> color() const override { return kBlack; }
   void face(ColorLayer& tile, const Picture& skin, float turn) const override;
-  void tap(ColorLayer& tile) const override;
+  void tap(ColorLayer& tile) const override { burst(tile, kBats); }
+  void tapAt(ColorLayer& tile, Vec2 touch) const override;
   void startBar(ColorLayer& bar) const override { bar.setOpacity(120); }
 
  private:
+  static constexpr float kBats = 1.7f;
+  static constexpr float kSmallerBats = 1.6f;
+
+  void burst(ColorLayer& tile, float scale) const;
+
   Node& view_;
+  std::optional<float> smallerBatsAbove_;
 };
 
 /// Which endings show a backdrop on the panel.

@@ -58,7 +58,17 @@ Particles::Particle Particles::emit() {
           .lifespan = recipe_.lifespan.draw(random_),
           .size = span(recipe_.startSize, recipe_.finishSize),
           .rotation = span(recipe_.startRotation, recipe_.finishRotation),
-          .color = {channel(0), channel(1), channel(2), channel(3)}};
+          .color = {channel(0), channel(1), channel(2), channel(3)},
+          .origin = position()};
+}
+
+void Particles::setColors(Rgba start, Rgba finish) {
+  const auto set = [](std::array<Varied, 4>& channels, Rgba color) {
+    const std::array<std::uint8_t, 4> values{color.rgb.r, color.rgb.g, color.rgb.b, color.alpha};
+    for (std::size_t i = 0; i < channels.size(); ++i) channels[i].mean = static_cast<float>(values[i]) / 255;
+  };
+  set(recipe_.startColor, start);
+  set(recipe_.finishColor, finish);
 }
 
 void Particles::paint(Painter& painter, const Affine& toScreen) const {
@@ -73,7 +83,9 @@ void Particles::paint(Painter& painter, const Affine& toScreen) const {
     };
     const Affine shape =
         Affine::scaleAndTurn(std::max(0.0f, now(particle.size)) / source.width, now(particle.rotation));
-    painter.drawTexture(toScreen * Affine::translation(particle.at) * shape * Affine::translation(-source.center()),
+    const Vec2 left = positions_ == Positions::Free ? particle.origin - position() : Vec2{};
+    const Vec2 at = particle.at + Vec2{left.x / scale().x, left.y / scale().y};
+    painter.drawTexture(toScreen * Affine::translation(at) * shape * Affine::translation(-source.center()),
                         *picture_.texture, picture_.source, {channel(0), channel(1), channel(2), channel(3)},
                         recipe_.blend);
   }

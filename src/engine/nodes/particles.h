@@ -10,10 +10,13 @@
 
 namespace tessaly {
 
-/// A particle effect from a file. Its particles move with it, and it removes itself once it has played out.
+/// A particle effect from a file. It removes itself once it has played out.
 class Particles : public Node {
  public:
   enum class WhenDone { Remove, Stay };
+  /// Whether its particles move with it, or stay where they were emitted in its parent, as a trail does. A trail's
+  /// emitter is not turned.
+  enum class Positions { Grouped, Free };
 
   /// Choose `Stay` for an effect that is kept and spoken to later.
   Particles(Context& context, std::string_view file, WhenDone whenDone = WhenDone::Remove);
@@ -21,6 +24,10 @@ class Particles : public Node {
   const std::string& file() const { return file_; }
   /// Makes no more particles; those in flight finish.
   void stopEmitting() { emitting_ = false; }
+  /// Before the first tick.
+  void setPositions(Positions positions) { positions_ = positions; }
+  /// In place of the file's colours at birth and at the end; their variances stay.
+  void setColors(Rgba start, Rgba finish);
 
   std::string_view kind() const override { return "particles"; }
 
@@ -40,6 +47,7 @@ class Particles : public Node {
     Span size;
     Span rotation;
     std::array<Span, 4> color;
+    Vec2 origin;  ///< Where the emitter stood, of a free particle.
     float age = 0;
   };
 
@@ -50,6 +58,7 @@ class Particles : public Node {
   ParticleRecipe recipe_;
   Picture picture_;
   WhenDone whenDone_;
+  Positions positions_ = Positions::Grouped;
   Random random_;  ///< Its own, so that decoration never changes the game's draws.
   std::vector<Particle> particles_;
   std::int64_t ticks_ = 0;

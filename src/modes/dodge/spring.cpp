@@ -70,6 +70,7 @@ void Mode72::CreateTiles() {
   ball_ = &add<Sprite>({.at = kCenter, .z = 8, .scale = kBallScale}, ballPicture);
   ballTail_ = &add<Particles>({.at = kCenter - Vec2{0, kBallPicture / 2}, .z = 7},
                               "ballTailParticle" + std::to_string(number) + ".plist", Particles::WhenDone::Stay);
+  ballTail_->setPositions(Particles::Positions::Free);
   upperBand_ =
       &add<Sprite>({.at = kUpperPoint, .rotation = 180, .color = ballColour_}, PictureName{"pijin0.png", kSheet});
   lowerBand_ = &add<Sprite>({.at = kLowerPoint, .color = ballColour_}, PictureName{"pijin0.png", kSheet});
@@ -179,7 +180,8 @@ void Mode72::crash() {
   if (!endRun()) return;
   // The ball is gone, but taps still turn it round until the panel opens.
   RealStart();
-  add<Particles>({.at = ball_->position(), .z = 8, .scale = 1.3f}, "tileparticleWhite.plist");
+  add<Particles>({.at = ball_->position(), .z = 8, .scale = 1.3f}, "tileparticleWhite.plist")
+      .setColors(ballColour_, ballColour_);
   ball_->setVisible(false);
   ballTail_->setVisible(false);
   musicManage.overSound();

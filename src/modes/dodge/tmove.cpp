@@ -101,7 +101,9 @@ void Box71::changeBallPostion(Vec2 swipe) {
 }
 
 void Box71::OnDiamondScore() {
-  add<Particles>({.at = coin_.position(), .z = 8, .scale = 0.3f}, "tileparticleWhite.plist");
+  constexpr Rgb kCoinBlue{0, 145, 229};
+  add<Particles>({.at = coin_.position(), .z = 8, .scale = 0.3f}, "tileparticleWhite.plist")
+      .setColors(kCoinBlue, kCoinBlue);
   callbacks_.coin();
   coin_.setPosition(getRandGridPos());
   coin_.stopAction(kPopInTag);

@@ -82,6 +82,7 @@ void Mode55::CreateTiles() {
   ball_->run(bob(0.3s, {0, 20}), kBobTag);
   tail_ = &add<Particles>({.at = ball_->position() - Vec2{0, 8}, .z = 7},
                           fmt::format("ballTailParticle{}.plist", ball_->ballKind() + 1), Particles::WhenDone::Stay);
+  tail_->setPositions(Particles::Positions::Free);
   everyTick(&Mode55::updateBallTailParticle);
   fingers_.addFinger(*this, pace().fingers[0], {.at = Vec2{kWidth / 4, 0.3f * kHeight}});
   fingers_.addFinger(*this, pace().fingers[1], {.at = Vec2{3 * kWidth / 4, 0.3f * kHeight}});

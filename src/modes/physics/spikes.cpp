@@ -99,6 +99,7 @@ bool Mode54::onTouchBegan(const Touch& /*touch*/) {
   tail_->stopEmitting();
   tail_ = &add<Particles>({.at = ball_->position(), .z = 7, .scale = 0.8f},
                           fmt::format("ballParticle{}.plist", ball_->ballKind() + 1));
+  tail_->setPositions(Particles::Positions::Free);  // A trail behind the ball.
   return true;
 }
 

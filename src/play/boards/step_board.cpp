@@ -61,7 +61,7 @@ ColorLayer& StepBoard::addBar(Rgb color, int row) {
 StepBoard::Verdict StepBoard::touch(Vec2 onScreen) {
   const Vec2 at = toLocal(onScreen);
   const Verdict verdict = judge(at);
-  if (verdict == Verdict::Tapped) step();
+  if (verdict == Verdict::Tapped) step(at);
   if (verdict == Verdict::Wrong) {
     addErrorTile(*this, {{columnEdgeAt(at.x, rules_.columns, rules_.cell.width), rowY(1)}, rules_.cell});
   }
@@ -89,10 +89,10 @@ StepBoard::Verdict StepBoard::judge(Vec2 at) const {
   return at.y < rowY(1) || isStacked ? Verdict::Tapped : Verdict::Nothing;
 }
 
-void StepBoard::step() {
+void StepBoard::step(Vec2 touch) {
   ColorLayer& tapped = tile(tilesDone_++);
   tapped.setTag(tagOf(TileState::Tapped));
-  look_.tap(tapped);
+  look_.tapAt(tapped, touch);
   tapped.removeAllChildren();
   if (tilesDone_ == 1) startLabel_->remove();
 

@@ -58,7 +58,7 @@ class StepBoard final : public Layer, public TileField {
   void renew(ColorLayer& tile, float y);
   ColorLayer& addBar(Rgb color, int row);
   Verdict judge(Vec2 at) const;
-  void step();
+  void step(Vec2 touch);
 
   Rules rules_;
   Picture skin_;

@@ -19,6 +19,8 @@ class TileLook {
   virtual void face(ColorLayer& tile, const Picture& skin, float turn) const;
   /// A correct tap, after the board has given the tile its tapped state: the tile dims and loses its face.
   virtual void tap(ColorLayer& tile) const;
+  /// The same, on a board that tells where it was touched, in its own space.
+  virtual void tapAt(ColorLayer& tile, Vec2 /*touch*/) const { tap(tile); }
   /// The bar below the first row.
   virtual void startBar(ColorLayer& /*bar*/) const {}
   /// Finds the face that `face` laid, or null.

@@ -13,7 +13,7 @@ WarningLabel::WarningLabel(Context& context, Seconds delay, const Text& text, co
   setPosition(kPlace);
   setColor(kRed);
   setOpacity(0);
-  shrinkToFit(kWidth - 8);
+  shrinkToFit(kLineRoom);
   after(delay, &WarningLabel::warningAni);
 }
 

@@ -30,7 +30,7 @@ HelpOverlay::HelpOverlay(Context& context, const Help& help)
     const float points = tr(fontSize);
     add<Label>({.at = size().center() + Vec2{0, help.lines[line]}, .z = 1, .color = color}, text,
                help.bold ? headline(context, points) : arial(points))
-        .shrinkToFit(kWidth - 8);
+        .shrinkToFit(kLineRoom);
   };
   addLine(0, tr(help.title), help.titleSize, help.titleInk);
   addLine(1, tr(help.hint), help.hintSize, help.hintInk);
