@@ -18,10 +18,10 @@ constexpr std::size_t kMostParts = 4;
 
 long areaOf(const SDL_Rect& box) { return static_cast<long>(box.w) * box.h; }
 
-/// A piece and the rectangles in which it shows.
+/// A piece, and the rectangles in which it shows if it is drawn only there.
 struct Shown {
   const Piece* piece;
-  std::vector<SDL_Rect> parts;
+  std::vector<SDL_Rect> parts;  ///< None where it is drawn whole.
 };
 
 /// What shows of the pieces inside `area`, in the order they are drawn, and whether opaque ones cover it all. Found
@@ -36,9 +36,10 @@ std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn,
     if (!SDL_IntersectRect(&reach, &area, &within)) continue;
     std::optional<std::vector<SDL_Rect>> parts = cover.showing(within);
     if (parts && parts->empty()) continue;
+    if (!parts) parts.emplace();
     if (!parts || parts->size() > kMostParts || areaOf(within) < kLargePiece ||
         std::transform_reduce(parts->begin(), parts->end(), 0L, std::plus{}, areaOf) > areaOf(within) * 3 / 4) {
-      parts = {within};
+      parts->clear();  // Under one clip with its neighbours, whose draws the renderer joins.
     }
     shown.push_back({piece, std::move(*parts)});
     const Quad* quad = std::get_if<Quad>(piece);
@@ -173,12 +174,14 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
   for (const auto& [piece, parts] : shown) {
     std::visit(
         [&](const auto& shape) {
-          for (const SDL_Rect& part : parts) {
+          const auto drawWithin = [&](const SDL_Rect& part) {
             SDL_Rect within{};
             SDL_IntersectRect(&shape.clip, &part, &within);
             if (!SDL_RectEquals(&clip, &within)) SDL_RenderSetClipRect(&renderer_, &(clip = within));
             shape.draw(renderer_);
-          }
+          };
+          if (parts.empty()) drawWithin(area);
+          for (const SDL_Rect& part : parts) drawWithin(part);
         },
         *piece);
   }
