@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/handles.h"
@@ -190,6 +191,19 @@ TEST_F(SdlGraphicsTest, APictureThatWasDroppedForRoomComesBack) {
   for (int frame = 0; frame < 200; ++frame) graphics.drawFrame([](Canvas&) {});
   drawOverWhite([&](Canvas& canvas) { canvas.drawTexture({}, red, {{}, red.size}, kWhite, Blend::Normal); });
   EXPECT_EQ(at(320, 568), kOpaqueRed);
+}
+
+TEST_F(SdlGraphicsTest, AVeryLargePictureShowsOnceDecodedWithoutHoldingUpTheFrames) {
+  // Too large to be waited for; its decoding, which takes far longer than a frame, runs from the load on.
+  const Texture large = makePicture(2100, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : kBar; });
+  const auto draw = [&] {
+    drawOverWhite([&](Canvas& canvas) { canvas.drawTexture({}, large, {{}, large.size}, kWhite, Blend::Normal); });
+  };
+  draw();
+  EXPECT_EQ(at(320, 568), kOpaqueWhite) << "the first frame does not wait";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (at(320, 568) == kOpaqueWhite && std::chrono::steady_clock::now() < until) draw();
+  EXPECT_NE(at(320, 568), kOpaqueWhite);
 }
 
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessaly {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr std::int64_t kBudgetBytes = 40 << 20;
 // A picture that was drawn or loaded this recently is in use, even while it blinks or waits for its screen.
 constexpr std::int64_t kFramesInUse = 120;
+// A frame waits for a picture of up to this many pixels to be decoded; a larger one shows once it is.
+constexpr float kMostPixelsWaitedFor = 2048 * 2048;
 
 /// The halves add a third.
 std::int64_t bytesOf(Size size) { return static_cast<std::int64_t>(size.width * size.height) * 4 * 4 / 3; }
@@ -29,8 +32,11 @@ std::optional<Texture> PictureCache::load(const std::string& path) {
   return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
 }
 
-void PictureCache::prefetch(const Texture& texture) {
-  decoder_.post([wanted = std::weak_ptr(use(texture).decoded)] {
+void PictureCache::prefetch(const Texture& texture) { prefetch(use(texture)); }
+
+void PictureCache::prefetch(Picture& picture) {
+  if (std::exchange(picture.queued, true)) return;
+  decoder_.post([wanted = std::weak_ptr(picture.decoded)] {
     if (const auto decoded = wanted.lock()) decoded->get();
   });
 }
@@ -39,6 +45,10 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
                                           float scale) {
   if (texture.id < 1 || texture.id > std::ssize(pictures_)) return {};
   Picture& picture = use(texture);
+  if (picture.size.width * picture.size.height > kMostPixelsWaitedFor && !picture.decoded->ifMade()) {
+    prefetch(picture);
+    return {};
+  }
   DecodedPicture& decoded = picture.decoded->get();
   if (decoded.levels.empty()) return {};
 
@@ -75,6 +85,7 @@ void PictureCache::release(const Texture& texture) {
 void PictureCache::forget(Picture& picture) {
   if (!picture.decoded) return;
   picture.decoded.reset();
+  picture.queued = false;
   picture.levels.clear();
   bytes_ -= bytesOf(picture.size);
 }

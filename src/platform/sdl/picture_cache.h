@@ -27,7 +27,8 @@ class PictureCache {
   std::optional<Texture> load(const std::string& path);
   /// Starts decoding in the background.
   void prefetch(const Texture& texture);
-  /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken.
+  /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken, and while a very
+  /// large picture is still being decoded.
   Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale);
   /// Lets go of its pixels now. No earlier `Region` of it may be drawn after this.
   void release(const Texture& texture);
@@ -42,10 +43,12 @@ class PictureCache {
     Size size;
     std::shared_ptr<Lazy<DecodedPicture>> decoded;  ///< Null while the picture takes no memory.
     std::vector<OwnedTexture> levels;               ///< Each takes the place of its surface when first drawn.
+    bool queued = false;                            ///< For the decoder.
     std::int64_t lastUsed = 0;
   };
 
   Picture& use(const Texture& texture);
+  void prefetch(Picture& picture);
   void forget(Picture& picture);
 
   std::vector<Picture> pictures_;
