@@ -223,6 +223,13 @@ TEST(BackdropCache, StandsInForAPictureThatStaysOrMovesWholeAndNotForAFill) {
   EXPECT_FALSE(cache.find(*renderer, frame(3, 10), frame(3, 10), window, 1))
       << "a texture was made since, and a moved backdrop reaches out of the window: it cannot be drawn anew";
 
+  BackdropCache another;
+  ASSERT_TRUE(another.find(*renderer, frame(0, 5), frame(0, 0), window, 0));
+  std::vector<Piece> mirrored = frame(0, 10);
+  std::get<Quad>(mirrored[1]).toPixels = {.a = -1, .d = -1, .tx = 64, .ty = 64};
+  const auto standIn = another.find(*renderer, mirrored, frame(0, 5), window, 0);
+  EXPECT_FALSE(standIn && standIn->pieces == 2) << "the picture is mirrored now: the cache holds it the other way";
+
   const std::vector<Piece> fill(1, frame(0, 0).front());
   EXPECT_FALSE(cache.find(*renderer, fill, fill, window, 1)) << "a fill is as quick as the copy";
 }

@@ -19,13 +19,14 @@ const Quad* cacheable(const Piece& piece, bool drawnIntoCache) {
 
 const SDL_Rect& clipOf(const Piece& piece) { return std::get<Quad>(piece).clip; }
 
-/// How far `now` lies from `then`, in whole pixels, if that is all that differs.
+/// How far `now` lies from `then`, in whole pixels, if that is all that differs. Both are upright.
 std::optional<SDL_Point> moveBetween(const Quad& then, const Quad& now) {
   const SDL_Rect from = then.bounds();
   const SDL_Rect to = now.bounds();
+  const bool flipped = (then.toPixels.a < 0) != (now.toPixels.a < 0) || (then.toPixels.d < 0) != (now.toPixels.d < 0);
   Quad moved = now;
   moved.toPixels = then.toPixels;
-  if (from.w != to.w || from.h != to.h || !(moved == then)) return std::nullopt;
+  if (from.w != to.w || from.h != to.h || flipped || !(moved == then)) return std::nullopt;
   return SDL_Point{to.x - from.x, to.y - from.y};
 }
 
