@@ -12,7 +12,8 @@
 namespace tessaly {
 
 /// One frame. It is collected first and drawn by `finish`, so that new glyphs and pictures do not break the
-/// renderer's batches, and what a background hides is never drawn.
+/// renderer's batches, what opaque pieces hide is never drawn, and a frame can be drawn only where it differs from the
+/// one before.
 class SdlCanvas final : public Canvas {
  public:
   SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures);
