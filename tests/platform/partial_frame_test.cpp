@@ -128,6 +128,17 @@ const std::vector<Case> kCases{
        canvas.fill({}, kWindow, {kRed, 180});
      },
      640 * 1136 / 8},
+    {"small things change all over the window",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
+       backdrop(canvas, picture);
+       for (int i = 0; i < 12; ++i) {
+         const Vec2 place{40 + 50.0f * static_cast<float>(i % 11), 60 + 90.0f * static_cast<float>(i)};
+         canvas.drawTexture(
+             at(place.x, place.y) * Affine::scaleAndTurn(1 + 0.1f * static_cast<float>((frame + i) % 3), 0), sticker,
+             {{}, {32, 32}}, {kWhite, 255}, Blend::Normal);
+       }
+     },
+     640 * 1136 / 6},
     {"nothing changes but by less than a pixel",
      [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
        backdrop(canvas, picture);

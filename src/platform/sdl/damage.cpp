@@ -1,8 +1,9 @@
 #include "platform/sdl/damage.h"
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
 #include <ranges>
+#include <tuple>
 
 namespace tessaly {
 namespace {
@@ -11,6 +12,8 @@ bool touch(const SDL_Rect& one, const SDL_Rect& other) {
   return one.x <= other.x + other.w && other.x <= one.x + one.w && one.y <= other.y + other.h &&
          other.y <= one.y + one.h;
 }
+
+long areaOf(const SDL_Rect& box) { return static_cast<long>(box.w) * box.h; }
 
 SDL_Rect unionOf(const SDL_Rect& one, const SDL_Rect& other) {
   SDL_Rect both{};
@@ -45,18 +48,34 @@ Damage::Damage(std::span<const Piece> before, std::span<const Piece> after) {
 
 void Damage::add(const SDL_Rect& box) {
   if (SDL_RectEmpty(&box)) return;
-  SDL_Rect grown = box;
+  absorb(box);
+  while (rectangles_.size() > kMostRectangles) {
+    // The two whose box around them adds the fewest pixels.
+    std::pair<std::size_t, std::size_t> closest{0, 1};
+    long least = std::numeric_limits<long>::max();
+    for (std::size_t i = 0; i < rectangles_.size(); ++i) {
+      for (std::size_t j = i + 1; j < rectangles_.size(); ++j) {
+        const long added =
+            areaOf(unionOf(rectangles_[i], rectangles_[j])) - areaOf(rectangles_[i]) - areaOf(rectangles_[j]);
+        if (added < least) std::tie(least, closest) = std::pair{added, std::pair{i, j}};
+      }
+    }
+    const SDL_Rect both = unionOf(rectangles_[closest.first], rectangles_[closest.second]);
+    rectangles_.erase(rectangles_.begin() + static_cast<std::ptrdiff_t>(closest.second));
+    rectangles_.erase(rectangles_.begin() + static_cast<std::ptrdiff_t>(closest.first));
+    absorb(both);
+  }
+}
+
+void Damage::absorb(SDL_Rect box) {
   // What the new box reaches may reach further ones in turn.
-  for (auto met = std::ranges::find_if(rectangles_, [&](const SDL_Rect& each) { return touch(each, grown); });
+  for (auto met = std::ranges::find_if(rectangles_, [&](const SDL_Rect& each) { return touch(each, box); });
        met != rectangles_.end();
-       met = std::ranges::find_if(rectangles_, [&](const SDL_Rect& each) { return touch(each, grown); })) {
-    grown = unionOf(grown, *met);
+       met = std::ranges::find_if(rectangles_, [&](const SDL_Rect& each) { return touch(each, box); })) {
+    box = unionOf(box, *met);
     rectangles_.erase(met);
   }
-  rectangles_.push_back(grown);
-  if (rectangles_.size() <= kMostRectangles) return;
-  const SDL_Rect all = std::accumulate(rectangles_.begin(), rectangles_.end(), rectangles_.front(), unionOf);
-  rectangles_ = {all};
+  rectangles_.push_back(box);
 }
 
 }  // namespace tessaly

@@ -12,8 +12,8 @@ namespace tessaly {
 /// one that moved: redrawing the rectangles draws it again with everything else there.
 class Damage {
  public:
-  /// More rectangles than this become the one box around them all.
-  static constexpr std::size_t kMostRectangles = 4;
+  /// More rectangles than this are joined two at a time, where the box around them adds the fewest pixels.
+  static constexpr std::size_t kMostRectangles = 8;
 
   Damage(std::span<const Piece> before, std::span<const Piece> after);
 
@@ -21,6 +21,8 @@ class Damage {
 
  private:
   void add(const SDL_Rect& box);
+  /// Joins it with every rectangle it touches.
+  void absorb(SDL_Rect box);
 
   std::vector<SDL_Rect> rectangles_;
 };
