@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,6 +173,29 @@ TEST(PartialFrame, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingEverything)
       }
     }
   }
+}
+
+TEST(PartialFrame, AFrameAfterATextureIsLetGoOfIsDrawnWhole) {
+  // A texture made after one is let go of may take its address, and a piece that draws it would look unchanged.
+  Screens screens(640, 1136);
+  screens.savePicture("first.png", 64, true);
+  const OwnedSurface green = makeSurface(64, 64);
+  SDL_FillRect(green.get(), nullptr, 0xFF00FF00);
+  IMG_SavePNG(green.get(), (screens.folder.path() / "second.png").c_str());
+  SdlGraphics& graphics = screens.keptGraphics;
+  const Texture first = screens.load(graphics, "first.png");
+  const auto scene = [](const Texture& picture) {
+    return [&picture](Canvas& canvas) {
+      canvas.drawTexture(at(100, 100), picture, {{}, {64, 64}}, {kWhite, 255}, Blend::Normal);
+    };
+  };
+  graphics.drawFrame(scene(first), true);
+  EXPECT_THAT(graphics.drawFrame(scene(first), false), testing::IsEmpty());
+  graphics.release(first);
+  const Texture second = screens.load(graphics, "second.png");
+  const std::vector<SDL_Rect> drawn = graphics.drawFrame(scene(second), false);
+  EXPECT_EQ(areaOf(drawn), 640 * 1136);
+  EXPECT_EQ(pixel(*screens.kept, 130, 1136 - 130), 0xFF00FF00u);
 }
 
 TEST(Cover, TellsWhatShowsOfABoxUnderOpaqueRectangles) {

@@ -77,10 +77,10 @@ Quad copyOf(SDL_Texture* texture, const SDL_Rect& surface, SDL_Point move, const
 
 std::optional<BackdropCache::StandIn> BackdropCache::find(SDL_Renderer& renderer, std::span<const Piece> pieces,
                                                           std::span<const Piece> before, const SDL_Rect& surface,
-                                                          std::uint64_t texturesMade) {
-  // A texture made since may have the address of one drawn into the cache, and other pixels.
-  if (texturesMade != texturesMade_ || !SDL_RectEquals(&surface, &surface_)) cached_.clear();
-  texturesMade_ = texturesMade;
+                                                          std::uint64_t texturesLetGo) {
+  // A texture made since may have taken the address of one that was drawn into the cache and let go of.
+  if (texturesLetGo != texturesLetGo_ || !SDL_RectEquals(&surface, &surface_)) cached_.clear();
+  texturesLetGo_ = texturesLetGo;
 
   if (!cached_.empty()) {
     const auto [kept, move] = keptBottom(pieces, std::span<const Quad>(cached_));

@@ -21,10 +21,10 @@ class BackdropCache {
     Quad quad;
   };
 
-  /// For a frame drawn over `before`, with textures that have been made `texturesMade` times so far. A bottom is
-  /// drawn into the cache when it has stayed for a frame and holds at least a window of pictures.
+  /// For a frame drawn over `before`, after `texturesLetGo` textures have been let go of so far. A bottom is drawn
+  /// into the cache when it has stayed for a frame and holds at least a window of pictures.
   std::optional<StandIn> find(SDL_Renderer& renderer, std::span<const Piece> pieces, std::span<const Piece> before,
-                              const SDL_Rect& surface, std::uint64_t texturesMade);
+                              const SDL_Rect& surface, std::uint64_t texturesLetGo);
 
  private:
   bool build(SDL_Renderer& renderer, std::span<const Piece> bottom, const SDL_Rect& surface);
@@ -32,7 +32,7 @@ class BackdropCache {
   OwnedTexture texture_;
   SDL_Rect surface_{};
   std::vector<Quad> cached_;
-  std::uint64_t texturesMade_ = 0;
+  std::uint64_t texturesLetGo_ = 0;
 };
 
 }  // namespace tessaly

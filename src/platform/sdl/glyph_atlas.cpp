@@ -24,6 +24,7 @@ const GlyphAtlas::Entry& GlyphAtlas::find(SDL_Renderer& renderer, const Key& key
 
 void GlyphAtlas::endFrame() {
   if (pages_.size() <= kMostPages) return;
+  pagesLetGo_ += pages_.size();
   entries_.clear();
   pages_.clear();
 }
@@ -52,7 +53,6 @@ SDL_Rect GlyphAtlas::allocate(SDL_Renderer& renderer, int width, int height) {
   if (shelf_.w + width > kPageSide) shelf_ = {0, shelf_.y + shelf_.h, 0, 0};
   if (pages_.empty() || shelf_.y + height > kPageSide) {
     pages_.push_back(makeTexture(renderer, kPageSide, kPageSide));
-    ++pagesMade_;
     shelf_ = {};
   }
   const SDL_Rect place{shelf_.w, shelf_.y, width, height};

@@ -34,8 +34,8 @@ class GlyphAtlas {
   const Entry& find(SDL_Renderer& renderer, const Key& key);
   /// Starts afresh if it has grown large. No earlier `Entry` may be drawn after this.
   void endFrame();
-  /// Counts the pages made: a new one may have the address of one let go, and hold other glyphs.
-  std::uint64_t pagesMade() const { return pagesMade_; }
+  /// Counts the pages let go of: a new one may take the address of one, and hold other glyphs.
+  std::uint64_t pagesLetGo() const { return pagesLetGo_; }
 
  private:
   Entry add(SDL_Renderer& renderer, const FT_GlyphSlotRec& glyph);
@@ -46,7 +46,7 @@ class GlyphAtlas {
   std::map<Key, Entry> entries_;
   std::vector<OwnedTexture> pages_;
   SDL_Rect shelf_{};  // As far as it is filled.
-  std::uint64_t pagesMade_ = 0;
+  std::uint64_t pagesLetGo_ = 0;
 };
 
 }  // namespace tessaly

@@ -55,10 +55,7 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   std::size_t level = 0;
   for (; scale <= 0.5f && level + 1 < decoded.levels.size(); scale *= 2) ++level;
   picture.levels.resize(decoded.levels.size());
-  if (const OwnedSurface surface = std::move(decoded.levels[level])) {
-    picture.levels[level] = upload(renderer, *surface);
-    ++texturesMade_;
-  }
+  if (const OwnedSurface surface = std::move(decoded.levels[level])) picture.levels[level] = upload(renderer, *surface);
 
   const auto inLevel = [level](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << level))); };
   const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
@@ -86,6 +83,7 @@ void PictureCache::forget(Picture& picture) {
   if (!picture.decoded) return;
   picture.decoded.reset();
   picture.queued = false;
+  texturesLetGo_ += std::ranges::count_if(picture.levels, [](const OwnedTexture& level) { return level != nullptr; });
   picture.levels.clear();
   bytes_ -= bytesOf(picture.size);
 }

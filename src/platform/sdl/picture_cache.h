@@ -34,8 +34,8 @@ class PictureCache {
   void release(const Texture& texture);
   /// Lets go of what has gone unused the longest. No earlier `Region` may be drawn after this.
   void endFrame();
-  /// Counts the textures made: a new one may have the address of one let go, and hold another picture.
-  std::uint64_t texturesMade() const { return texturesMade_; }
+  /// Counts the textures let go of: a new one may take the address of one, and hold another picture.
+  std::uint64_t texturesLetGo() const { return texturesLetGo_; }
 
  private:
   struct Picture {
@@ -55,7 +55,7 @@ class PictureCache {
   std::map<std::string, Texture> byPath_;
   std::int64_t frame_ = 0;
   std::int64_t bytes_ = 0;
-  std::uint64_t texturesMade_ = 0;
+  std::uint64_t texturesLetGo_ = 0;
   Worker decoder_;
 };
 

@@ -27,7 +27,7 @@ struct SdlGraphics::Parts {
     canvas.finish({&whole, 1});
   }
 
-  std::uint64_t texturesMade() const { return pictures.texturesMade() + glyphs.pagesMade(); }
+  std::uint64_t texturesLetGo() const { return pictures.texturesLetGo() + glyphs.pagesLetGo(); }
 
   SDL_Surface* paintInSoftware(const std::function<void(Canvas&)>& draw) {
     if (!picture) {
@@ -56,7 +56,7 @@ struct SdlGraphics::Parts {
   struct Shown {
     std::vector<Piece> pieces;
     SDL_Rect surface{};
-    std::uint64_t texturesMade = 0;
+    std::uint64_t texturesLetGo = 0;
   };
   Shown shown;
   BackdropCache backdrop;
@@ -111,18 +111,21 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
                    parts_->glyphs, parts_->pictures);
   draw(canvas);
 
+  // A piece of the last frame may have drawn a texture that was let go of after it, and whose address a new one of
+  // this frame has taken: then the two frames cannot be told apart by their pieces. What `finish` lets go of counts
+  // for the next frame.
   auto& shown = parts_->shown;
   const SDL_Rect surface{0, 0, width, height};
-  whole = whole || !SDL_RectEquals(&surface, &shown.surface) || parts_->texturesMade() != shown.texturesMade;
+  const std::uint64_t letGo = parts_->texturesLetGo();
+  whole = whole || !SDL_RectEquals(&surface, &shown.surface) || letGo != shown.texturesLetGo;
   std::vector<SDL_Rect> areas = whole ? std::vector{surface} : Damage(shown.pieces, canvas.pieces()).rectangles();
   if (!areas.empty()) {
-    if (const auto standIn =
-            parts_->backdrop.find(*parts_->window, canvas.pieces(), shown.pieces, surface, parts_->texturesMade())) {
+    if (const auto standIn = parts_->backdrop.find(*parts_->window, canvas.pieces(), shown.pieces, surface, letGo)) {
       canvas.replaceBottom(standIn->pieces, standIn->quad);
     }
   }
   canvas.finish(areas);
-  shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesMade = parts_->texturesMade()};
+  shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesLetGo = letGo};
   return areas;
 }
 
