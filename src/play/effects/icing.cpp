@@ -17,13 +17,7 @@ constexpr int kFreezingDepth = 7;
 }  // namespace
 
 void Icing::begin() {
-  if (!rules_.first) return every(rules_.every, &Icing::Freeze);
-  after(*rules_.first, &Icing::FreezeStart);
-}
-
-void Icing::FreezeStart() {
-  Freeze();
-  every(rules_.every, &Icing::Freeze);
+  repeat(rules_.first, rules_.every, [this] { Freeze(); });
 }
 
 void Icing::Freeze() {

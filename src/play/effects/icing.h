@@ -27,12 +27,11 @@ class Icing final : public Part {
   Icing(Context& context, PartHost& host, Rules rules) : Part(context, host), rules_(std::move(rules)) {}
 
   void begin() override;
-  void stop() override { unschedule(&Icing::FreezeStart, &Icing::Freeze); }
+  void stop() override { stopRepeating(); }
   bool takeTouch(ColorLayer& tile) override;
   bool holds(const Node& tile) const override;
 
  private:
-  void FreezeStart();
   void Freeze();
   void freeze(ColorLayer& tile);
   void shake();

@@ -6,13 +6,7 @@
 namespace tessaly {
 
 void Quake::begin() {
-  if (!rules_.first) return every(rules_.every, &Quake::Earthquake);
-  after(*rules_.first, &Quake::quakeStart);
-}
-
-void Quake::quakeStart() {
-  Earthquake();
-  every(rules_.every, &Quake::Earthquake);
+  repeat(rules_.first, rules_.every, [this] { Earthquake(); });
 }
 
 void Quake::Earthquake() {

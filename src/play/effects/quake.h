@@ -22,10 +22,9 @@ class Quake final : public Part {
 
   void begin() override;
   /// A jolt that is under way finishes, with its aftershock.
-  void stop() override { unschedule(&Quake::quakeStart, &Quake::Earthquake); }
+  void stop() override { stopRepeating(); }
 
  private:
-  void quakeStart();
   void Earthquake();
   void tileMoveX();
 

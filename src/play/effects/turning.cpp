@@ -12,13 +12,7 @@ constexpr int kTurnAction = 180;
 }  // namespace
 
 void Turning::begin() {
-  if (!rules_.first) return every(rules_.every, &Turning::Turn);
-  after(*rules_.first, &Turning::TurnStart);
-}
-
-void Turning::TurnStart() {
-  Turn();
-  every(rules_.every, &Turning::Turn);
+  repeat(rules_.first, rules_.every, [this] { Turn(); });
 }
 
 void Turning::Turn() {

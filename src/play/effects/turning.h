@@ -22,11 +22,10 @@ class Turning final : public Part {
 
   void begin() override;
   /// A turn that is under way finishes.
-  void stop() override { unschedule(&Turning::TurnStart, &Turning::Turn); }
+  void stop() override { stopRepeating(); }
   void beforePanel() override;
 
  private:
-  void TurnStart();
   void Turn();
 
   Rules rules_;

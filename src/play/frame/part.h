@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/nodes/layer.h"
@@ -47,8 +48,26 @@ class Part : public Node {
  protected:
   PartHost& host() const { return host_; }
 
+  /// Does `step` every `period` from now; or, after a `first` wait, once and then every `period`.
+  void repeat(std::optional<Seconds> first, Seconds period, std::function<void()> step) {
+    step_ = std::move(step);
+    period_ = period;
+    if (!first) return every(period, &Part::nextStep);
+    after(*first, &Part::firstStep);
+  }
+  /// Ends what `repeat` started. What a step has set going runs on.
+  void stopRepeating() { unschedule(&Part::firstStep, &Part::nextStep); }
+
  private:
+  void firstStep() {
+    nextStep();
+    every(period_, &Part::nextStep);
+  }
+  void nextStep() { step_(); }
+
   PartHost& host_;
+  std::function<void()> step_;
+  Seconds period_{};
 };
 
 /// A part's rules, and the part they make: `Darkness::Rules{...}`.
