@@ -255,6 +255,11 @@ TEST(BackdropCache, StandsInForAPictureThatStaysOrMovesWholeAndNotForAFill) {
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved->pieces, 2u);
   EXPECT_EQ(moved->quad.bounds().y, 3) << "the copy moves with its pictures";
+  const std::vector<Piece> hidden(1, Quad{.toPixels = {.d = -1, .ty = 64}, .size = {64, 64}, .clip = window});
+  EXPECT_FALSE(cache.find(*renderer, hidden, frame(3, 10), window, 0));
+  const auto back = cache.find(*renderer, frame(3, 12), hidden, window, 0);
+  ASSERT_TRUE(back) << "the backdrop comes back from under what hid it, and its copy with it";
+  EXPECT_EQ(back->pieces, 2u);
   EXPECT_FALSE(cache.find(*renderer, frame(3, 10), frame(3, 10), window, 1))
       << "a texture was made since, and a moved backdrop reaches out of the window: it cannot be drawn anew";
 

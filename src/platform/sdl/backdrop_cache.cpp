@@ -85,7 +85,7 @@ std::optional<BackdropCache::StandIn> BackdropCache::find(SDL_Renderer& renderer
   if (!cached_.empty()) {
     const auto [kept, move] = keptBottom(pieces, std::span<const Quad>(cached_));
     if (kept == cached_.size()) return StandIn{kept, copyOf(texture_.get(), surface, move, cached_.front().clip)};
-    cached_.clear();
+    // It stays: the same backdrop often comes back, from under a picture that hid the whole window for a while.
   }
 
   const auto [kept, move] = keptBottom(pieces, before);
@@ -101,6 +101,7 @@ bool BackdropCache::build(SDL_Renderer& renderer, std::span<const Piece> bottom,
     if (texture_) SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);  // It is only ever copied whole.
     surface_ = surface;
   }
+  cached_.clear();
   if (!texture_ || SDL_SetRenderTarget(&renderer, texture_.get()) != 0) return false;
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
   SDL_RenderClear(&renderer);
