@@ -9,6 +9,7 @@
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/cover.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/pixel_box.h"
 #include "platform/sdl/sdl_graphics.h"
 
 namespace tessaly {
@@ -16,9 +17,9 @@ namespace {
 
 Uint32& pixel(SDL_Surface& surface, int x, int y) { return static_cast<Uint32*>(surface.pixels)[y * surface.w + x]; }
 
-long areaOf(const std::vector<SDL_Rect>& boxes) {
+long pixelsIn(const std::vector<SDL_Rect>& boxes) {
   return std::accumulate(boxes.begin(), boxes.end(), 0L,
-                         [](long sum, const SDL_Rect& box) { return sum + static_cast<long>(box.w) * box.h; });
+                         [](long sum, const SDL_Rect& box) { return sum + areaOf(box); });
 }
 
 /// A game window, drawn by one graphics over the frame before and by another anew each time.
@@ -168,7 +169,7 @@ TEST(PartialFrame, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingEverything)
             [&](Canvas& canvas) { each.scene(canvas, frame, freshBackdrop, freshSticker); });
         ASSERT_EQ(screens.difference(), "") << "frame " << frame;
         if (frame > 1 && width == 640) {
-          EXPECT_LE(areaOf(drawn), each.mostDrawn) << "frame " << frame;
+          EXPECT_LE(pixelsIn(drawn), each.mostDrawn) << "frame " << frame;
         }
       }
     }
@@ -194,7 +195,7 @@ TEST(PartialFrame, AFrameAfterATextureIsLetGoOfIsDrawnWhole) {
   graphics.release(first);
   const Texture second = screens.load(graphics, "second.png");
   const std::vector<SDL_Rect> drawn = graphics.drawFrame(scene(second), false);
-  EXPECT_EQ(areaOf(drawn), 640 * 1136);
+  EXPECT_EQ(pixelsIn(drawn), 640 * 1136);
   EXPECT_EQ(pixel(*screens.kept, 130, 1136 - 130), 0xFF00FF00u);
 }
 
@@ -224,7 +225,7 @@ TEST(Cover, TellsWhatShowsOfABoxUnderOpaqueRectangles) {
     const auto showing = cover.showing(example.box);
     ASSERT_EQ(showing.has_value(), example.showing.has_value());
     if (showing) {
-      EXPECT_EQ(areaOf(*showing), *example.showing);
+      EXPECT_EQ(pixelsIn(*showing), *example.showing);
     }
     EXPECT_EQ(cover.hides(example.box), example.showing == 0);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace tessaly {
 namespace {
 
@@ -58,7 +60,7 @@ long picturePixels(std::span<const Piece> bottom) {
   long pixels = 0;
   for (const Piece& piece : bottom) {
     const Quad& quad = std::get<Quad>(piece);
-    if (quad.texture) pixels += static_cast<long>(quad.bounds().w) * quad.bounds().h;
+    if (quad.texture) pixels += areaOf(quad.bounds());
   }
   return pixels;
 }
@@ -90,7 +92,7 @@ std::optional<BackdropCache::StandIn> BackdropCache::find(SDL_Renderer& renderer
 
   const auto [kept, move] = keptBottom(pieces, before);
   const std::span<const Piece> bottom = pieces.first(kept);
-  if (bottom.empty() || picturePixels(bottom) < static_cast<long>(surface.w) * surface.h) return std::nullopt;
+  if (bottom.empty() || picturePixels(bottom) < areaOf(surface)) return std::nullopt;
   if (!build(renderer, bottom, surface)) return std::nullopt;
   return StandIn{kept, copyOf(texture_.get(), surface, {}, cached_.front().clip)};
 }

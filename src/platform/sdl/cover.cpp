@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace tessaly {
 namespace {
 
 constexpr std::size_t kMostPieces = 16;
-
-long areaOf(const SDL_Rect& box) { return static_cast<long>(box.w) * box.h; }
 
 /// What is left of `box` outside `cut`, as up to four rectangles: the rows above and below, then the sides between.
 void subtract(const SDL_Rect& box, const SDL_Rect& cut, std::vector<SDL_Rect>& left) {

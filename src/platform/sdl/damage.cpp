@@ -5,20 +5,14 @@
 #include <ranges>
 #include <tuple>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace tessaly {
 namespace {
 
 bool touch(const SDL_Rect& one, const SDL_Rect& other) {
   return one.x <= other.x + other.w && other.x <= one.x + one.w && one.y <= other.y + other.h &&
          other.y <= one.y + one.h;
-}
-
-long areaOf(const SDL_Rect& box) { return static_cast<long>(box.w) * box.h; }
-
-SDL_Rect unionOf(const SDL_Rect& one, const SDL_Rect& other) {
-  SDL_Rect both{};
-  SDL_UnionRect(&one, &other, &both);
-  return both;
 }
 
 }  // namespace

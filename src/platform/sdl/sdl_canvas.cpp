@@ -7,6 +7,7 @@
 #include <ranges>
 
 #include "platform/sdl/cover.h"
+#include "platform/sdl/pixel_box.h"
 
 namespace tessaly {
 namespace {
@@ -15,8 +16,6 @@ constexpr Rect kWholeWindow{{}, kWindow};
 // A piece of at least this many pixels is drawn only where it shows, in up to this many rectangles.
 constexpr long kLargePiece = 256 * 256;
 constexpr std::size_t kMostParts = 4;
-
-long areaOf(const SDL_Rect& box) { return static_cast<long>(box.w) * box.h; }
 
 /// A piece, and the rectangles in which it shows if it is drawn only there.
 struct Shown {
