@@ -66,3 +66,12 @@ wait "$pid" || fail "it ends cleanly when asked to"
 grep -q '^tessaly:' "$log" && fail "it finds all its assets and has nothing to warn of"
 [[ $(sqlite3 "$XDG_DATA_HOME/tessaly/settings.db" 'SELECT key FROM settings') == *GAME_EXTENSION_NUMBER* ]] ||
   fail "its settings are saved under XDG_DATA_HOME"
+
+# Without a sound card it plays on, and the terminal holds its own line about that and none of the sound library's.
+log=$work/without-sound
+XDG_DATA_HOME=$work/without-sound-data SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device "$game" 2>"$log" &
+pid=$!
+eventually "without a sound card it says that it plays without sound" grep -q 'playing without sound' "$log"
+[[ $(wc -l <"$log") == 1 ]] || fail "without a sound card the terminal holds the game's line alone"
+kill -TERM "$pid"
+wait "$pid" || fail "without a sound card it ends cleanly when asked to"

@@ -14,9 +14,32 @@ void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
   static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
 }
 
+// ALSA's own type, declared here so that the game builds without its headers and runs without the library.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA writes each step of a failed search for a device straight to standard error, several lines before SDL
+/// reports that there is none, which the game says in one line of its own. The library stays loaded while audio
+/// runs, so that SDL opens the same instance, with the handler set.
+SoundLibrary hushAlsa() {
+  SoundLibrary alsa(SDL_LoadObject("libasound.so.2"));
+  if (!alsa) {
+    SDL_ClearError();  // It is not there, so it says nothing either.
+    return alsa;
+  }
+  if (const auto set =
+          reinterpret_cast<SetAlsaErrorHandler>(SDL_LoadFunction(alsa.get(), "snd_lib_error_set_handler"))) {
+    set(ignoreAlsaError);
+  }
+  return alsa;
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) {
+SdlAudio::SdlAudio(Log& log) : alsa_(hushAlsa()), audio_(SDL_INIT_AUDIO) {
   const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
                              .format = AUDIO_S16SYS,
                              .channels = 1,

@@ -8,11 +8,14 @@
 
 #include "engine/ports/audio.h"
 #include "engine/ports/log.h"
+#include "platform/owned.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/subsystem.h"
 #include "platform/worker.h"
 
 namespace tessaly {
+
+using SoundLibrary = Owned<void, SDL_UnloadObject>;
 
 /// Sound through the system's default device; without one, silence and a warning.
 class SdlAudio final : public Audio {
@@ -33,7 +36,8 @@ class SdlAudio final : public Audio {
   // Shared with the decoder, which lets go of one that is released before its turn comes.
   using Sound = std::shared_ptr<Lazy<std::vector<std::int16_t>>>;
 
-  Subsystem audio_{SDL_INIT_AUDIO};
+  SoundLibrary alsa_;  // Before the subsystem, which loads it too.
+  Subsystem audio_;
   std::unordered_map<std::string, Sound> sounds_;
   Mixer mixer_;
   EffectId lastEffect_ = kNoEffect;
