@@ -461,10 +461,18 @@ std::unique_ptr<Bot> makeSurferBot(Game& game) {
   return std::make_unique<SurferBot>(game, std::vector<Orbit>{{kCenter + Vec2{0, 30}, 1, 0, {kWidth / 2, 100}, true}});
 }
 
-std::unique_ptr<Bot> makeSurferVersusBot(Game& game) {
+namespace {
+
+std::unique_ptr<Bot> makeSurferPlayers(Game& game, bool topPlaysWell) {
   return std::make_unique<SurferBot>(
       game, std::vector<Orbit>{{{kWidth / 2, kHeight / 4}, 0.7f, 0, {kWidth / 2, 100}, true},
-                               {{kWidth / 2, 3 * kHeight / 4}, 0.7f, 180, {kWidth / 2, kHeight - 100}, false}});
+                               {{kWidth / 2, 3 * kHeight / 4}, 0.7f, 180, {kWidth / 2, kHeight - 100}, topPlaysWell}});
 }
+
+}  // namespace
+
+std::unique_ptr<Bot> makeSurferVersusBot(Game& game) { return makeSurferPlayers(game, false); }
+
+std::unique_ptr<Bot> makeSurferPairBot(Game& game) { return makeSurferPlayers(game, true); }
 
 }  // namespace tessaly

@@ -10,6 +10,8 @@ namespace tessaly {
 std::unique_ptr<Bot> makeSurferBot(Game& game);
 /// Two-player Surfer: the bottom player plays well, the top one lets the blocks be.
 std::unique_ptr<Bot> makeSurferVersusBot(Game& game);
+/// Two-player Surfer with both players playing well.
+std::unique_ptr<Bot> makeSurferPairBot(Game& game);
 
 /// Narrow: drags the ball to where the boxes leave it longest alone; to lose, under the nearest box.
 std::unique_ptr<Bot> makeNarrowBot(Game& game);

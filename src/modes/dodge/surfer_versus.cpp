@@ -14,6 +14,10 @@ constexpr float kPlanetScale = 0.7f;
 constexpr float kOrbitStep = 1.50003f;
 constexpr float kColourRounds = 720;
 
+/// Both players' batches reseed from the same second, so they share their draws; the top player's slots are the
+/// remainders of those draws, and so differ from the bottom player's.
+constexpr std::array kSlotDraws{Planet::SlotDraw::Scaled, Planet::SlotDraw::Remainder};
+
 /// A touch on the middle line belongs to the top player.
 std::size_t playerAt(Vec2 at) { return at.y < kHalfWindow.height ? 0 : 1; }
 
@@ -41,7 +45,8 @@ void Mode65B::CreateTiles() {
   for (std::size_t player = 0; player < kEndToEnd.size(); ++player) {
     const Seat& seat = kEndToEnd[player];
     planets_[player] = &add<Planet>({.at = seat.half.center(), .z = 1, .scale = kPlanetScale, .rotation = seat.turn},
-                                    Planet::Rules{.laysCoins = false}, (ball + static_cast<int>(player)) % 4);
+                                    Planet::Rules{.laysCoins = false, .slotDraw = kSlotDraws[player]},
+                                    (ball + static_cast<int>(player)) % 4);
     Sprite& finger =
         fingers_.addFinger(*this, localPicture(context(), "helpFinger_surfer"), {.scale = 0.8f, .rotation = seat.turn});
     const float fromEdge = 0.8f * finger.height() / 2 + 20;

@@ -60,10 +60,12 @@ void Planet::drawBatch() {
   reseedFromClock(context());
 
   // There are seventeen slots to arm: a batch of eighteen arms them all.
-  const int count = std::min(armCount_, kSlots - kFirstArmableSlot);
+  constexpr int kArmable = kSlots - kFirstArmableSlot;
+  const int count = std::min(armCount_, kArmable);
   std::vector<int> picks;
   while (std::ssize(picks) < count) {
-    const int slot = random().getRandomNumber(kFirstArmableSlot, kSlots);
+    const int slot = rules_.slotDraw == SlotDraw::Scaled ? random().getRandomNumber(kFirstArmableSlot, kSlots)
+                                                         : kFirstArmableSlot + random().next() % kArmable;
     if (std::ranges::find(picks, slot) != picks.end()) continue;
     picks.push_back(slot);
     blocks_[static_cast<std::size_t>(slot)].state = BlockState::Armed;

@@ -33,8 +33,13 @@ class Planet final : public Node {
     BlockState state = BlockState::Resting;
   };
 
+  /// How a batch turns a draw of the generator into an armable slot: scaled down from the draw's whole range, or the
+  /// remainder of the draw by the number of armable slots.
+  enum class SlotDraw { Scaled, Remainder };
+
   struct Rules {
     bool laysCoins = true;
+    SlotDraw slotDraw = SlotDraw::Scaled;
   };
 
   /// `ball` is one of the four small balls of the sheet.

@@ -1,5 +1,12 @@
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "bots/dodge_bots.h"
+#include "engine/core/random.h"
+
 #include "support/course.h"
 
 namespace tessaly {
@@ -100,6 +107,52 @@ TEST(SurferVersus, TheFirstBallToMeetABlockLosesAndEachPlayerGetsAHalfPanelTurne
   game.open(ScreenId::SurferVersus);
   ASSERT_TRUE(findPlayable(ScreenId::SurferVersus)->makeBot(game)->loseToPanel());
   EXPECT_EQ(hostCalls(game, "showInterstritial"), 2);
+}
+
+/// The slots of each planet's blocks that are out of the planet, bottom planet first, each in its planet's own turn.
+std::array<std::set<int>, 2> blocksOut(const Game& game) {
+  std::array<std::set<int>, 2> out;
+  for (const NodeView& view : game.tree()) {
+    if (view.picture != "box65.png") continue;
+    const std::size_t player = view.box.center().y < kHeight / 2 ? 0 : 1;
+    const Vec2 way = view.box.center() - Vec2{kWidth / 2, player == 0 ? kHeight / 4 : 3 * kHeight / 4};
+    if (way.length() / 0.7f < 160) continue;
+    const double degrees = std::atan2(way.x, way.y) * 180 / std::numbers::pi + (player == 0 ? 360 : 180);
+    out[player].insert(static_cast<int>(std::lround(degrees / 15)) % 24);
+  }
+  return out;
+}
+
+TEST(SurferVersus, EachPlanetArmsTheSlotsOfItsOwnDrawFromTheSameSeed) {
+  Game game;
+  game.open(ScreenId::SurferVersus);
+  game.tick(3);
+  const std::uint64_t seconds = static_cast<std::uint64_t>(game.context().clock.secondsSince1970());
+  const std::unique_ptr<Bot> players = makeSurferPairBot(game);
+
+  // Within the first round every block of the first batch comes out, and the next batch is not yet drawn.
+  std::array<std::set<int>, 2> seen;
+  for (int tick = 0; tick < 220; ++tick) {
+    players->play();
+    game.tick();
+    for (std::size_t player = 0; player < seen.size(); ++player) seen[player].merge(blocksOut(game)[player]);
+  }
+  ASSERT_FALSE(showsPanel(game));
+
+  // Both batches reseed from the same second. The bottom one scales a draw down to the seventeen armable slots, the
+  // top one takes its remainder by seventeen.
+  const auto firstBatch = [seconds](auto slotOf) {
+    Random draws;
+    draws.reseed(seconds);
+    std::set<int> slots;
+    while (slots.size() < 3) slots.insert(slotOf(draws));
+    return slots;
+  };
+  const std::set<int> bottom = firstBatch([](Random& draws) { return draws.getRandomNumber(7, 24); });
+  const std::set<int> top = firstBatch([](Random& draws) { return draws.next() % 17 + 7; });
+  ASSERT_NE(bottom, top);
+  EXPECT_EQ(seen[0], bottom);
+  EXPECT_EQ(seen[1], top);
 }
 
 TEST(Narrow, ASwipeMovesTheBallByItsStepTimesOnePointThreeUpToTheEdges) {
