@@ -1,5 +1,6 @@
 #include <set>
 
+#include "bots/roster.h"
 #include "bots/step_bots.h"
 #include "services/random_jump.h"
 #include "support/play.h"
@@ -60,6 +61,42 @@ TEST(Frame, TheHostHearsOfTheBannerTheInterstitialAndAShareInThePlayersLanguage)
   EXPECT_THAT(std::span(host).first(4), ElementsAre(HostCall{"showAds"}, HostCall{"showInterstritial", {1, 1}},
                                                     HostCall{"sendMsgToTimeLine", {3}}, HostCall{"hideAds"}));
   EXPECT_EQ(game.stored<bool>("SHOW_ADS"), false);
+}
+
+/// The banner calls among what the host has heard since the last look.
+std::vector<std::string> bannerCalls(Game& game) {
+  std::vector<std::string> calls;
+  for (const HostCall& call : game.events().host) {
+    if (call.method == "showAds" || call.method == "hideAds") calls.push_back(call.method);
+  }
+  return calls;
+}
+
+TEST(Frame, EachModeShowsHidesOrLeavesTheBannerAsItsRulesSay) {
+  struct Case {
+    ScreenId screen;
+    std::vector<std::string> opening;  ///< From the build to well after the first second.
+    /// From the end of the run through the main button, whose menu hides the banner last.
+    std::vector<std::string> leaving;
+  };
+  const std::vector<Case> cases{
+      {ScreenId::Classic, {"showAds"}, {"hideAds", "hideAds"}},
+      {ScreenId::Side, {"hideAds"}, {"hideAds", "hideAds"}},
+      // Each half panel hides it again.
+      {ScreenId::SurferVersus, {"hideAds"}, {"hideAds", "hideAds", "hideAds", "hideAds"}},
+      // The banner is none of its business: whatever the host showed before stays until the menu.
+      {ScreenId::Tmove, {}, {"hideAds"}},
+  };
+  for (const Case& mode : cases) {
+    SCOPED_TRACE(static_cast<int>(mode.screen));
+    Game game;
+    game.open(mode.screen);
+    game.wait(1.5s);
+    EXPECT_EQ(bannerCalls(game), mode.opening);
+    ASSERT_TRUE(findPlayable(mode.screen)->makeBot(game)->loseToPanel());
+    game.press("button_main.png");
+    EXPECT_EQ(bannerCalls(game), mode.leaving);
+  }
 }
 
 TEST(Frame, TheRatingPromptHoldsTheButtonsAndComesBackUntilItGetsAYes) {

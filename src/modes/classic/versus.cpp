@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/scene/actions.h"
-#include "services/bridge_ad.h"
 #include "services/house_style.h"
 
 namespace tessaly {
@@ -99,7 +98,7 @@ void Mode7::play(std::size_t player, Vec2 at) {
 void Mode7::showPanels(std::size_t winner) {
   ResultButtons& buttons = concludeGame(100);
   for (std::size_t player = 0; player < kSideBySide.size(); ++player) {
-    BridgeAd(context()).hideBanner();
+    hideAds();
     const Seat& seat = kSideBySide[player];
     const bool won = player == winner;
     ResultPanel& panel =

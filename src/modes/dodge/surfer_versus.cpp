@@ -4,7 +4,6 @@
 #include "play/boards/clouds.h"
 #include "play/frame/camera_shock.h"
 #include "play/frame/seats.h"
-#include "services/bridge_ad.h"
 #include "services/house_style.h"
 
 namespace tessaly {
@@ -119,7 +118,7 @@ void Mode65B::showPanels() {
   // Each half panel counts as a result, as the rating prompt and the interstitials see it.
   ResultButtons& buttons = concludeGame(scores_[0], 2);
   for (const std::size_t player : {loser_, 1 - loser_}) {
-    BridgeAd(context()).hideBanner();
+    hideAds();
     const Seat& seat = kEndToEnd[player];
     const bool won = player != loser_;
     ResultPanel& panel =

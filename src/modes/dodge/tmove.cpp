@@ -217,7 +217,7 @@ ModeTraits Mode71::traits() const {
       .takesSwipes = true,
       .panelDepth = 18,
       .newBestDepth = 22,
-      .banner = ModeTraits::Banner::Hidden,
+      .banner = ModeTraits::Banner::Untouched,
       .interstitial = ModeTraits::Interstitial::Counted,
   };
 }

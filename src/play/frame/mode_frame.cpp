@@ -20,6 +20,7 @@ ModeFrame::ModeFrame(Context& context)
 
 void ModeFrame::Wbody() {
   traits_ = traits();
+  traits_.exits.hidesBanner = traits_.banner != ModeTraits::Banner::Untouched;
   dress_ = dress();
   setTakesSwipes(traits_.takesSwipes);
   if (!traits_.playCounter.empty()) countPlay(settings(), traits_.playCounter);
@@ -40,11 +41,15 @@ void ModeFrame::Wbody() {
     opening();
   }
 
-  if (traits_.banner == ModeTraits::Banner::Hidden) {
-    BridgeAd(context()).hideBanner();
-  } else {
-    timers_.after(1s, [this] { BridgeAd(context()).showBanner(); });
+  switch (traits_.banner) {
+    case ModeTraits::Banner::AfterOneSecond: timers_.after(1s, [this] { BridgeAd(context()).showBanner(); }); break;
+    case ModeTraits::Banner::Hidden: hideAds(); break;
+    case ModeTraits::Banner::Untouched: break;
   }
+}
+
+void ModeFrame::hideAds() {
+  if (traits_.exits.hidesBanner) BridgeAd(context()).hideBanner();
 }
 
 void ModeFrame::hideHelp() {

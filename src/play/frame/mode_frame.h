@@ -25,7 +25,9 @@ enum class Payout {
 
 /// All that the frame needs to know of a mode before it is played.
 struct ModeTraits {
-  enum class Banner { AfterOneSecond, Hidden };
+  /// Shown a second after the build; hidden at the build and never shown; or never asked for nor hidden, so that what
+  /// the host showed before stays.
+  enum class Banner { AfterOneSecond, Hidden, Untouched };
   /// After every result, or after every so many, counted across the modes that count them.
   enum class Interstitial { EveryResult, Counted };
 
@@ -122,6 +124,8 @@ class ModeFrame : public Layer, public PartHost {
   ResultButtons& concludeGame(int sharedNumber, int results = 1);
   /// Leaves as the panel's main button does.
   void leaveForMenu() { tessaly::leaveForMenu(context(), traits_.exits, musicManage); }
+  /// Asks the host to hide the banner, unless the banner is none of this mode's business.
+  void hideAds();
 
   MusicManage& musicManage;
   ColorManage& colorManage;

@@ -63,7 +63,7 @@ void ResultButtons::shareScore() {
 }
 
 void leaveForMenu(Context& context, const Exits& exits, MusicManage& music) {
-  BridgeAd(context).hideBanner();
+  if (exits.hidesBanner) BridgeAd(context).hideBanner();
   music.buttonSound();
   if (exits.returnPage) context.settings.set(kMenuPageKey, static_cast<int>(*exits.returnPage));
   go(context, exits.home);

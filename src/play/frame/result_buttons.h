@@ -23,6 +23,8 @@ struct Exits {
   Destination home{ScreenId::Menu, {}, kFromLeft};
   /// The share button also counts as rating the game, with the button's sound in place of the camera's.
   bool shareAlsoRates = false;
+  /// Leaving asks the host to hide the banner. A mode frame sets it from the mode's banner.
+  bool hidesBanner = true;
 };
 
 /// What the main button does, also where a game is left before its end.
