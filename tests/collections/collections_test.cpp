@@ -584,6 +584,20 @@ TEST(HalloweenModes, FlappyFliesBetweenBlackPillarsThatFadeAwayInBats) {
   EXPECT_THAT(pictures(game), Not(Contains("flappyBg.png")));
 }
 
+TEST(HalloweenModes, FlappysGreyBandUnderTheGroundLetsTheNightThrough) {
+  for (const auto& [screen, opacity] : {std::pair{FlappyNormal, 255}, std::pair{HalloweenFlappy, 120}}) {
+    Game game;
+    game.open(screen);
+    const std::vector<NodeView> tree = game.tree();
+    const auto band = std::ranges::find_if(tree, [](const NodeView& view) {
+      return view.kind == "color" && view.color == Rgb{211, 211, 211} && view.size == Size{kWidth, 160};
+    });
+    ASSERT_NE(band, tree.end()) << static_cast<int>(screen);
+    EXPECT_EQ(band->z, 13);
+    EXPECT_EQ(band->opacity, opacity) << static_cast<int>(screen);
+  }
+}
+
 TEST(Journeys, FromTheMenuThroughTheMixerToEachMixsPanelAndBack) {
   for (const auto& [row, mix] : {std::pair{"1", Mix1}, std::pair{"2", Mix2}}) {
     SCOPED_TRACE(row);

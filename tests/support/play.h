@@ -19,13 +19,30 @@ inline Rgb panelColor(const Game& game) {
   return color;
 }
 
+/// The number at the top of a running game.
+inline bool isScoreLabel(const NodeView& view) {
+  return view.text && std::abs(view.box.center().y - (kHeight - 50)) < 30 && view.fontSize == 50;
+}
+
 /// The number on the plate at the top of a running game.
 inline int scoreOnScreen(const Game& game) {
   for (const NodeView& view : game.onScreen()) {
-    if (view.text && std::abs(view.box.center().y - (kHeight - 50)) < 30 && view.fontSize == 50)
-      return std::stoi(*view.text);
+    if (isScoreLabel(view)) return std::stoi(*view.text);
   }
   return 0;
+}
+
+/// Where the first node that `is` comes in the drawing of `tree`: a later place is drawn over it.
+template <class Is>
+std::ptrdiff_t drawingPlace(const std::vector<NodeView>& tree, Is is) {
+  const auto found = std::ranges::find_if(tree, is);
+  EXPECT_NE(found, tree.end()) << "not drawn";
+  return found - tree.begin();
+}
+
+inline auto showing(std::string_view pictureOrText) {
+  return
+      [pictureOrText](const NodeView& view) { return view.showsPicture(pictureOrText) || view.text == pictureOrText; };
 }
 
 /// How many ticks pass, with nobody playing, until the panel opens.

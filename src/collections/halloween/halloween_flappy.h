@@ -14,7 +14,8 @@ class HMode3 final : public Mode17 {
  private:
   ModeTraits traits() const override;
   Dress dress() const override { return halloweenDress(tiles_, PanelBackdrop::OnBoth); }
-  Scenery scenery() const override { return {.cloudOpacity = std::nullopt}; }
+  // The subsoil lets the night show through.
+  Scenery scenery() const override { return {.cloudOpacity = std::nullopt, .subsoilOpacity = 120}; }
   void passPillar(Node& pillar) override;
   void onPoint(const Node& pillar) override;
 

@@ -7,7 +7,8 @@ namespace tessaly {
 
 void PillarMode::createField(const Scenery& scenery) {
   if (scenery.cloudOpacity) add<Clouds>({.z = kBackgroundDepth}, *scenery.cloudOpacity);
-  add<ColorLayer>({.z = scenery.groundDepth - 1, .visible = scenery.showsGround}, kSubsoil, Size{kWidth, 160});
+  add<ColorLayer>({.z = scenery.groundDepth - 1, .visible = scenery.showsGround},
+                  Rgba{kSubsoil, scenery.subsoilOpacity}, Size{kWidth, 160});
   ground_ = &add<LoopingGround>(
       {.at = Vec2{0, kHeight / 2 - 460}, .z = scenery.groundDepth, .visible = scenery.showsGround}, "ground.png");
   everyTick(&PillarMode::BgPosUpate);

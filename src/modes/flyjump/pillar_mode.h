@@ -20,6 +20,7 @@ class PillarMode : public FlyingMode {
     std::optional<std::uint8_t> cloudOpacity = 60;  ///< Without it, a clear sky.
     bool showsGround = true;
     int groundDepth = 14;  ///< In front of the ball, which sinks behind it; the subsoil lies just below.
+    std::uint8_t subsoilOpacity = 255;
     /// The pointing hand, from the ball.
     Vec2 fingerOffset{110, -20};
     float fingerTurn = 0;

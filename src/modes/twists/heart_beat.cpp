@@ -103,7 +103,7 @@ void Mode19::Win() {
   const float numberWidth = 1.3f * digitsWidth(distance);
   panel.add<Label>({.at = ResultPanel::kScorePlace + Vec2{numberWidth / 2 + 35, -18}, .z = 2}, "m", arial(70));
   const Label& title = panel.title();
-  panel.add<Sprite>({.at = title.position() - Vec2{0, 30 + title.height() / 2 + 35}, .z = 2, .opacity = 200},
+  panel.add<Sprite>({.at = title.position() - Vec2{0, title.height() / 2 + 35}, .z = 2, .opacity = 200},
                     localPicture(context(), "distanceTag"));
 }
 

@@ -122,7 +122,8 @@ void Mode22::explode(Sprite& mark) {
 }
 
 void Mode22::addSurpriseParticle(const Sprite& mark) {
-  board().add<Particles>({.at = onBoard(mark), .z = 10, .scale = 1.6f}, "surpriseParticle.plist");
+  // Over the score, not among the tiles.
+  add<Particles>({.at = board().toParent()(onBoard(mark)), .z = 10, .scale = 1.6f}, "surpriseParticle.plist");
 }
 
 void Mode22::ScoreAni(Vec2 at, std::string_view picture) {

@@ -101,6 +101,9 @@ TEST(Surprise, APickedMarkPaysAPrizeAndTheBombEndsTheRun) {
   Stream stream(SurpriseBomb);
   Game& game = stream.game;
   ASSERT_TRUE(stream.bot.playUntil([&] { return game.shows("surpriseParticle.plist"); }, 30s));
+  // The prize bursts over the score, not among the tiles.
+  const std::vector<NodeView> burst = game.tree();
+  EXPECT_GT(drawingPlace(burst, showing("surpriseParticle.plist")), drawingPlace(burst, isScoreLabel));
   EXPECT_EQ(stream.count("surprise.wav"), 1);
   EXPECT_TRUE(std::ranges::any_of(game.onScreen(), [](const NodeView& view) { return view.showsPicture("addNum"); }));
 
@@ -135,6 +138,14 @@ TEST(HeartBeat, TouchesBesideTheTilesCostHeartsOnlyOnceItRunsAndTheLastHeartEnds
   EXPECT_TRUE(game.shows("numBg3.png"));
   EXPECT_EQ(ticksUntilPanel(game), 96);
   EXPECT_TRUE(game.shows("m"));
+
+  // The title rises 30 to make room, and the distance tag hangs 35 under it.
+  game.wait(1s);
+  const NodeView title = game.find("HeartBeat Mode").value();
+  const NodeView tag = game.find("distanceTag.png").value();
+  EXPECT_FLOAT_EQ(title.box.center().y, kHeight / 2 + 340);
+  EXPECT_FLOAT_EQ(tag.box.center().x, title.box.center().x);
+  EXPECT_FLOAT_EQ(tag.box.center().y, title.box.center().y - (title.box.size.height / 2 + 35));
 }
 
 TEST(Triple, ThreeFingersTakeARowTogetherWithOneNote) {
