@@ -27,6 +27,8 @@ class CoveredTrial : public TimeTrial {
   void CreateTiles() override;
   void onCoverHit(ColorLayer& tile) override;
   void decorate(ResultPanel& panel) override;
+  /// The red of the failure panel is enough.
+  bool marksFailure() const override { return false; }
   void putOn(const Coat& coat, Node& tile);
 
   Cover cover_;

@@ -40,6 +40,7 @@ void TimeTrial::onWrongTap() {
 void TimeTrial::GameOver() {
   ResultPanel& panel =
       showResult({.ending = Ending::GameOver, .color = kFailureRed, .shared = static_cast<int>(sharedTime())});
+  if (!marksFailure()) return;
   panel.add<Sprite>({.at = ResultPanel::kTitlePlace - Vec2{0, 200}, .z = ResultPanel::kContentDepth, .scale = 0.9f},
                     localPicture(context(), "lose"));
 }

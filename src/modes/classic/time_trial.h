@@ -18,6 +18,8 @@ class TimeTrial : public StepMode {
   /// The panel of a finished run, and how it is dressed.
   virtual Rgb winColor() { return kWinBlue; }
   virtual void decorate(ResultPanel& /*panel*/) {}
+  /// The failure panel carries the picture that says the run is lost.
+  virtual bool marksFailure() const { return true; }
   /// The time whose whole seconds the share button sends.
   virtual double sharedTime() const { return elapsed_; }
 

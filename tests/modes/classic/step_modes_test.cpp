@@ -23,6 +23,7 @@ struct Trial {
   const char* bestKey;
   const char* counter;
   int page;
+  bool marksFailure = true;  ///< The failure panel shows "lose.png".
 };
 
 TEST(TimeTrials, AFinishedRunPaysAndKeepsItsTimeAndAWrongTapDoesNeither) {
@@ -38,8 +39,9 @@ TEST(TimeTrials, AFinishedRunPaysAndKeepsItsTimeAndAWrongTapDoesNeither) {
        {"Frozen Mode", "FREEZING"},
        "bestTimeMode15",
        "PlayNum_frozen_freezing",
-       1},
-      {ScreenId::Stoney, 0, 64, 50, kBlack, {"Stoney Mode"}, "bestTimeMode35", "PlayNum_stoney", 2},
+       1,
+       false},
+      {ScreenId::Stoney, 0, 64, 50, kBlack, {"Stoney Mode"}, "bestTimeMode35", "PlayNum_stoney", 2, false},
   };
   for (const Trial& trial : trials) {
     SCOPED_TRACE(trial.bestKey);
@@ -51,7 +53,7 @@ TEST(TimeTrials, AFinishedRunPaysAndKeepsItsTimeAndAWrongTapDoesNeither) {
     EXPECT_EQ(ticksUntilPanel(game), 96);
     game.wait(1s);
     EXPECT_EQ(panelColor(game), kFailure);
-    EXPECT_TRUE(game.shows("lose.png"));
+    EXPECT_EQ(game.shows("lose.png"), trial.marksFailure);
     EXPECT_FALSE(game.shows("FREE DIAMONDS"));
     EXPECT_EQ(game.stored<float>(trial.bestKey), std::nullopt);
     EXPECT_EQ(game.stored<int>("coins"), 0);
