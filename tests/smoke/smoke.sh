@@ -33,7 +33,7 @@ export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 timeout 20 "$game" 2>"$log" && fail "without a display it exits with an error"
 [[ $(wc -l <"$log") == 1 && $(<"$log") == *"no display"* ]] || fail "without a display it says so in one line"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
+Xvfb -displayfd 3 -screen 0 1024x1200x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
 eventually "the virtual display starts" test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY
@@ -47,14 +47,54 @@ pid=$!
 eventually "a window opens" xdotool search --onlyvisible --name '^Tessaly$'
 window=$(xdotool search --onlyvisible --name '^Tessaly$')
 eventually "the window shows a picture" shows_a_picture
-(($(xdotool getwindowgeometry --shell "$window" | sed -n 's/HEIGHT=//p') < 768)) || fail "the window fits the display"
+(($(xdotool getwindowgeometry --shell "$window" | sed -n 's/HEIGHT=//p') < 1200)) || fail "the window fits the display"
 
 # At half size between bars of 140, this is the start button.
 click_arrives() {
   xdotool mousemove --window "$window" 300 312 click 1
   grep -q '^touch: 0 at 320, 512$' "$log"
 }
-xdotool windowsize "$window" 600 568 windowmove "$window" 0 0
+# A pixel of the display as six hex digits, read from the picture that it keeps as a file.
+pixel_at() {
+  local file=$work/Xvfb_screen0 header line colours
+  header=$(od -An -tu4 --endian=big -N4 "$file")
+  line=$(od -An -tu4 --endian=big -j48 -N4 "$file")
+  colours=$(od -An -tu4 --endian=big -j76 -N4 "$file")
+  od -An -tx4 -j $((header + colours * 12 + $2 * line + $1 * 4)) -N4 "$file" | tr -d ' ' | cut -c3-
+}
+# The start screen's four squares, black and white, at points of the design that nothing passes over, wherever the
+# window is and whatever its size.
+shows_the_whole_backdrop() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN num den left bottom point x y colour
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if ((WIDTH * 1136 < HEIGHT * 640)); then num=$WIDTH den=640; else num=$HEIGHT den=1136; fi
+  left=$((X + (WIDTH - 640 * num / den) / 2))
+  bottom=$((Y + (HEIGHT + 1136 * num / den) / 2))
+  for point in "40 1096 ffffff" "260 1096 ffffff" "60 656 ffffff" "620 1016 000000" "600 656 000000" \
+    "40 436 000000" "40 36 000000" "300 36 000000" "600 436 ffffff" "600 36 ffffff" "350 36 ffffff"; do
+    read -r x y colour <<<"$point"
+    [[ $(pixel_at $((left + x * num / den)) $((bottom - 1 - y * num / den))) == "$colour" ]] || return 1
+  done
+}
+xdotool windowmove "$window" 0 0
+eventually "the window shows the whole start screen" shows_the_whole_backdrop
+read -r first_width first_height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' |
+  paste -sd ' ')
+xdotool windowsize "$window" 400 700
+eventually "resized, the window shows the whole start screen" shows_the_whole_backdrop
+xdotool windowsize "$window" "$first_width" "$first_height"
+eventually "resized back, the window shows the whole start screen" shows_the_whole_backdrop
+xmessage -geometry 300x200+100+100 "covering the game" &
+cover=$!
+sleep 1
+kill "$cover"
+eventually "uncovered, the window shows the whole start screen" shows_the_whole_backdrop
+xdotool windowunmap "$window"
+sleep 1
+xdotool windowmap "$window"
+eventually "hidden and shown again, the window shows the whole start screen" shows_the_whole_backdrop
+
+xdotool windowsize "$window" 600 568
 eventually "a click in the resized window lands where it should" click_arrives
 
 timeout 20 "$game" 2>"$work/second" && fail "a second copy on the same data exits with an error"

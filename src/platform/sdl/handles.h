@@ -9,6 +9,8 @@ namespace tessaly {
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 using OwnedTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 using OwnedRenderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+/// A shared library, from `SDL_LoadObject`.
+using OwnedLibrary = Owned<void, SDL_UnloadObject>;
 
 /// Of every surface and texture here: what drivers and window systems take without converting. Not premultiplied,
 /// because the software renderer cannot blend that.

@@ -27,29 +27,48 @@ Presenter::Presenter([[maybe_unused]] SDL_Window& window, SDL_Renderer& renderer
   const char* names =
       extensions ? extensions(system.info.x11.display, DefaultScreen(system.info.x11.display)) : nullptr;
   if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
+  // SDL has it loaded already.
+  x11_.reset(SDL_LoadObject("libX11.so.6"));
+  geometry_ = x11_ ? reinterpret_cast<GetGeometry>(SDL_LoadFunction(x11_.get(), "XGetGeometry")) : nullptr;
+  if (!geometry_) return;
   display_ = system.info.x11.display;
   drawable_ = system.info.x11.window;
   copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 #endif
 }
 
+bool Presenter::windowHasSize(SDL_Point size) const {
+  unsigned long root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  return geometry_(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+         static_cast<int>(width) == size.x && static_cast<int>(height) == size.y;
+}
+
 void Presenter::present(std::span<const SDL_Rect> areas) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
-  if (!copy_ || size.x != size_.x || size.y != size_.y) {
-    SDL_RenderPresent(&renderer_);
-    size_ = size;
-    swapped_ = true;
+  const bool agreed = copy_ && windowHasSize(size);
+  const bool same = size.x == size_.x && size.y == size_.y;
+  if (agreed && same && settledSwaps_ >= kSettledSwaps) {
+    SDL_RenderFlush(&renderer_);
+    const SDL_Rect buffer{0, 0, size.x, size.y};
+    for (const SDL_Rect& area : areas) {
+      SDL_Rect inside{};
+      if (!SDL_IntersectRect(&area, &buffer, &inside)) continue;
+      copy_(display_, drawable_, inside.x, size.y - inside.y - inside.h, inside.w, inside.h);  // From the bottom.
+    }
+    swapped_ = false;
     return;
   }
-  SDL_RenderFlush(&renderer_);
-  const SDL_Rect buffer{0, 0, size.x, size.y};
-  for (const SDL_Rect& area : areas) {
-    SDL_Rect inside{};
-    if (!SDL_IntersectRect(&area, &buffer, &inside)) continue;
-    copy_(display_, drawable_, inside.x, size.y - inside.y - inside.h, inside.w, inside.h);  // From the bottom.
-  }
-  swapped_ = false;
+  SDL_RenderPresent(&renderer_);
+  settledSwaps_ = agreed ? (same ? settledSwaps_ : 0) + 1 : 0;
+  size_ = size;
+  swapped_ = true;
 }
 
 }  // namespace tessaly

@@ -4,12 +4,18 @@
 
 #include <span>
 
+#include "platform/sdl/handles.h"
+
 namespace tessaly {
 
 /// Puts what a window's renderer drew on the display. Where the window system copies a part of the back buffer to
 /// the window and leaves the buffer as it was, only the parts drawn are copied, and the next frame may be drawn over
-/// this one; elsewhere the buffers are swapped, and each frame must be drawn whole. So they are when the window has
-/// a new size: only a swap lets the driver make the buffer anew.
+/// this one; elsewhere the buffers are swapped, and each frame must be drawn whole.
+///
+/// So they are while the window changes its size. The driver learns the new size from the window system at a swap,
+/// which may come before SDL reports it or after, and makes its buffer anew: the frame drawn first after that is not
+/// all there, and a copy made with the other size lands in the wrong rows or is refused. Parts are copied again only
+/// once two swaps in a row found the window at the size that SDL reports.
 class Presenter {
  public:
   Presenter(SDL_Window& window, SDL_Renderer& renderer);
@@ -21,12 +27,21 @@ class Presenter {
 
  private:
   using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  using GetGeometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
+                              unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
+  static constexpr int kSettledSwaps = 2;
+
+  /// As the window system has it now.
+  bool windowHasSize(SDL_Point size) const;
 
   SDL_Renderer& renderer_;
+  OwnedLibrary x11_;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
   CopySubBuffer copy_ = nullptr;
-  SDL_Point size_{};  ///< Of the buffer, when it was last swapped.
+  GetGeometry geometry_ = nullptr;
+  SDL_Point size_{};  ///< At the last swap.
+  int settledSwaps_ = 0;
   bool swapped_ = true;
 };
 

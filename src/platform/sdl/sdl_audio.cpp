@@ -24,8 +24,8 @@ void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 /// ALSA writes each step of a failed search for a device straight to standard error, several lines before SDL
 /// reports that there is none, which the game says in one line of its own. The library stays loaded while audio
 /// runs, so that SDL opens the same instance, with the handler set.
-SoundLibrary hushAlsa() {
-  SoundLibrary alsa(SDL_LoadObject("libasound.so.2"));
+OwnedLibrary hushAlsa() {
+  OwnedLibrary alsa(SDL_LoadObject("libasound.so.2"));
   if (!alsa) {
     SDL_ClearError();  // It is not there, so it says nothing either.
     return alsa;

@@ -8,14 +8,12 @@
 
 #include "engine/ports/audio.h"
 #include "engine/ports/log.h"
-#include "platform/owned.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/subsystem.h"
 #include "platform/worker.h"
 
 namespace tessaly {
-
-using SoundLibrary = Owned<void, SDL_UnloadObject>;
 
 /// Sound through the system's default device; without one, silence and a warning.
 class SdlAudio final : public Audio {
@@ -36,7 +34,7 @@ class SdlAudio final : public Audio {
   // Shared with the decoder, which lets go of one that is released before its turn comes.
   using Sound = std::shared_ptr<Lazy<std::vector<std::int16_t>>>;
 
-  SoundLibrary alsa_;  // Before the subsystem, which loads it too.
+  OwnedLibrary alsa_;  // Before the subsystem, which loads it too.
   Subsystem audio_;
   std::unordered_map<std::string, Sound> sounds_;
   Mixer mixer_;
