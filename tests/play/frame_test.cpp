@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/screens.h"
 #include "bots/roster.h"
 #include "bots/step_bots.h"
 #include "services/random_jump.h"
@@ -120,6 +121,66 @@ TEST(Frame, TheRatingPromptHoldsTheButtonsAndComesBackUntilItGetsAYes) {
   EXPECT_FALSE(asks());
   EXPECT_FALSE(asks());
   EXPECT_EQ(game.stored<int>("retryNum_v1_0"), 0);
+}
+
+/// The lines of the word of thanks on its blue band, once it has come in.
+std::vector<NodeView> thanksLines(Game& game, ScreenId mode) {
+  game.open(mode);
+  game.wait(1s);
+  const std::vector<NodeView> tree = game.tree();
+  std::vector<NodeView> lines;
+  for (const NodeView& view : tree) {
+    if (view.text && view.parent >= 0) {
+      const NodeView& band = tree.at(static_cast<std::size_t>(view.parent));
+      if (band.kind == "color" && band.color == Rgb{57, 96, 170} && band.size == Size{kWidth, 200})
+        lines.push_back(view);
+    }
+  }
+  return lines;
+}
+
+TEST(Frame, EveryWordOfThanksHasItsModesSizeInEachLanguage) {
+  struct Row {
+    ScreenId mode;
+    float english;
+    float chinese;
+  };
+  using enum ScreenId;
+  const std::vector<Row> rows{
+      {CrazyClick, 36, 36},    {EndlessClassic, 34, 33}, {Burning, 35, 35},     {Hardcore, 33, 36}, {Quadruple, 36, 36},
+      {TrueColor, 35, 35},     {FlappyHidden, 33, 36},   {FlappyShift, 35, 35}, {Circle, 36, 36},   {BigJump, 33, 36},
+      {TurningNormal, 35, 35}, {UpDownDisco, 35, 35},    {FrozenIce, 36, 36},   {Survival, 31, 36}, {Doodle, 33, 36},
+      {Crossy, 33, 36},        {DashUp, 35, 35},         {Tower, 33, 36},       {Running, 31, 36},  {Spikes, 35, 35},
+      {Mix5, 36, 36},          {Mix6, 32, 32},           {Mix7, 33, 36},        {Mix8, 36, 36},
+  };
+  for (const Row& row : rows) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+      Game game({}, {.language = language});
+      const std::vector<NodeView> lines = thanksLines(game, row.mode);
+      SCOPED_TRACE(testing::Message() << Screens::find(row.mode)->className << " in "
+                                      << (language == Language::Chinese ? "Chinese" : "English"));
+      ASSERT_FALSE(lines.empty());
+      for (const NodeView& line : lines) {
+        EXPECT_EQ(line.fontSize, language == Language::Chinese ? row.chinese : row.english) << *line.text;
+        EXPECT_EQ(line.kind, "label");
+      }
+    }
+  }
+}
+
+TEST(Frame, TheWordOfThanksSaysWhatEachPlayerGaveInEachLanguage) {
+  const auto thanks = [](ScreenId mode, Language language) {
+    Game game({}, {.language = language});
+    std::string said;
+    for (const NodeView& line : thanksLines(game, mode)) said += *line.text + " ";
+    return said;
+  };
+  EXPECT_THAT(thanks(ScreenId::Running, Language::English), testing::HasSubstr("scor"));
+  EXPECT_THAT(thanks(ScreenId::Running, Language::Chinese), testing::HasSubstr("计分"));
+  EXPECT_THAT(thanks(ScreenId::FlappyShift, Language::English),
+              testing::StartsWith("Thank a player for this cool idea!"));
+  EXPECT_THAT(thanks(ScreenId::FlappyShift, Language::Chinese), testing::StartsWith("感谢 "));
+  EXPECT_THAT(thanks(ScreenId::Crossy, Language::English), testing::HasSubstr("idea"));
 }
 
 TEST(Frame, TheRandomButtonReachesEveryMode) {

@@ -9,7 +9,7 @@ ModeTraits MixMode7::traits() const {
   traits.best = Record::highestScore("bestNumMixMode7_3");
   traits.help->beginnerKey = "beginnerMixMode7_3";
   traits.help->shown = Help::FirstBuilds{"playNumberMixMode7_3", 5};
-  traits.thanks = Thanks{.key = "isThanksMixMode7_3"};
+  traits.thanks->key = "isThanksMixMode7_3";
   traits.exits = kMixExits;
   return traits;
 }

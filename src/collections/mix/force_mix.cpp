@@ -11,7 +11,7 @@ ModeTraits MixMode6::traits() const {
   traits.playCounter.clear();
   traits.best = Record::highestScore("bestNumMixMode6");
   traits.help->beginnerKey = "beginnerMixMode6";
-  traits.thanks = Thanks{.key = "isThanksMixMode6", .delay = 0.4s};
+  traits.thanks = Thanks{.key = "isThanksMixMode6", .size = 32, .delay = 0.4s};
   traits.exits = kMixExits;
   traits.payout = Payout::Badge;
   return traits;

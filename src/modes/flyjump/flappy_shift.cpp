@@ -19,6 +19,7 @@ ModeTraits Mode17d::traits() const {
                          .style = Thanks::Style::PictureAndTwoLines,
                          .size = 35,
                          .picture = "thanks02.png",
+                         .firstLine = {"Thank a player for", "感谢 一位玩家"},
                          .secondLine = {"this cool idea!", "提供精彩创意!"}};
   return traits;
 }

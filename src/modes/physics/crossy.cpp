@@ -45,7 +45,7 @@ ModeTraits Mode50::traits() const {
                    .title = {"Cross the Road!", "不要被车撞到噢!"},
                    .hint = {"Watch out for the cars.", "红灯停，绿灯行，黄灯停下等一等:)"},
                    .hintSize = 34},
-      .thanks = Thanks{.key = "isThanksMode50"},
+      .thanks = Thanks{.key = "isThanksMode50", .size = {33, 36}},
       .exits = {.returnPage = MenuPage::Third, .retry = Exits::kInstantRetry},
       .takesSwipes = true,
   };

@@ -53,7 +53,7 @@ ModeTraits Mode36::traits() const {
                    .hint = {"Tilt to steer the ball, no touch needed!", "左右倾斜来控制方向，无需点击屏幕！"},
                    .hintSize = {37, 36},
                    .fadeOut = 1s},
-      .thanks = Thanks{.key = subMode.key("isThanksMode36")},
+      .thanks = Thanks{.key = subMode.key("isThanksMode36"), .size = {33, 36}},
       .exits = {.returnPage = MenuPage::Second},
       .panelDepth = 18,
   };

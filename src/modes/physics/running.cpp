@@ -35,7 +35,10 @@ ModeTraits Mode16::traits() const {
                    .hint = {"SWEEP to avoid the Red Tiles!", "左右滑动来躲避危险的红块儿!"},
                    .hintSize = 45,
                    .fadeOut = 0.3s},
-      .thanks = Thanks{.key = "isThanksMode16", .size = {31, 33}},
+      // Its player mended the scoring rather than proposing the game.
+      .thanks = Thanks{.key = "isThanksMode16",
+                       .size = {31, 36},
+                       .line = {"Thanks to a player for fixing our scoring!", "感谢一位玩家帮我们修正计分!"}},
       .exits = {.returnPage = MenuPage::First},
       .background = {220, 220, 220},
   };

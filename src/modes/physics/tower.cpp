@@ -39,7 +39,7 @@ ModeTraits Mode38::traits() const {
                    .secondHintSize = Localized<float>{30, 34},
                    .height = 250,
                    .lines = {60, -5, -60}},
-      .thanks = Thanks{.key = "isThanksMode38", .size = {36, 33}},
+      .thanks = Thanks{.key = "isThanksMode38", .size = {33, 36}},
       .exits = {.returnPage = MenuPage::Second},
       .background = {240, 240, 240},
   };

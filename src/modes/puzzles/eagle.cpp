@@ -93,6 +93,7 @@ class Mode70::Board final : public Node {
 ModeTraits Mode70::traits() const {
   ModeTraits traits = puzzleTraits({"Eagle Mode", "鹰眼模式"}, MenuPage::Third);
   traits.exits.shareAlsoRates = true;
+  traits.help->title.chinese = "找到不同颜色的方块吧！";
   return traits;
 }
 

@@ -34,7 +34,7 @@ ModeTraits PuzzleMode::puzzleTraits(const Text& title, MenuPage returnPage) cons
       .best = Record::highestScore(key("bestNum")),
       .help = Help{.beginnerKey = key("beginner"),
                    .shown = Help::FirstBuilds{.counterKey = key("playNumber"), .builds = 0},
-                   .title = {"Tessaly", "泰萨丽"},
+                   .title = {"TESSALY", Help{}.title.chinese},
                    .hint = {"Try to get a high score.", "勇往直前，超越自我吧！"}},
       .exits = {.returnPage = returnPage},
       .panelDepth = kPanelDepth,

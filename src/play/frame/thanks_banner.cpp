@@ -16,12 +16,10 @@ ThanksBanner::ThanksBanner(Context& context, const Thanks& thanks, MusicManage& 
       onDone_(std::move(onDone)) {
   const Font font = headline(context, tr(thanks.size));
   if (thanks.style == Thanks::Style::OneLine) {
-    add<Label>({.at = size().center(), .z = 1}, tr({"Thanks to a player for this idea!", "感谢一位玩家提供精彩创意!"}),
-               font);
+    add<Label>({.at = size().center(), .z = 1}, tr(thanks.line), font);
   } else {
     const float left = add<Sprite>({.at = size().center() - Vec2{220, 0}, .z = 1}, thanks.picture).x() + 90;
-    add<Label>({.at = Vec2{left, 0.65f * height()}, .z = 1, .anchor = anchor::kLeft},
-               tr({"Thanks to a player for", "感谢一位玩家"}), font);
+    add<Label>({.at = Vec2{left, 0.65f * height()}, .z = 1, .anchor = anchor::kLeft}, tr(thanks.firstLine), font);
     add<Label>({.at = Vec2{left, 0.35f * height()}, .z = 1, .anchor = anchor::kLeft}, tr(thanks.secondLine), font);
   }
   // Just above the window, where it waits for its moment.

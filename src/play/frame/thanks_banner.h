@@ -16,7 +16,10 @@ struct Thanks {
   std::string key;  ///< Stored as false by every build.
   Style style = Style::OneLine;
   Localized<float> size = 36;
+  /// The one line, or the two lines beside the picture.
+  Text line{"Thanks to a player for this idea!", "感谢一位玩家提供精彩创意!"};
   std::string_view picture = "thanks01.png";
+  Text firstLine{"Thanks to a player for", "感谢一位玩家"};
   Text secondLine{"this amazing idea!", "提供精彩创意!"};
   Seconds leavingTime = 0.3s;  ///< From when it starts to leave until the game begins.
   Seconds delay = 0s;          ///< From the build until it drops in.

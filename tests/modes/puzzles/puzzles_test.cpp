@@ -323,6 +323,22 @@ TEST(PuzzleHelp, OnlyMemoryAndFruitCutShowTheirHelpAndOnlyOnTheFirstFiveBuildsOf
   }
 }
 
+TEST(PuzzleHelp, MemoryAndFruitCutTitleTheirHelpWithTheGamesNameInCapitalsAndGreetInChinese) {
+  for (const ScreenId screen : {Memory, FruitCut}) {
+    for (const auto& [language, title, hint] : {std::tuple{Language::English, "TESSALY", "Try to get a high score."},
+                                                {Language::Chinese, "泰萨丽向你问好!", "勇往直前，超越自我吧！"}}) {
+      Game game({}, {.language = language});
+      game.open(screen);
+      const std::optional<NodeView> titleLine = game.find(title);
+      ASSERT_TRUE(titleLine) << title;
+      EXPECT_EQ(titleLine->fontSize, 50);
+      EXPECT_EQ(titleLine->color, kRed);
+      EXPECT_EQ(game.find(hint)->fontSize, 35);
+      EXPECT_GT(titleLine->box.center().y, game.find(hint)->box.center().y);
+    }
+  }
+}
+
 // Memory
 
 TEST(Memory, TheFirstTouchOnlyStartsTheLineAndAnEmptyBarEndsTheGame) {
