@@ -4,6 +4,7 @@
 #include "bots/roster.h"
 #include "bots/step_bots.h"
 #include "services/random_jump.h"
+#include "support/course.h"
 #include "support/play.h"
 
 namespace tessaly {
@@ -35,6 +36,88 @@ TEST(Frame, OnlyABetterResultIsANewBest) {
   EXPECT_THAT(game.events().sounds, Contains("newBest.wav"));
   game.wait(1s);
   EXPECT_EQ(game.tree().at(1).position, Vec2{}) << "the shake ends where it began";
+}
+
+/// The first hint on screen that shows where to touch, if there is one.
+std::optional<NodeView> handHint(const Game& game) {
+  for (const NodeView& view : game.tree()) {
+    if (view.showsPicture("helpFinger")) return view;
+  }
+  return std::nullopt;
+}
+
+TEST(Frame, EachModesHandsFadeAtTheirOwnPace) {
+  struct Case {
+    ScreenId screen;
+    Seconds fade;
+  };
+  for (const auto& [screen, fade] :
+       {Case{ScreenId::FlappyNormal, 0.5s}, Case{ScreenId::Doodle, 1s}, Case{ScreenId::Mix7, 1s},
+        Case{ScreenId::Radical, 1.5s}, Case{ScreenId::Wheel, 1.5s}}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    Game game;
+    game.open(screen);
+    game.tick();
+    ASSERT_TRUE(handHint(game).has_value());
+    // The tilted modes start by themselves; the others start at a touch.
+    game.tap({kWidth / 2, kHeight / 4});
+    int fading = 0;
+    for (int tick = 0; tick < 600; ++tick) {
+      game.tick();
+      const int opacity = handHint(game)->opacity;
+      if (opacity < 255) ++fading;
+      if (opacity == 0) break;
+    }
+    EXPECT_EQ(fading, ticksIn(fade));
+  }
+}
+
+TEST(Frame, TheNewBestBadgeStandsAtItsModesDepthWithItsStarsJustBeneath) {
+  struct Case {
+    ScreenId screen;
+    int panel;
+    int badge;
+  };
+  using enum ScreenId;
+  for (const auto& [screen, panel, badge] :
+       {Case{FlappyNormal, 18, 22}, Case{FlappyHidden, 18, 22}, Case{Ground, 18, 22}, Case{Up, 18, 22},
+        Case{Circle, 18, 22}, Case{Swing, 18, 22}, Case{Doodle, 18, 22}, Case{Dodge, 18, 22}, Case{Mix4, 18, 22},
+        Case{Mix5, 18, 22}, Case{Mix7, 18, 22}, Case{HalloweenFlappy, 18, 22}, Case{Radical, 18, 22},
+        Case{Lightning, 20, 22}, Case{JumpingSingle, 10, 12}, Case{Mix6, 10, 12}}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    const Playable& mode = *findPlayable(screen);
+    Game game;
+    if (!mode.subModeKey.empty()) game.set(mode.subModeKey, mode.subModes.front());
+    game.open(screen);
+    const std::unique_ptr<Bot> bot = mode.makeBot(game);
+    bot->playUntil([&] { return scoreAtTop(game) >= 1; }, 60s);
+    // The stars are gone soon after they burst, so the watch begins as the panel opens.
+    for (int tick = 0; tick < ticksIn(60s) && !showsPanel(game); ++tick) {
+      bot->blunder();
+      game.tick();
+    }
+    ASSERT_TRUE(showsPanel(game));
+
+    std::optional<int> panelDepth, badgeDepth, starsDepth;
+    for (int tick = 0; tick < ticksIn(1.5s); ++tick) {
+      for (const NodeView& view : game.tree()) {
+        if (view.showsPicture("newBest")) badgeDepth = view.z;
+        if (view.showsPicture("star_hit_particle")) starsDepth = view.z;
+      }
+      game.tick();
+    }
+    // The panel is the mode's child that carries the share button.
+    const std::vector<NodeView> tree = game.tree();
+    for (std::size_t index = 0; index < tree.size(); ++index) {
+      if (tree[index].picture != "button_share.png") continue;
+      int child = static_cast<int>(index);
+      while (tree[tree[child].parent].parent > 0) child = tree[child].parent;
+      panelDepth = tree[child].z;
+    }
+    EXPECT_EQ(panelDepth, panel);
+    EXPECT_EQ(badgeDepth, badge);
+    EXPECT_EQ(starsDepth, badge - 1);
+  }
 }
 
 TEST(Frame, HelpShowsOnceAVersionUntilTheFirstTap) {

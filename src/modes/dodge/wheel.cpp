@@ -78,7 +78,7 @@ void Mode62::AutoMoved() {
 bool Mode62::onTouchBegan(const Touch& touch) {
   steer(halves_.press(touch.id, toLocal(touch.at).x));
   if (!startRun()) return true;
-  fingers_.fadeAway(1.5s);
+  fingers_.fadeAway();
   everyTick(&Mode62::updateBallPosX);
   return true;
 }

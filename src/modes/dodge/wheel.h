@@ -31,7 +31,7 @@ class Mode62 : public ModeFrame {
   HeldHalves halves_;
   SmallBall* ball_ = nullptr;
   Sprite* wheel_ = nullptr;
-  FingerHints fingers_;
+  FingerHints fingers_{1.5s};  ///< The hands linger a while.
   float ballVx_ = 0;
 };
 

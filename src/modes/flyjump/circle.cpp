@@ -32,6 +32,7 @@ ModeTraits Mode43::traits() const {
       .thanks = Thanks{.key = "isThanksMode43"},
       .exits = {.returnPage = MenuPage::Second},
       .panelDepth = kPanelDepth,
+      .newBestDepth = kNewBestDepth,
   };
 }
 

@@ -13,6 +13,7 @@ ModeTraits Mode17::flappyTraits(const std::string& name, std::string playCounter
                    .hint = {"Are you ready, are you all ready?", "不要碰到任何一根管子哦"},
                    .hintSize = {35, 38}},
       .panelDepth = kPanelDepth,
+      .newBestDepth = kNewBestDepth,
   };
 }
 

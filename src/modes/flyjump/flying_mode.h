@@ -14,8 +14,9 @@ class FlyingMode : public ModeFrame {
   bool onTouchBegan(const Touch& touch) override;
 
  protected:
-  /// Above the shade and the flash of a crash.
+  /// Above the shade and the flash of a crash; the new-best badge stands over it, its stars just beneath.
   static constexpr int kPanelDepth = 18;
+  static constexpr int kNewBestDepth = 22;
   static constexpr int kBallDepth = 8;
   static constexpr float kScrollSpeed = 4.6f;
 

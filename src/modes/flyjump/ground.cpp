@@ -46,6 +46,7 @@ ModeTraits Mode39::traits() const {
                    .hintSize = {37, 38}},
       .exits = {.returnPage = MenuPage::Second},
       .panelDepth = kPanelDepth,
+      .newBestDepth = kNewBestDepth,
   };
 }
 

@@ -43,6 +43,7 @@ ModeTraits Mode31::traits() const {
                    .hint = {"Tap to change direction.", "点击屏幕改变飞行方向，不要摔手机哦"}},
       .exits = {.returnPage = MenuPage::Second},
       .panelDepth = kPanelDepth,
+      .newBestDepth = kNewBestDepth,
   };
 }
 

@@ -13,6 +13,7 @@ ModeTraits Mode48::traits() const {
                    .hintSize = 33},
       .exits = {.returnPage = MenuPage::Second},
       .panelDepth = kPanelDepth,
+      .newBestDepth = kNewBestDepth,
   };
 }
 

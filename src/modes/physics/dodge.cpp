@@ -90,6 +90,7 @@ ModeTraits Mode60::traits() const {
                    .fadeOut = 0.5s},
       .exits = {.returnPage = MenuPage::Third},
       .panelDepth = 18,
+      .newBestDepth = 22,
   };
 }
 

@@ -56,6 +56,7 @@ ModeTraits Mode36::traits() const {
       .thanks = Thanks{.key = subMode.key("isThanksMode36"), .size = {33, 36}},
       .exits = {.returnPage = MenuPage::Second},
       .panelDepth = 18,
+      .newBestDepth = 22,
   };
 }
 

@@ -87,7 +87,7 @@ class Mode36 : public ModeFrame {
   SmallBall* ball_ = nullptr;
   Node* wings_ = nullptr;
   std::array<Sprite*, 2> rockets_{};
-  FingerHints fingers_;
+  FingerHints fingers_{1s};  ///< The tilt hint lingers a while.
   ScorePlate* scorePlate_ = nullptr;
   std::vector<Platform> platforms_;
   std::array<std::vector<Sprite*>, 4> pickups_;

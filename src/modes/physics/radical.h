@@ -57,7 +57,7 @@ class Mode55 : public ModeFrame {
   Sprite* edgeArrow_ = nullptr;
   Label* plusLabel_ = nullptr;
   ScorePlate* scorePlate_ = nullptr;
-  FingerHints fingers_;
+  FingerHints fingers_{1.5s};  ///< The hands linger a while.
   Rgb wallColor_;
   int score_ = 0;
   int coinsCollected_ = 0;

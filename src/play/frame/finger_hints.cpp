@@ -11,8 +11,8 @@ Sprite& FingerHints::addFinger(Node& parent, std::string_view frame, Placement p
   return finger;
 }
 
-void FingerHints::fadeAway(Seconds duration) const {
-  for (Node* hint : hints_) hint->run(fadeOut(duration));
+void FingerHints::fadeAway() const {
+  for (Node* hint : hints_) hint->run(fadeOut(fade_));
 }
 
 }  // namespace tessaly
