@@ -11,6 +11,7 @@
 #include "platform/sdl/handles.h"
 #include "platform/sdl/pixel_box.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/subsystem.h"
 
 namespace tessaly {
 namespace {
@@ -22,6 +23,44 @@ long pixelsIn(const std::vector<SDL_Rect>& boxes) {
                          [](long sum, const SDL_Rect& box) { return sum + areaOf(box); });
 }
 
+bool near(Uint32 one, Uint32 other) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    if (std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)) > 4) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The first pixel that differs, or nothing. The software renderer scales a clipped picture from a clipped source,
+/// which may sample it a fraction of a texel aside: a step of the backdrop's gradient.
+std::string difference(SDL_Surface& kept, SDL_Surface& fresh) {
+  const auto size = [](const SDL_Surface& surface) {
+    return std::to_string(surface.w) + " × " + std::to_string(surface.h);
+  };
+  if (kept.w != fresh.w || kept.h != fresh.h) return size(kept) + " for " + size(fresh);
+  for (int y = 0; y < kept.h; ++y) {
+    for (int x = 0; x < kept.w; ++x) {
+      if (!near(pixel(kept, x, y), pixel(fresh, x, y))) {
+        return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + std::to_string(pixel(kept, x, y)) +
+               " for " + std::to_string(pixel(fresh, x, y));
+      }
+    }
+  }
+  return {};
+}
+
+void savePicture(const std::filesystem::path& path, int side, bool opaque) {
+  const OwnedSurface picture = makeSurface(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Uint32 alpha = opaque ? 255 : 100 + (x + y) % 150;
+      pixel(*picture, x, y) = alpha << 24 | static_cast<Uint32>(x * 255 / side) << 16 | (y * 255 / side) << 8 | 90;
+    }
+  }
+  IMG_SavePNG(picture.get(), path.c_str());
+}
+
 /// A game window, drawn by one graphics over the frame before and by another anew each time.
 struct Screens {
   explicit Screens(int width, int height) : width(width), height(height) {}
@@ -30,37 +69,10 @@ struct Screens {
     return graphics.loadTexture(folder.path() / name).value();
   }
   void savePicture(const std::string& name, int side, bool opaque) {
-    const OwnedSurface picture = makeSurface(side, side);
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        const Uint32 alpha = opaque ? 255 : 100 + (x + y) % 150;
-        pixel(*picture, x, y) = alpha << 24 | static_cast<Uint32>(x * 255 / side) << 16 | (y * 255 / side) << 8 | 90;
-      }
-    }
-    IMG_SavePNG(picture.get(), (folder.path() / name).c_str());
+    tessaly::savePicture(folder.path() / name, side, opaque);
   }
 
-  /// The first pixel that differs, or nothing. The software renderer scales a clipped picture from a clipped source,
-  /// which may sample it a fraction of a texel aside: a step of the backdrop's gradient.
-  std::string difference() const {
-    const auto near = [](Uint32 one, Uint32 other) {
-      for (int shift = 0; shift < 32; shift += 8) {
-        if (std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)) > 4) {
-          return false;
-        }
-      }
-      return true;
-    };
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        if (!near(pixel(*kept, x, y), pixel(*fresh, x, y))) {
-          return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + std::to_string(pixel(*kept, x, y)) +
-                 " for " + std::to_string(pixel(*fresh, x, y));
-        }
-      }
-    }
-    return {};
-  }
+  std::string difference() const { return tessaly::difference(*kept, *fresh); }
 
   int width, height;
   ScratchFolder folder;
@@ -173,6 +185,67 @@ TEST(PartialFrame, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingEverything)
         }
       }
     }
+  }
+}
+
+TEST(PartialFrame, AWindowResizedExposedOrMinimisedStillShowsWhatDrawingEverythingWould) {
+  // The software renderer of a window makes its buffer anew at each new size.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  const Subsystem video(SDL_INIT_VIDEO);
+  ASSERT_TRUE(video.isRunning()) << SDL_GetError();
+  const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 640, 1136, SDL_WINDOW_RESIZABLE));
+  ASSERT_TRUE(window);
+  const OwnedRenderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  ASSERT_TRUE(renderer);
+  ScratchFolder folder;
+  savePicture(folder.path() / "backdrop.png", 64, true);
+  savePicture(folder.path() / "sticker.png", 32, false);
+
+  enum class Event { None, Resize, Expose, Minimise };
+  struct Step {
+    Event event;
+    int width, height;
+  };
+  // Down to bars beside the picture, up to wider ones, and to a scale that puts edges between pixels. A frame after a
+  // resize is drawn without being told to draw it whole: the graphics find the new size themselves.
+  const std::vector<Step> steps{{Event::None, 640, 1136},   {Event::None, 640, 1136},   {Event::Resize, 330, 568},
+                                {Event::None, 330, 568},    {Event::Resize, 700, 1136}, {Event::None, 700, 1136},
+                                {Event::Expose, 700, 1136}, {Event::None, 700, 1136},   {Event::Minimise, 700, 1136},
+                                {Event::None, 700, 1136},   {Event::Resize, 608, 1080}, {Event::None, 608, 1080}};
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    SdlGraphics kept(*renderer);
+    const Texture keptBackdrop = kept.loadTexture(folder.path() / "backdrop.png").value();
+    const Texture keptSticker = kept.loadTexture(folder.path() / "sticker.png").value();
+    int frame = 0;
+    for (const auto& [event, width, height] : steps) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      if (event == Event::Resize) SDL_SetWindowSize(window.get(), width, height);
+      SDL_PumpEvents();
+      if (event != Event::None) {
+        // Whatever the window system leaves in a buffer that it made anew, or in a window that it hid.
+        SDL_SetRenderDrawColor(renderer.get(), 255, 0, 255, 255);
+        SDL_RenderClear(renderer.get());
+      }
+      if (event == Event::Minimise) frame += 20;  // The game goes on while nothing is drawn.
+      const bool told = frame == 0 || event == Event::Expose || event == Event::Minimise;
+      const auto scene = [&](const Texture& backdrop, const Texture& sticker) {
+        return [&, frame](Canvas& canvas) { each.scene(canvas, frame, backdrop, sticker); };
+      };
+      kept.drawFrame(scene(keptBackdrop, keptSticker), told);
+      const OwnedSurface shown = makeSurface(width, height);
+      ASSERT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, kPixelFormat, shown->pixels, shown->pitch), 0);
+
+      const OwnedSurface whole = makeSurface(width, height);
+      const OwnedRenderer wholeRenderer{SDL_CreateSoftwareRenderer(whole.get())};
+      SdlGraphics fresh(*wholeRenderer);
+      fresh.drawFrame(scene(fresh.loadTexture(folder.path() / "backdrop.png").value(),
+                            fresh.loadTexture(folder.path() / "sticker.png").value()));
+      ASSERT_EQ(difference(*shown, *whole), "");
+      ++frame;
+    }
+    SDL_SetWindowSize(window.get(), 640, 1136);
+    SDL_PumpEvents();
   }
 }
 

@@ -84,7 +84,7 @@ xdotool windowsize "$window" 400 700
 eventually "resized, the window shows the whole start screen" shows_the_whole_backdrop
 xdotool windowsize "$window" "$first_width" "$first_height"
 eventually "resized back, the window shows the whole start screen" shows_the_whole_backdrop
-xmessage -geometry 300x200+100+100 "covering the game" &
+xmessage -geometry 300x200+100+100 "covering the game" 2>/dev/null &
 cover=$!
 sleep 1
 kill "$cover"
