@@ -6,6 +6,20 @@
 
 namespace tessaly {
 
+/// A line stretched ten times, along a row or a lane.
+inline bool isRowLine(const NodeView& view) {
+  return view.kind == "color" && (view.scale == Scale{10, 1} || view.scale == Scale{1, 10}) &&
+         std::min(view.size.width, view.size.height) <= 8;
+}
+
+/// The line that lies beside `tile`, not on it, at the height of its lower edge.
+inline std::optional<NodeView> steadyLineBeside(const std::vector<NodeView>& tree, const NodeView& tile) {
+  for (const NodeView& view : tree) {
+    if (view.parent == tile.parent && isRowLine(view) && view.position.y == tile.position.y) return view;
+  }
+  return std::nullopt;
+}
+
 /// A stream that has had its thanks and its opening, and waits for the first tap.
 class Stream {
  public:

@@ -17,6 +17,8 @@ class HalloweenTiles final : public TileLook {
   void tap(ColorLayer& tile) const override { burst(tile, kBats); }
   void tapAt(ColorLayer& tile, Vec2 touch) const override;
   void startBar(ColorLayer& bar) const override { bar.setOpacity(120); }
+  /// On a stream, the strip along a row's edge goes on after the picture.
+  bool laysRowLinesLast() const override { return true; }
 
  private:
   static constexpr float kBats = 1.7f;

@@ -11,7 +11,11 @@ class Mode5 : public StreamMode {
 
  private:
   ModeTraits traits() const override;
-  StreamBoard::Rules boardRules() const override { return {.speed = {15, 0.005f}}; }
+  // The line goes on last and by tag, over the skin or the bomb.
+  static constexpr StreamBoard::RowLine kLine{.overFace = true, .tag = 11};
+  StreamBoard::Rules boardRules() const override {
+    return {.speed = {15, 0.005f}, .firstLines = kLine, .laterLines = kLine};
+  }
   void onTileMade(ColorLayer& tile, int row) override;
   Reach onTileTouched(ColorLayer& tile, Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;

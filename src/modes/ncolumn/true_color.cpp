@@ -102,7 +102,7 @@ StreamMode::Reach Mode30::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
   if (board().isTapped(tile)) return Reach::GoOn;
   if (isTarget(tile)) return tap(tile);
   end(1.2s);
-  board().steadyLineOf(tile).setZ(kGridDepth);
+  board().steadyLineOf(tile, {.left = 0, .z = kGridDepth});
   tile.removeAllChildren();
   blinkFatal(tile);
   return Reach::Stop;

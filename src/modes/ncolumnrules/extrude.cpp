@@ -30,7 +30,10 @@ ModeTraits Mode44::traits() const {
 
 StreamBoard::Rules Mode44::boardRules() const {
   const int n = columns_.value();
-  return StreamBoard::gridRules(n, static_cast<float>(22 - 2 * n), 0.0015f);
+  StreamBoard::Rules rules = StreamBoard::gridRules(n, static_cast<float>(22 - 2 * n), 0.0015f);
+  // A new row's line goes on after its skin and its pulse.
+  rules.laterLines.overFace = true;
+  return rules;
 }
 
 void Mode44::onTileMade(ColorLayer& tile, int row) {

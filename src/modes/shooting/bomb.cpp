@@ -23,7 +23,7 @@ bool Mode25::onHit(ColorLayer& tile) {
   if (!StreamBoard::is(tile, TileState::Bomb)) return FireMode::onHit(tile);
   if (end(1.6s)) {
     scorePlate.setVisible(false);
-    board().steadyLineOf(tile);
+    board().steadyLineOf(tile, {.color = {kBlack, 150}, .width = 1});
     blinkFatal(tile);
   }
   return false;

@@ -12,7 +12,8 @@ class Mode25 : public FireMode {
 
  private:
   ModeTraits traits() const override;
-  Rules fireRules() const override { return {}; }
+  // A new row's line goes on last and by tag, over the skin or the bomb.
+  Rules fireRules() const override { return {.laterLines = {.overFace = true, .tag = 11}}; }
   void onTileMade(ColorLayer& tile, int row) override;
   bool onHit(ColorLayer& tile) override;
   Fate onTileLeft(ColorLayer& tile) override;

@@ -12,7 +12,9 @@ class Mode25b : public FireMode {
 
  private:
   ModeTraits traits() const override;
-  Rules fireRules() const override { return {.speed = {8, 0.005f, 34}, .finger = "helpFinger3.png"}; }
+  Rules fireRules() const override {
+    return {.speed = {8, 0.005f, 34}, .finger = "helpFinger3.png", .laterLines = {.tag = 11}};
+  }
   void CreateTiles() override;
   void onRunStarted() override;
   void onFired(const Cannon::Shot& shot) override;

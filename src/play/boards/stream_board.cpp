@@ -10,7 +10,8 @@
 namespace tessaly {
 namespace {
 
-constexpr int kLineTag = 11;
+/// Finds a tile's line whatever its tag.
+constexpr std::string_view kLineName = "rowLine";
 
 /// So wide that it crosses the window from any column.
 Node& addLongLine(Node& parent, float y) {
@@ -56,7 +57,7 @@ void StreamBoard::CreateTiles() {
   if (rules_.columnLines && !runsDown) addLaneLines(*this, columns(), cell_.height, rules_.gridDepth);
   while (rowsMade_ < startingRows()) {
     ++rowsMade_;
-    const Node& leader = makeRow_(rowsMade_, static_cast<float>(rowsMade_ + rules_.lift) * pitch());
+    const Node& leader = makeRow(rowsMade_, static_cast<float>(rowsMade_ + rules_.lift) * pitch());
     if (rowsMade_ > 1) continue;
     startLabel_ = &addStartLabel(*this, leader.position() + cell_.center(),
                                  {.text = rules_.startText, .size = rules_.startFontSize});
@@ -92,9 +93,26 @@ ColorLayer& StreamBoard::addBlock(const Placement& placement, Rgb color, Size si
   return *tiles_.emplace_back(&add<ColorLayer>(placement, color, size));
 }
 
+Node& StreamBoard::makeRow(int row, float y) {
+  Node& leader = makeRow_(row, y);
+  if (laysLineLast(row)) addLine(leader, rowLine(row));
+  return leader;
+}
+
+ColorLayer& StreamBoard::addBareTile(Vec2 at, Rgb color, int z) {
+  return addBlock({.at = at, .z = z, .tag = static_cast<int>(TileState::Untapped)}, look_.color().value_or(color),
+                  cell_);
+}
+
 ColorLayer& StreamBoard::addTile(Vec2 at, Rgb color, int z) {
-  ColorLayer& tile =
-      addBlock({.at = at, .z = z, .tag = static_cast<int>(TileState::Untapped)}, look_.color().value_or(color), cell_);
+  ColorLayer& tile = addBareTile(at, color, z);
+  reface(tile);
+  return tile;
+}
+
+ColorLayer& StreamBoard::addLeader(int row, Vec2 at, Rgb color, int z) {
+  ColorLayer& tile = addBareTile(at, color, z);
+  if (!laysLineLast(row)) addLine(tile, rowLine(row));
   reface(tile);
   return tile;
 }
@@ -115,26 +133,27 @@ Node& StreamBoard::addRow(int row, float y, std::span<const Rgb> colors, std::sp
 
   Node* leader = nullptr;
   for (const std::size_t color : order) {
-    const bool leads = color == 0;
-    Node& tile = addTile(placeOf(columns[color], y), colors[color], leads ? 1 : kFollowerDepth);
-    if (leads) leader = &tile;
+    const Vec2 at = placeOf(columns[color], y);
+    Node& tile = color == 0 ? addLeader(row, at, colors[color]) : addTile(at, colors[color], kFollowerDepth);
+    if (color == 0) leader = &tile;
   }
-  addLeaderLine(*leader);
   return *leader;
 }
 
-void StreamBoard::addTileLine(Node& tile) { addLongLine(tile, 0).setTag(kLineTag); }
+Node* StreamBoard::lineOf(const Node& tile) { return tile.childByName(kLineName); }
 
-Node* StreamBoard::lineOf(const Node& tile) { return tile.childByTag(kLineTag); }
-
-void StreamBoard::addLeaderLine(Node& tile) const {
-  if (rules_.axis == Axis::Down) return addTileLine(tile);
-  addTallLine(tile, 0).setTag(kLineTag);
+void StreamBoard::addLine(Node& tile, const RowLine& line) const {
+  Node& made = rules_.axis == Axis::Down ? addLongLine(tile, 0) : addTallLine(tile, 0);
+  made.setTag(line.tag);
+  made.setName(kLineName);
 }
 
-Node& StreamBoard::steadyLineOf(Node& tile) {
-  if (Node* line = tile.childByTag(kLineTag)) line->remove();
-  return rules_.axis == Axis::Down ? addLongLine(*this, tile.y()) : addTallLine(*this, tile.x());
+Node& StreamBoard::steadyLineOf(Node& tile, const SteadyLine& look) {
+  if (Node* line = lineOf(tile)) line->remove();
+  const bool runsDown = rules_.axis == Axis::Down;
+  const Vec2 at = runsDown ? Vec2{look.left, tile.y()} : Vec2{tile.x(), -kHeight};
+  const Size size = runsDown ? Size{kWidth, look.width} : Size{look.width, kHeight};
+  return add<ColorLayer>({.at = at, .z = look.z, .scale = runsDown ? Scale{10, 1} : Scale{1, 10}}, look.color, size);
 }
 
 void StreamBoard::markTapped(ColorLayer& tile) const {
@@ -201,7 +220,7 @@ StreamBoard::SpeedTurn StreamBoard::advance(const std::function<Fate(ColorLayer&
     const float edge = -rules_.leftBeyond.value_or(lengthOf(tile));
     const Fate fate = along(tile.position()) <= edge ? onLeft(tile) : Fate::Keep;
     if (fate == Fate::Keep) continue;
-    if (fate == Fate::Renew) makeRow_(++rowsMade_, newRowAt(tile));
+    if (fate == Fate::Renew) makeRow(++rowsMade_, newRowAt(tile));
     std::erase(tiles_, &tile);
     tile.remove();
   }

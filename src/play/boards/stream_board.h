@@ -45,6 +45,13 @@ class StreamBoard final : public Layer, public TileField {
   /// Which way the stream runs: down the window, or leftwards across it with its columns lying as lanes.
   enum class Axis { Down, Left };
 
+  /// How the line along a row's trailing edge goes on the row's leading tile: before its face, which then covers it,
+  /// or after all else the tile is made with, so that it lies over the face and whatever the game put there.
+  struct RowLine {
+    bool overFace = false;
+    int tag = -1;
+  };
+
   struct Rules {
     int columns = 4;
     SpeedLaw speed;
@@ -67,6 +74,9 @@ class StreamBoard final : public Layer, public TileField {
     bool startBarIsLive = true;      ///< Otherwise it takes no touch, makes no row and just runs out of sight.
     bool columnLines = true;         ///< Over the whole board. Without them a row may draw its own.
     bool missLiftsByLength = false;  ///< After a miss the board moves back by the tile's own length, not to the edge.
+
+    RowLine firstLines;  ///< Of the rows made before the start.
+    RowLine laterLines;  ///< Of the rows made as the stream runs.
   };
   /// The rules that follow from the number of columns: a finer grid has a lower cap and less tolerance.
   static Rules gridRules(int columns, float startSpeed, float speedStep);
@@ -114,6 +124,8 @@ class StreamBoard final : public Layer, public TileField {
 
   /// An untapped tile with its skin.
   ColorLayer& addTile(Vec2 at, Rgb color, int z = 1);
+  /// The same, as the leading tile of the `row`-th row: it carries the row's line, laid as the rules say.
+  ColorLayer& addLeader(int row, Vec2 at, Rgb color, int z = 1);
   /// Lays the tile's face again, as it was made.
   void reface(ColorLayer& tile) const { look_.face(tile, skin_, -rules_.rotation); }
   /// A row of several tiles, one of each colour, in columns drawn at random and all different, and gives its leading
@@ -127,14 +139,18 @@ class StreamBoard final : public Layer, public TileField {
   static bool isFollower(const Node& tile) { return tile.z() == kFollowerDepth; }
   /// Anything else that runs with the stream and takes touches as a tile does.
   ColorLayer& addBlock(const Placement& placement, Rgb color, Size size);
-  /// The line under a row belongs to one of its tiles.
-  static void addTileLine(Node& tile);
-  /// The line at the trailing edge of a tile, across the stream whichever way it runs.
-  void addLeaderLine(Node& tile) const;
   /// Null where the tile carries none.
   static Node* lineOf(const Node& tile);
+  /// What takes the place of a tile's line on the board, at the tile's own edge: the row's line by default.
+  struct SteadyLine {
+    Rgba color = kGridLineColor;
+    float width = kGridLineWidth;
+    float left = -kWidth;  ///< Before it is stretched ten times about its middle.
+    int z = 1;
+  };
   /// Gives a tile's line to the board, where it stays steady whatever the tile does.
-  Node& steadyLineOf(Node& tile);
+  Node& steadyLineOf(Node& tile, const SteadyLine& look);
+  Node& steadyLineOf(Node& tile) { return steadyLineOf(tile, SteadyLine{}); }
   bool isTapped(const Node& tile) const { return tile.tag() == rules_.tappedTag; }
   /// Gives the tile its tapped state and its tapped look.
   void markTapped(ColorLayer& tile) const;
@@ -158,6 +174,13 @@ class StreamBoard final : public Layer, public TileField {
  private:
   static constexpr int kFollowerDepth = 0;
 
+  const RowLine& rowLine(int row) const { return row <= startingRows() ? rules_.firstLines : rules_.laterLines; }
+  bool laysLineLast(int row) const { return rowLine(row).overFace || look_.laysRowLinesLast(); }
+  /// Has the `row`-th row made, and its line laid where it goes last.
+  Node& makeRow(int row, float y);
+  ColorLayer& addBareTile(Vec2 at, Rgb color, int z);
+  /// The line at the trailing edge of a tile, across the stream whichever way it runs.
+  void addLine(Node& tile, const RowLine& line) const;
   bool reaches(const Node& tile, Vec2 at, Vec2 tolerance) const;
   /// The coordinate along which the stream runs.
   float along(Vec2 at) const { return rules_.axis == Axis::Down ? at.y : at.x; }

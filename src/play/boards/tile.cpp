@@ -8,12 +8,6 @@
 #include "services/house_style.h"
 
 namespace tessaly {
-namespace {
-
-constexpr float kLineWidth = ColorManage::tileBorderWidth;
-constexpr Rgba kLineColor{kBlack, ColorManage::tileBorderAlpha};
-
-}  // namespace
 
 void TileLook::face(ColorLayer& tile, const Picture& skin, float turn) const {
   Node& facing = addFacing(tile, skin);
@@ -51,26 +45,26 @@ Node& addFacing(Node& tile, const Picture& picture) {
 
 void addColumnLines(Node& board, int columns, float cellWidth, int z) {
   for (int line = 1; line < columns; ++line) {
-    board.add<ColorLayer>({.at = Vec2{static_cast<float>(line) * cellWidth - kLineWidth / 2, 0}, .z = z}, kLineColor,
-                          Size{kLineWidth, 14 * kHeight});
+    board.add<ColorLayer>({.at = Vec2{static_cast<float>(line) * cellWidth - kGridLineWidth / 2, 0}, .z = z},
+                          kGridLineColor, Size{kGridLineWidth, 14 * kHeight});
   }
 }
 
 void addLaneLines(Node& board, int lanes, float laneHeight, int z) {
   for (int line = 1; line < lanes; ++line) {
-    board.add<ColorLayer>({.at = Vec2{0, static_cast<float>(line) * laneHeight - kLineWidth / 2}, .z = z}, kLineColor,
-                          Size{14 * kWidth, kLineWidth});
+    board.add<ColorLayer>({.at = Vec2{0, static_cast<float>(line) * laneHeight - kGridLineWidth / 2}, .z = z},
+                          kGridLineColor, Size{14 * kWidth, kGridLineWidth});
   }
 }
 
 Node& addColumnLine(Node& parent, float x, float bottom, float height) {
-  return parent.add<ColorLayer>({.at = Vec2{x - kLineWidth / 2, bottom}, .z = kGridDepth}, kLineColor,
-                                Size{kLineWidth, height});
+  return parent.add<ColorLayer>({.at = Vec2{x - kGridLineWidth / 2, bottom}, .z = kGridDepth}, kGridLineColor,
+                                Size{kGridLineWidth, height});
 }
 
 Node& addRowLine(Node& parent, float left, float y, float width) {
-  return parent.add<ColorLayer>({.at = Vec2{left, y - kLineWidth / 2}, .z = kGridDepth}, kLineColor,
-                                Size{width, kLineWidth});
+  return parent.add<ColorLayer>({.at = Vec2{left, y - kGridLineWidth / 2}, .z = kGridDepth}, kGridLineColor,
+                                Size{width, kGridLineWidth});
 }
 
 Label& addStartLabel(Node& board, Vec2 at, const StartLabel& look) {

@@ -16,6 +16,9 @@ inline constexpr Rgb kStartBarGold{230, 210, 0};
 inline constexpr Rgb kErrorRed{229, 50, 50};
 inline constexpr std::uint8_t kTappedOpacity = 60;
 inline constexpr int kGridDepth = 6;
+/// The lines of the grid and of the rows: thin, black and faint.
+inline constexpr float kGridLineWidth = ColorManage::tileBorderWidth;
+inline constexpr Rgba kGridLineColor{kBlack, ColorManage::tileBorderAlpha};
 
 /// Lays a picture of one standard cell over the whole of `tile`.
 Node& addFacing(Node& tile, const Picture& picture);

@@ -23,6 +23,8 @@ class TileLook {
   virtual void tapAt(ColorLayer& tile, Vec2 /*touch*/) const { tap(tile); }
   /// The bar below the first row.
   virtual void startBar(ColorLayer& /*bar*/) const {}
+  /// Whether the line along a row's edge goes on its tile after all else, over the face, whatever the board's rules.
+  virtual bool laysRowLinesLast() const { return false; }
   /// Finds the face that `face` laid, or null.
   static Node* faceOf(const Node& tile);
 

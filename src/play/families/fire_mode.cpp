@@ -40,7 +40,8 @@ StreamBoard::Rules FireMode::boardRules() const {
           .hitTolerance = {},
           .startFontSize = rules_.startFontSize,
           .startText = {"Shoot", "开火"},
-          .lift = kLift};
+          .lift = kLift,
+          .laterLines = rules_.laterLines};
 }
 
 void FireMode::CreateTiles() {

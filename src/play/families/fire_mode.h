@@ -28,6 +28,8 @@ class FireMode : public StreamMode {
     bool shootsOnlyInView = true;
     int pointsPerDiamond = 5;
     std::string_view finger = "helpFinger3s.png";
+    /// The first rows' lines lie under the skins, untagged.
+    StreamBoard::RowLine laterLines;
   };
   virtual Rules fireRules() const = 0;
 

@@ -13,8 +13,7 @@ void StreamMode::CreateTiles() {
 
 Node& StreamMode::makeRow(int row, float y) {
   const Vec2 at = board_->drawPlace(y);
-  ColorLayer& tile = board_->addTile(at, tileColor());
-  board_->addLeaderLine(tile);
+  ColorLayer& tile = board_->addLeader(row, at, tileColor());
   onTileMade(tile, row);
   return tile;
 }

@@ -32,7 +32,8 @@ class StreamMode : public ModeFrame {
   virtual Rgb nextTileColor() { return colorManage.nextTileColor(); }
   /// The dress's colour, or else the next of the game's.
   Rgb tileColor();
-  /// The one tile of the `row`-th row, counted from 1.
+  /// The one tile of the `row`-th row, counted from 1, with its face. Its line is there already where it lies under
+  /// the face, and follows where it lies over all.
   virtual void onTileMade(ColorLayer& /*tile*/, int /*row*/) {}
 
   /// Where on the board a touch of the screen counts.

@@ -145,6 +145,24 @@ TEST(StreamEndings, ABombOrAFlameEndsTheGameOnlyInsideItsOwnCell) {
   }
 }
 
+// The bomb blinks and the flame leaps on their own: the line of their row stays on the board, at its very edge.
+TEST(StreamEndings, ABombOrAFlameLeavesTheLineOfItsRowSteadyOnTheBoard) {
+  for (const auto& [screen, picture] : {std::pair{Crazy, "sp_bomb"}, std::pair{Burning, "dragon"}}) {
+    Stream stream(screen);
+    stream.bot.play();
+    const SeenTile tile = stream.awaitTile(picture);
+    stream.game.tap(tile.view.box.center());
+    stream.game.wait(0.5s);
+    const std::optional<NodeView> line = steadyLineBeside(stream.game.tree(), tile.view);
+    ASSERT_TRUE(line) << picture;
+    EXPECT_EQ(line->position.x, -kWidth);
+    EXPECT_EQ(line->size, (Size{kWidth, 2}));
+    EXPECT_EQ(line->opacity, 30);
+    EXPECT_EQ(line->z, 1);
+    EXPECT_EQ(line->tag, -1);
+  }
+}
+
 TEST(Candle, TwentyFiveMistakesPutItOutAndOnlyTheNextEndsTheGame) {
   Stream stream(Candle);
   Game& game = stream.game;
@@ -382,6 +400,10 @@ TEST(TrueColor, TheTargetChangesAfterACountdownAndAWrongColourEndsTheGame) {
   SeenTile tile;
   while ((tile = stream.awaitTile("tileSkin")).view.color != firstColor) stream.bot.playFor(0.1s);
   stream.game.tap(tile.view.box.center());
+  const std::optional<NodeView> line = steadyLineBeside(stream.game.tree(), tile.view);
+  ASSERT_TRUE(line) << "at the tile's own edge";
+  EXPECT_EQ(line->position.x, 0);
+  EXPECT_EQ(line->z, 6) << "with the lines between the columns";
   EXPECT_EQ(ticksUntilPanel(stream.game), 72);
 }
 

@@ -1,5 +1,6 @@
 #include "bots/fire_bot.h"
 #include "support/play.h"
+#include "support/stream.h"
 
 namespace tessaly {
 namespace {
@@ -122,6 +123,19 @@ TEST_F(Fire, ShootingABombEndsTheRunWithoutItsScore) {
   game.tap(bot.aimAt(*bomb).value());
   while (std::ranges::count(game.events().sounds, "error_piano.mp3") == 0) game.tick();
   EXPECT_FALSE(game.shows("numBg.png"));
+
+  // The bomb blinks alone: a darker line of its own takes the place of its row's.
+  const std::vector<NodeView> tree = game.tree();
+  const auto line =
+      std::ranges::find_if(tree, [](const NodeView& view) { return isRowLine(view) && view.size.height == 1; });
+  ASSERT_NE(line, tree.end());
+  EXPECT_EQ(line->position.x, -kWidth);
+  EXPECT_EQ(line->color, kBlack);
+  EXPECT_EQ(line->opacity, 150);
+  EXPECT_EQ(line->z, 1);
+  EXPECT_TRUE(std::ranges::any_of(tree, [&](const NodeView& view) {
+    return view.parent == line->parent && view.color == kRed && view.position.y == line->position.y;
+  }));
   EXPECT_EQ(ticksUntilPanel(game), 96);
 }
 
