@@ -8,6 +8,7 @@
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/pixel_box.h"
 
 namespace tessaly {
 namespace {
@@ -157,6 +158,89 @@ TEST_F(SdlGraphicsTest, AShrunkenPictureIsSmoothAndHasNoDarkFringe) {
   for (const float scale : {0.3f, 1.7f}) {
     drawShrunken(whiteOnClear, scale);
     for (int x = 0; x < 640; x += 2) ASSERT_GT(at(x, 20) & 0xFF, 250) << scale;
+  }
+}
+
+TEST_F(SdlGraphicsTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheSame) {
+  // A soft spot in a clear square, and the same where one corner is all but clear, which is drawn whole and tells how
+  // the first looks drawn whole. The spot fades slowly: the software renderer may sample a clipped picture a texel
+  // aside.
+  const auto spot = [](Uint32 corner) {
+    return [corner](int x, int y) -> Uint32 {
+      if (x < 16 && y < 16) return corner;
+      const int away = std::max(std::abs(x - 96), std::abs(y - 70));
+      return away < 60 ? static_cast<Uint32>(60 - away) * 3 << 24 | x << 16 | y << 8 | 200 : 0;
+    };
+  };
+  const Texture clearAround = makePicture(160, spot(0), "clear.png");
+  const Texture markedCorner = makePicture(160, spot(0x01000000), "marked.png");
+  const Texture allClear = makePicture(
+      64, [](int, int) { return 0x00FF0000; }, "empty.png");
+
+  // The software renderer puts a picture at whole pixels: here each texel is a pixel or two, or the picture is turned.
+  const std::tuple<const char*, Scale, float, Blend> cases[] = {
+      {"as it is", 2, 0, Blend::Normal},       {"enlarged", 4, 0, Blend::Normal},
+      {"mirrored", {-2, 4}, 0, Blend::Normal}, {"upside down", {2, -2}, 0, Blend::Additive},
+      {"turned", 1.6f, 33, Blend::Normal},     {"turned and mirrored", {-1.6f, 1.9f}, 125, Blend::Additive}};
+  for (const auto& [name, scale, degrees, blend] : cases) {
+    const Affine place =
+        Affine::translation({302, 508}) * Affine::scaleAndTurn(scale, degrees) * Affine::translation({-80, -80});
+    std::array<std::vector<Uint32>, 2> pictures;
+    std::array<long, 2> pixels{};
+    for (const std::size_t i : {0, 1}) {
+      drawOverWhite([&, blend = blend](Canvas& canvas) {
+        canvas.fill({}, kWindow, {kRed, 120});
+        canvas.drawTexture(place, i == 0 ? markedCorner : clearAround, {{}, {160, 160}}, kWhite, blend);
+      });
+      const auto* drawn = static_cast<const Uint32*>(window->pixels);
+      pictures[i].assign(drawn, drawn + window->w * window->h);
+      pixels[i] = graphics.lastCost().blendedPixels - areaOf({0, 0, 320, 568});
+    }
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        ASSERT_NEAR(pictures[0][i] >> shift & 0xFF, pictures[1][i] >> shift & 0xFF, 4)
+            << name << " at " << i % window->w << ", " << i / window->w;
+      }
+    }
+    // The spot and a clear texel around it are (121 + 2)² of the 160² texels, 59 %; the filter may reach a pixel
+    // beyond them.
+    EXPECT_LT(static_cast<double>(pixels[1]) / static_cast<double>(pixels[0]), 0.8) << name;
+  }
+
+  drawOverWhite([&](Canvas&) {});
+  const long draws = graphics.lastCost().draws;
+  drawOverWhite([&](Canvas& canvas) {
+    canvas.drawTexture(Affine::scaleAndTurn(5, 10), allClear, {{}, {64, 64}}, kWhite, Blend::Additive);
+  });
+  EXPECT_EQ(graphics.lastCost().draws, draws) << "a clear picture is not drawn at all";
+}
+
+TEST_F(SdlGraphicsTest, ASmallPictureAtManySizesIsOneRunOfDrawsAndShowsNothingOfItsOtherSizes) {
+  constexpr Uint32 kOpaqueGreen = 0xFF00FF00;
+  // Not quite opaque, so that the white under it is drawn whole.
+  const Texture halves = makePicture(64, [](int x, int y) {
+    return x + y == 0 ? 0xFE00FF00 : x < 32 ? kOpaqueGreen : kOpaqueRed;
+  });
+  const std::array scales{1.6f, 0.5f, 0.2f, 1.6f, 0.3f};
+  drawOverWhite([&](Canvas& canvas) {
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+      const Affine place =
+          Affine::translation({100, 100 + 200.f * static_cast<float>(i)}) * Affine::scaleAndTurn(scales[i], 0);
+      canvas.drawTexture(place, halves, {{}, halves.size}, kWhite, Blend::Normal);
+    }
+  });
+  EXPECT_EQ(graphics.lastCost().batches, 3) << "the bars, the white, then the pictures";
+
+  // Each size lies beside another in its texture; its edges show its own colour alone.
+  for (std::size_t i = 0; i < scales.size(); ++i) {
+    const int y = 100 + 200 * static_cast<int>(i) + static_cast<int>(16 * scales[i]);
+    std::vector<Uint32> row;
+    for (int x = 0; x < 640; x += 2) {
+      if (at(x, y) != kOpaqueWhite) row.push_back(at(x, y));
+    }
+    ASSERT_FALSE(row.empty()) << scales[i];
+    EXPECT_EQ(row.front(), kOpaqueGreen) << scales[i];
+    EXPECT_EQ(row.back(), kOpaqueRed) << scales[i];
   }
 }
 

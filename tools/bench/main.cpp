@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <vector>
 
 #include "bench/screen_bench.h"
 #include "bench/whole_bench.h"
@@ -28,10 +29,12 @@ int main(int argc, char* argv[]) try {
     return EXIT_SUCCESS;
   }
   printScreenHeadings();
+  std::vector<ScreenRow> rows;
   for (const ScreenEntry& screen : Screens::all()) {
     if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className))
-      printScreenRow(desktop, screen);
+      rows.push_back(printScreenRow(desktop, screen));
   }
+  printVerdict(rows);
   if (wanted.empty()) {
     printMemory(desktop, bareMegabytes);
     printArcadeAgainstBareLoop(desktop);

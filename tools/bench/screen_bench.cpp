@@ -1,8 +1,12 @@
 #include "bench/screen_bench.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/application.h"
+#include "bench/bare_window.h"
 #include "bench/samples.h"
 #include "bots/roster.h"
 
@@ -67,28 +71,51 @@ Seconds Rig::draw() {
 }
 
 void printScreenHeadings() {
-  fmt::print("{:<16}{:>10}{:>12}{:>12}{:>12}{:>10}\n", "screen", "tick µs", "frame p50", "frame p99", "frame max",
-             "build ms");
+  fmt::print("{:<16}{:>10}{:>12}{:>12}{:>12}{:>10}{:>10}{:>10}{:>8}{:>8}{:>9}\n", "screen", "tick µs", "frame p50",
+             "frame p99", "frame max", "build ms", "kpixels", "blended", "draws", "batches", "peak MB");
 }
 
-void printScreenRow(Desktop& desktop, const ScreenEntry& screen) {
+ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen) {
   Rig rig(desktop, screen.id);
   rig.draw();  // In the game this frame is the first of a transition.
 
   // These come first, so that the worst frame includes each first use of a note, a picture or a glyph.
   Samples frames;
+  FrameCost cost;
   for (int i = 0; i < kDrawnFrames; ++i) {
     const Seconds tick = rig.step();
     frames.add(tick + rig.draw());
+    const FrameCost& drawn = desktop.window().lastCost();
+    cost.draws += drawn.draws;
+    cost.batches += drawn.batches;
+    cost.pixels += drawn.pixels;
+    cost.blendedPixels += drawn.blendedPixels;
   }
   Samples ticks;
   for (int i = 0; i < kBareTicks; ++i) ticks.add(rig.step());
   Samples builds;
   for (int i = 0; i < kBuilds; ++i) builds.add(rig.open());
 
-  fmt::print("{:<16}{:>10.1f}{:>12.2f}{:>12.2f}{:>12.2f}{:>10.2f}\n", screen.className, ticks.mean() * 1000,
-             frames.median(), frames.percentile(99), frames.worst(), builds.median());
+  // Per frame: thousands of pixels, and draws.
+  const auto perFrame = [](long total, double unit) { return static_cast<double>(total) / kDrawnFrames / unit; };
+  fmt::print("{:<16}{:>10.1f}{:>12.2f}{:>12.2f}{:>12.2f}{:>10.2f}{:>10.0f}{:>10.0f}{:>8.0f}{:>8.0f}{:>9.0f}\n",
+             screen.className, ticks.mean() * 1000, frames.median(), frames.percentile(99), frames.worst(),
+             builds.median(), perFrame(cost.pixels, 1000), perFrame(cost.blendedPixels, 1000), perFrame(cost.draws, 1),
+             perFrame(cost.batches, 1), peakMegabytes());
   std::fflush(stdout);
+  return {screen.id, screen.className, frames.percentile(99), findPlayable(screen.id) != nullptr};
+}
+
+void printVerdict(std::span<const ScreenRow> rows) {
+  const auto arcade = std::ranges::find(rows, ScreenId::Arcade, &ScreenRow::id);
+  if (arcade == rows.end()) return;
+  const double most = arcade->p99 * kMostOverArcade;
+  std::vector<std::string> slower;
+  for (const ScreenRow& row : rows) {
+    if (row.isMode && row.p99 > most) slower.push_back(fmt::format("{} {:.2f}", row.className, row.p99));
+  }
+  fmt::print("modes over {:.1f} x Arcade's frame p99 of {:.2f} ms ({:.2f}): {}\n", kMostOverArcade, arcade->p99, most,
+             slower.empty() ? "none" : fmt::format("{}", fmt::join(slower, ", ")));
 }
 
 }  // namespace tessaly

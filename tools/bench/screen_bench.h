@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "app/screens.h"
 #include "bots/bot.h"
@@ -27,8 +29,21 @@ class Rig {
   std::unique_ptr<Bot> bot_;
 };
 
+/// What the verdict needs of a screen's row.
+struct ScreenRow {
+  ScreenId id;
+  std::string_view className;
+  double p99;  ///< Of its frames, in milliseconds.
+  bool isMode;
+};
+
+/// A mode's frame may take this much longer than Arcade's, at the 99th percentile.
+constexpr double kMostOverArcade = 1.5;
+
 void printScreenHeadings();
 /// Measures a screen and prints its row.
-void printScreenRow(Desktop& desktop, const ScreenEntry& screen);
+ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen);
+/// Names the modes whose frames are too slow against Arcade's, of those measured.
+void printVerdict(std::span<const ScreenRow> rows);
 
 }  // namespace tessaly

@@ -21,6 +21,7 @@ class PictureCache {
   struct Region {
     SDL_Texture* texture = nullptr;
     SDL_Rect source{};
+    SDL_Rect inked{};  ///< The part of `source` that may not be clear; empty where nothing of it shows.
     bool opaque = false;
   };
 
@@ -43,13 +44,19 @@ class PictureCache {
     Size size;
     std::shared_ptr<Lazy<DecodedPicture>> decoded;  ///< Null while the picture takes no memory.
     std::vector<OwnedTexture> levels;               ///< Each takes the place of its surface when first drawn.
-    bool queued = false;                            ///< For the decoder.
+    /// A small picture has all its levels in one texture, so that the renderer draws it at any size without changing
+    /// texture between draws: its particles come in many sizes. Where each level's corner lies in it.
+    OwnedTexture allLevels;
+    std::vector<SDL_Point> levelCorners;
+    bool queued = false;  ///< For the decoder.
     std::int64_t lastUsed = 0;
   };
 
   Picture& use(const Texture& texture);
   void prefetch(Picture& picture);
   void forget(Picture& picture);
+  /// Makes `allLevels` of a small picture, and lets go of its surfaces.
+  void uploadAllLevels(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded);
 
   std::vector<Picture> pictures_;
   std::map<std::string, Texture> byPath_;

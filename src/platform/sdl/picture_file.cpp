@@ -151,6 +151,30 @@ void bleedColors(SDL_Surface& surface) {
   }
 }
 
+SDL_Rect inkedBox(const SDL_Surface& surface) {
+  const std::span<const Pixel> pixels = pixelsOf(surface);
+  int left = surface.w;
+  int right = -1;
+  int top = surface.h;
+  int bottom = -1;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto row = pixels.subspan(static_cast<std::size_t>(y) * surface.w, surface.w);
+    const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel.a != 0; });
+    if (first == row.end()) continue;
+    const auto last = std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel.a != 0; });
+    left = std::min(left, static_cast<int>(first - row.begin()));
+    right = std::max(right, static_cast<int>(row.rend() - last) - 1);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (right < 0) return {};
+  const SDL_Rect grown{left - 1, top - 1, right - left + 3, bottom - top + 3};
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
+  SDL_Rect inside{};
+  SDL_IntersectRect(&grown, &whole, &inside);
+  return inside;
+}
+
 }  // namespace
 
 std::optional<Size> readPictureSize(const std::string& path) {
@@ -176,6 +200,7 @@ DecodedPicture decodePicture(const std::string& path) {
   DecodedPicture picture{.opaque = std::ranges::all_of(pixelsOf(*level), [](Pixel pixel) { return pixel.a == 255; })};
   while (level) {
     if (!picture.opaque) bleedColors(*level);
+    picture.inked.push_back(picture.opaque ? SDL_Rect{0, 0, level->w, level->h} : inkedBox(*level));
     const SDL_Surface& kept = *picture.levels.emplace_back(std::move(level));
     level = std::ssize(picture.levels) < kMostLevels ? halved(kept) : nullptr;
   }

@@ -17,6 +17,9 @@ std::optional<Size> readPictureSize(const std::string& path);
 struct DecodedPicture {
   /// The picture, then ever smaller halves of it: a filter that looks at four pixels cannot shrink by more than two.
   std::vector<OwnedSurface> levels;
+  /// Of each level, the pixels that are not clear, and one more all round, which filtering may still reach; empty
+  /// where all are clear. Drawing only these looks the same.
+  std::vector<SDL_Rect> inked;
   bool opaque = false;
 };
 

@@ -44,13 +44,42 @@ void fillTurned(SDL_Renderer& renderer, const Quad& quad) {
 
 void copyUpright(SDL_Renderer& renderer, const Quad& quad) {
   const SDL_Rect box = quad.bounds();
-  const int flip = (quad.toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.toPixels.d > 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyEx(&renderer, quad.texture, &quad.source, &box, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const bool acrossX = quad.toPixels.a < 0;
+  const bool acrossY = quad.toPixels.d > 0;
+  const auto flip =
+      static_cast<SDL_RendererFlip>((acrossX ? SDL_FLIP_HORIZONTAL : 0) | (acrossY ? SDL_FLIP_VERTICAL : 0));
+  if (SDL_RectEmpty(&quad.inked)) {
+    SDL_RenderCopyEx(&renderer, quad.texture, &quad.source, &box, 0, nullptr, flip);
+    return;
+  }
+  // Where the whole would put the inked part, in fractions of pixels, so that each pixel shows what it would.
+  const SDL_Rect& whole = quad.source;
+  const SDL_Rect& part = quad.inked;
+  const float perX = static_cast<float>(box.w) / static_cast<float>(whole.w);
+  const float perY = static_cast<float>(box.h) / static_cast<float>(whole.h);
+  const int left = acrossX ? whole.x + whole.w - part.x - part.w : part.x - whole.x;
+  const int top = acrossY ? whole.y + whole.h - part.y - part.h : part.y - whole.y;
+  const SDL_FRect inked{static_cast<float>(box.x) + static_cast<float>(left) * perX,
+                        static_cast<float>(box.y) + static_cast<float>(top) * perY, static_cast<float>(part.w) * perX,
+                        static_cast<float>(part.h) * perY};
+  SDL_RenderCopyExF(&renderer, quad.texture, &part, &inked, 0, nullptr, flip);
 }
 
 /// As a turned rectangle and not as triangles, which the software renderer neither filters nor maps correctly when
 /// they are large. The price is that a picture never shears.
-void copyTurned(SDL_Renderer& renderer, const Quad& quad) {
+void copyTurned(SDL_Renderer& renderer, const Quad& whole) {
+  Quad quad = whole;
+  if (!SDL_RectEmpty(&whole.inked)) {
+    // The inked part as a quad of its own, where the whole would put it. The top of the source is the quad's top.
+    const SDL_Rect& from = whole.source;
+    const SDL_Rect& part = whole.inked;
+    const Vec2 perTexel{whole.size.width / static_cast<float>(from.w), whole.size.height / static_cast<float>(from.h)};
+    const Vec2 corner{static_cast<float>(part.x - from.x) * perTexel.x,
+                      static_cast<float>(from.y + from.h - part.y - part.h) * perTexel.y};
+    quad.toPixels = whole.toPixels * Affine::translation(corner);
+    quad.size = {static_cast<float>(part.w) * perTexel.x, static_cast<float>(part.h) * perTexel.y};
+    quad.source = part;
+  }
   const Affine& m = quad.toPixels;
   const float width = quad.size.width * std::hypot(m.a, m.b);
   const float height = quad.size.height * std::hypot(m.c, m.d);
@@ -92,7 +121,7 @@ bool operator==(const Quad& one, const Quad& other) {
                                    (one.toPixels.d > 0) == (other.toPixels.d > 0)
                              : one.toPixels == other.toPixels && one.size == other.size;
   return sameShape && one.color == other.color && one.blend == other.blend && same(one.clip, other.clip) &&
-         one.texture == other.texture && same(one.source, other.source);
+         one.texture == other.texture && same(one.source, other.source) && same(one.inked, other.inked);
 }
 
 bool operator==(const Mesh& one, const Mesh& other) {

@@ -19,6 +19,9 @@ struct Quad {
   SDL_Rect clip{};
   SDL_Texture* texture = nullptr;
   SDL_Rect source{};
+  /// The part of `source` that is drawn, where the rest of it is clear; empty for all of it. Drawing leaves the clear
+  /// part's pixels as they were, and only they.
+  SDL_Rect inked{};
 
   bool isUpright() const { return toPixels.b == 0 && toPixels.c == 0; }
   /// The whole pixels of the box around it.

@@ -83,9 +83,10 @@ void SdlCanvas::drawTexture(const Affine& toScreen, const Texture& texture, cons
   Quad quad = quadAt(toScreen, source.size, tint);
   if (!shows(quad)) return;
   const PictureCache::Region region = pictures_.region(renderer_, texture, source, scaleOf(quad.toPixels));
-  if (!region.texture) return;
+  if (!region.texture || SDL_RectEmpty(&region.inked)) return;
   quad.texture = region.texture;
   quad.source = region.source;
+  if (!SDL_RectEquals(&region.inked, &region.source)) quad.inked = region.inked;
   if (region.opaque && tint.alpha == 255 && quad.isUpright()) quad.blend = SDL_BLENDMODE_NONE;
   if (blend == Blend::Additive) quad.blend = SDL_BLENDMODE_ADD;
   add(quad);
@@ -97,15 +98,23 @@ void SdlCanvas::drawTriangles(const Affine& toScreen, std::span<const Vertex> ve
   Mesh mesh{.corners = {corners.begin(), corners.end()},
             .blend = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
             .clip = clip_};
+  // Where the picture lies in its texture, in shares of the texture's sides.
+  SDL_FRect within{};
   if (texture) {
-    mesh.texture = pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels)).texture;
-    if (!mesh.texture) return;
+    const PictureCache::Region region = pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels));
+    mesh.texture = region.texture;
+    SDL_Point sides{};
+    if (!mesh.texture || SDL_QueryTexture(mesh.texture, nullptr, nullptr, &sides.x, &sides.y) != 0) return;
+    const auto share = [](int texels, int side) { return static_cast<float>(texels) / static_cast<float>(side); };
+    within = {share(region.source.x, sides.x), share(region.source.y, sides.y), share(region.source.w, sides.x),
+              share(region.source.h, sides.y)};
   }
   mesh.vertices.reserve(vertices.size());
   for (const Vertex& vertex : vertices) {
     const Vec2 at = toPixels(vertex.at);
-    const Vec2 share =
-        texture ? Vec2{vertex.texel.x / texture->size.width, vertex.texel.y / texture->size.height} : Vec2{};
+    const Vec2 share = texture ? Vec2{within.x + vertex.texel.x / texture->size.width * within.w,
+                                      within.y + vertex.texel.y / texture->size.height * within.h}
+                               : Vec2{};
     const Rgba color = vertex.color;
     mesh.vertices.push_back({{at.x, at.y}, {color.rgb.r, color.rgb.g, color.rgb.b, color.alpha}, {share.x, share.y}});
   }
@@ -168,6 +177,10 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
       SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(&renderer_, &area);
     }
+    ++cost_.draws;
+    ++cost_.batches;
+    cost_.pixels += areaOf(area);
+    batch_ = {};
   }
   SDL_Rect clip{};
   for (const auto& [piece, parts] : shown) {
@@ -178,12 +191,33 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
             SDL_IntersectRect(&shape.clip, &part, &within);
             if (!SDL_RectEquals(&clip, &within)) SDL_RenderSetClipRect(&renderer_, &(clip = within));
             shape.draw(renderer_);
+            count(*piece, within);
           };
           if (parts.empty()) drawWithin(area);
           for (const SDL_Rect& part : parts) drawWithin(part);
         },
         *piece);
   }
+}
+
+void SdlCanvas::count(const Piece& piece, const SDL_Rect& within) {
+  SDL_Rect drawn{};
+  const SDL_Rect reach = reachOf(piece);
+  if (!SDL_IntersectRect(&reach, &within, &drawn)) return;
+  const bool blended = std::visit([](const auto& shape) { return shape.blend != SDL_BLENDMODE_NONE; }, piece);
+  long pixels = areaOf(drawn);
+  if (const Quad* quad = std::get_if<Quad>(&piece); quad && !SDL_RectEmpty(&quad->inked)) {
+    pixels = pixels * areaOf(quad->inked) / areaOf(quad->source);
+  }
+  ++cost_.draws;
+  cost_.pixels += pixels;
+  if (blended) cost_.blendedPixels += pixels;
+  const Batch batch{std::visit([](const auto& shape) { return shape.texture; }, piece),
+                    std::visit([](const auto& shape) { return shape.blend; }, piece), within};
+  if (batch.texture != batch_.texture || batch.blend != batch_.blend || !SDL_RectEquals(&batch.clip, &batch_.clip)) {
+    ++cost_.batches;
+  }
+  batch_ = batch;
 }
 
 SDL_Rect SdlCanvas::pixelsOf(const Rect& onScreen) const {

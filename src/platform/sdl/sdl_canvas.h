@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ports/graphics.h"
+#include "platform/sdl/frame_cost.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/quad.h"
@@ -31,9 +32,11 @@ class SdlCanvas final : public Canvas {
   /// Draws what was collected, over black, but only inside these rectangles of the renderer's pixels.
   void finish(std::span<const SDL_Rect> areas);
   std::vector<Piece> takePieces() { return std::move(pieces_); }
+  const FrameCost& cost() const { return cost_; }
 
  private:
   void drawWithin(const SDL_Rect& area);
+  void count(const Piece& piece, const SDL_Rect& within);
   SDL_Rect pixelsOf(const Rect& onScreen) const;
   /// Without a texture yet.
   Quad quadAt(const Affine& toScreen, Size size, Rgba color) const;
@@ -52,6 +55,13 @@ class SdlCanvas final : public Canvas {
   std::vector<Piece> pieces_;
   std::size_t replaced_ = 0;
   Piece standIn_;
+  FrameCost cost_;
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    SDL_Rect clip{};
+  };
+  Batch batch_;  ///< Of the last draw.
 };
 
 }  // namespace tessaly

@@ -59,6 +59,7 @@ struct SdlGraphics::Parts {
     std::uint64_t texturesLetGo = 0;
   };
   Shown shown;
+  FrameCost lastCost;
   BackdropCache backdrop;
   OwnedSurface picture;
   OwnedRenderer software;  // Before the textures, which must go first.
@@ -103,6 +104,8 @@ bool SdlGraphics::savePicture(const std::string& path, const std::function<void(
   return IMG_SavePNG(picture, path.c_str()) == 0;
 }
 
+const FrameCost& SdlGraphics::lastCost() const { return parts_->lastCost; }
+
 std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw, bool whole) {
   int width = 0;
   int height = 0;
@@ -125,6 +128,7 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
     }
   }
   canvas.finish(areas);
+  parts_->lastCost = canvas.cost();
   shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesLetGo = letGo};
   return areas;
 }

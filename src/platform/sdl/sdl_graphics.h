@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ports/graphics.h"
+#include "platform/sdl/frame_cost.h"
 
 struct SDL_Renderer;
 
@@ -30,6 +31,8 @@ class SdlGraphics final : public Graphics {
   /// Unless asked for the `whole` of it, that is only where the frame differs from the one before: the renderer must
   /// still hold that one. Presenting is up to the caller.
   std::vector<SDL_Rect> drawFrame(const std::function<void(Canvas&)>& draw, bool whole = true);
+  /// Of the last `drawFrame`.
+  const FrameCost& lastCost() const;
 
  private:
   struct Parts;

@@ -30,6 +30,8 @@ class Window {
   /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
   /// the window must still show.
   void show(const std::function<void(Canvas&)>& draw, bool whole = true);
+  /// What the last `show` drew.
+  const FrameCost& lastCost() const { return graphics_.lastCost(); }
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();

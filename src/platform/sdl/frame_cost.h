@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tessaly {
+
+/// What drawing a frame asked of the renderer: the pixels that its pieces covered, however often one was drawn over.
+struct FrameCost {
+  long draws = 0;
+  long batches = 0;  ///< Runs of draws with one texture, blend and clip, which the renderer can join.
+  long pixels = 0;
+  long blendedPixels = 0;  ///< Of those, the ones that read what lay under them.
+};
+
+}  // namespace tessaly
