@@ -52,8 +52,9 @@ bool Presenter::windowHasSize(SDL_Point size) const {
 void Presenter::present(std::span<const SDL_Rect> areas) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
-  const bool agreed = copy_ && windowHasSize(size);
   const bool same = size.x == size_.x && size.y == size_.y;
+  // Between copies the driver keeps its buffer as it is, so the window system is asked only around swaps.
+  const bool agreed = copy_ && ((same && !swapped_) || windowHasSize(size));
   if (agreed && same && settledSwaps_ >= kSettledSwaps) {
     SDL_RenderFlush(&renderer_);
     const SDL_Rect buffer{0, 0, size.x, size.y};
