@@ -266,6 +266,30 @@ TEST(Frame, TheWordOfThanksSaysWhatEachPlayerGaveInEachLanguage) {
   EXPECT_THAT(thanks(ScreenId::Crossy, Language::English), testing::HasSubstr("idea"));
 }
 
+TEST(Frame, EachModesScoreAndItsPlateLieOnTheModeItselfAtTheDepthsItGives) {
+  struct Case {
+    ScreenId screen;
+    int plate;
+    int number;
+  };
+  for (const auto& [screen, plate, number] :
+       {Case{ScreenId::Sandy, 7, 8}, Case{ScreenId::Tower, 7, 8}, Case{ScreenId::Doodle, 7, 10},
+        Case{ScreenId::Radical, 7, 10}, Case{ScreenId::Wheel, 7, 10}, Case{ScreenId::Dodge, 11, 12},
+        Case{ScreenId::Lightning, 17, 18}}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    Game game;
+    game.open(screen);
+    const std::vector<NodeView> tree = game.tree();
+    const NodeView& plateView = tree.at(drawingPlace(tree, showing("numBg.png")));
+    const NodeView& label = tree.at(drawingPlace(tree, isScoreLabel));
+    // So that what else the mode holds can pass between the two.
+    EXPECT_EQ(plateView.parent, label.parent);
+    EXPECT_EQ(tree.at(label.parent).kind, "layer");
+    EXPECT_EQ(plateView.z, plate);
+    EXPECT_EQ(label.z, number);
+  }
+}
+
 TEST(Frame, TheRandomButtonReachesEveryMode) {
   Game game;
   std::set<ScreenId> unseen;

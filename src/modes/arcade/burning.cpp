@@ -46,7 +46,7 @@ StreamMode::Reach Mode45::onTileTouched(ColorLayer& tile, Vec2 at) {
   }
   end(1.2s, Ending::GameOver);
   musicManage.play(Effect::burningSound);
-  scorePlate.setVisible(false);
+  scorePlate->setVisible(false);
   board().steadyLineOf(tile);
   // Its flames leap at the player.
   tile.setOpacity(0);

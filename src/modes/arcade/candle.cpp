@@ -34,8 +34,13 @@ StreamBoard::Rules Mode33::boardRules() const {
 
 void Mode33::CreateTiles() {
   StreamMode::CreateTiles();
-  scorePlate.setVisible(false);
   darknessLayer_ = &board().add<ColorLayer>({.z = 6}, Rgba{kBlack, 0});
+}
+
+// The candle's light stands in for the score.
+void Mode33::addReadouts() {
+  StreamMode::addReadouts();
+  scorePlate->setVisible(false);
 
   const Vec2 barStart =
       add<Sprite>({.at = kReadoutPlace - Vec2{110, 0}, .z = 9}, "candlefire2.png").position() + Vec2{30, 0};

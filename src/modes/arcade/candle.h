@@ -13,6 +13,7 @@ class Mode33 : public StreamMode {
   ModeTraits traits() const override;
   StreamBoard::Rules boardRules() const override;
   void CreateTiles() override;
+  void addReadouts() override;
   Rgb nextTileColor() override { return isDark() ? colorManage.tileColor() : colorManage.nextTileColor(); }
   void onEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;

@@ -26,7 +26,7 @@ StreamMode::Reach Mode5::onTileTouched(ColorLayer& tile, Vec2 at) {
   if (!StreamBoard::is(tile, TileState::Bomb) || !board().isInside(tile, at))
     return StreamMode::onTileTouched(tile, at);
   end(1.6s);
-  scorePlate.setVisible(false);
+  scorePlate->setVisible(false);
   board().steadyLineOf(tile);
   blinkFatal(tile);
   return Reach::Stop;

@@ -15,7 +15,8 @@ class Mode12 : public StreamMode {
   ModeTraits traits() const override;
   Parts parts() const override;
   StreamBoard::Rules boardRules() const override { return {.speed = {12, 0.002f}}; }
-  void onRunStarted() override { scorePlate.setZ(18); }  // Above the night.
+  // Above the night.
+  ScorePlate::Look scoreLook() const override { return {.depth = 18, .plateDepth = 17}; }
   void Win() override { showPoints(kPanelColor); }
 };
 

@@ -7,8 +7,8 @@ namespace {
 
 std::string speedText(double speed) { return fmt::format("{:.3f}", speed); }
 
-void addUnit(Node& parent, const Label& number, float gap) {
-  parent.add<Label>(
+Label& addUnit(Node& parent, const Label& number, float gap) {
+  return parent.add<Label>(
       {.at = number.position() + Vec2{number.width() / 2 + gap, 0}, .z = number.z(), .color = number.color()}, "/s",
       number.font());
 }
@@ -35,10 +35,16 @@ ModeTraits Mode4::traits() const {
   };
 }
 
-void Mode4::CreateTiles() {
-  StreamMode::CreateTiles();
+void Mode4::addReadouts() {
+  StreamMode::addReadouts();
   showSpeed();
-  addUnit(scorePlate, scorePlate.scoreLabel(), 20);
+  unit_ = &addUnit(*this, scorePlate->scoreLabel(), 20);
+}
+
+// The unit goes with the number.
+void Mode4::onEmptyTouch(Vec2 at) {
+  StreamMode::onEmptyTouch(at);
+  unit_->remove();
 }
 
 // The plate is for the speed alone.
@@ -56,8 +62,8 @@ void Mode4::Timed() {
 }
 
 void Mode4::showSpeed() {
-  scorePlate.scoreLabel().setText(speedText(speedScore_));
-  scorePlate.scoreLabel().setX(kWidth / 2 - (speedScore_ < 10 ? 10.0f : 18.0f));
+  scorePlate->scoreLabel().setText(speedText(speedScore_));
+  scorePlate->scoreLabel().setX(kWidth / 2 - (speedScore_ < 10 ? 10.0f : 18.0f));
 }
 
 void Mode4::Win() {

@@ -12,7 +12,8 @@ class Mode4 : public StreamMode {
  private:
   ModeTraits traits() const override;
   StreamBoard::Rules boardRules() const override { return {.speed = {20, 0.003f}}; }
-  void CreateTiles() override;
+  void addReadouts() override;
+  void onEmptyTouch(Vec2 at) override;
   void Moved(ColorLayer& tile) override;
   void onRunStarted() override { everyTick(&Mode4::Timed); }
   void onRunEnded() override { unschedule(&Mode4::Timed); }
@@ -22,6 +23,7 @@ class Mode4 : public StreamMode {
 
   float elapsed_ = 0.1f;
   float speedScore_ = 0;
+  Label* unit_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -50,9 +50,8 @@ void Mode46::CreateTiles() {
       &addStartLabel(*this, kCenter + Vec2{0, 40}, {{"Click Me", "戳我"}, tr<float>({43, 46}), 22}),
       &addStartLabel(*this, kCenter - Vec2{0, 40}, {{"Can u get 500?", "过500,才任性!"}, tr<float>({28, 30}), 23}),
   };
-  scorePlate_ =
-      &add<ScorePlate>({.z = kReadoutDepth},
-                       ScorePlate::Look{.at = {kWidth - 80, kReadoutPlace.y}, .color = kGreen, .plate = "numBgs.png"});
+  scorePlate_.emplace(*this,
+                      ScorePlate::Look{.at = {kWidth - 80, kReadoutPlace.y}, .color = kGreen, .plate = "numBgs.png"});
   clock_ = &add<TimeReadout>({.z = kReadoutDepth}, TimeReadout::Look{}, timeLeft_);
   timeBg_ = &addPlate(*this);
 }

@@ -29,7 +29,7 @@ class Mode46 : public ModeFrame {
   float timeLeft_ = 30;
   ColorLayer* crazyTile_ = nullptr;
   std::array<Label*, 2> tileLabels_{};
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   TimeReadout* clock_ = nullptr;
   Sprite* timeBg_ = nullptr;
 };

@@ -17,7 +17,7 @@ class Mode51 : public StepMode {
   void onWrongTap() override { scorePlate_.remove(); }
   void GameOver() override { showResult({.score = tilesDone(), .diamonds = tilesDone() / 5}); }
 
-  ScorePlate& scorePlate_ = add<ScorePlate>({.z = kReadoutDepth});
+  ScorePlate scorePlate_{*this};
 };
 
 }  // namespace tessaly

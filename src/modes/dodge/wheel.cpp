@@ -44,7 +44,7 @@ void Mode62::CreateTiles() {
   const Pace& pace = subMode_.pick(kPaces);
   fingers_.addFinger(*this, pace.fingers[0], {.at = Vec2{kWidth / 4, 0.3f * kHeight}});
   fingers_.addFinger(*this, pace.fingers[1], {.at = Vec2{3 * kWidth / 4, 0.3f * kHeight}});
-  add<ScorePlate>({.z = kReadoutDepth}).scoreLabel().setZ(10);
+  ScorePlate(*this, ScorePlate::Look{.depth = 10});
   CreateBasicWheel();
 }
 

@@ -42,7 +42,7 @@ float Mode37::slideSpeed() const { return subMode_.pick(kLevels).scrollSpeed; }
 
 void Mode37::CreateTiles() {
   board_ = &add<CrossingSquares>({.z = 4}, laneCount(), slideSpeed(), colorManage);
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   if (!isHelpShown()) return;
 
   constexpr Size kHalf{kWidth / 2, kHeight};

@@ -30,7 +30,7 @@ class Mode37 : public ModeFrame {
 
   const SubModeChoice subMode_ = SubModeChoice(settings(), "modeNumBigJump", 1).within(1, 3);  ///< The lanes.
   CrossingSquares* board_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   FingerHints hints_;
   int score_ = 0;
 };

@@ -29,7 +29,7 @@ class DistanceMode : public ModeFrame {
 
   Obstacles stones;
   FingerHints fingers;
-  ScorePlate& scorePlate = add<ScorePlate>({.z = kReadoutDepth});
+  ScorePlate scorePlate{*this};
 
  private:
   void Timed() { scorePlate.show(++score_); }

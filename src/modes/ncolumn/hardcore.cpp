@@ -73,7 +73,7 @@ void Mode40::takePenalty() {
   if (score >= 0) return musicManage.play(Effect::dropSound);
 
   end(1.6s);
-  scorePlate.setVisible(false);
+  scorePlate->setVisible(false);
   constexpr Vec2 kPlace = kWindow.at({0.5f, 0.6f});
   add<ColorLayer>({.z = 6}, Rgba{kBlack, 150});
   add<Sprite>({.at = kPlace, .z = 7}, "numBg4.png");

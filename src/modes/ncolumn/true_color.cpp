@@ -118,7 +118,7 @@ StreamMode::Fate Mode30::onTileLeft(ColorLayer& tile) { return isTarget(tile) ? 
 
 void Mode30::Moved(ColorLayer& tile) {
   StreamMode::Moved(tile);
-  scorePlate.pop();
+  scorePlate->pop();
 }
 
 void Mode30::onRunStarted() {

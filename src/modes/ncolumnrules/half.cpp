@@ -60,7 +60,7 @@ Vec2 Mode47::pointOnBoard(Vec2 onScreen) const {
 
 void Mode47::onEmptyTouch(Vec2 at) {
   end(1.3s, Ending::GameOver);
-  scorePlate.remove();
+  scorePlate->remove();
   const Rect cell = board().cellAt(at);
   for (const float x : {cell.origin.x, padX(cell.origin.x)}) {
     auto& marker = board().add<ColorLayer>({.at = Vec2{x, cell.origin.y}, .z = 1}, kErrorRed, cell.size);

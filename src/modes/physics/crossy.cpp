@@ -57,7 +57,7 @@ void Mode50::CreateTiles() {
   hopper_->setPosition({kWidth / 2, 5.5f * rowHeight - kHopperScale / 2 * hopper_->height()});
   for (int row = 0; row < 7; ++row) CreateRoads(true);
   for (int row = 0; row < 15; ++row) CreateRoads(false);
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   everyTick(&Mode50::carAutoMoved);
 }
 

@@ -52,7 +52,7 @@ class Mode50 : public ModeFrame {
 
   Layer* worldLayer_ = nullptr;
   SmallBall* hopper_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   std::vector<ColorLayer*> rows_;
   std::vector<Car> cars_;
   float nextRowY_ = 0;

@@ -104,7 +104,7 @@ void Mode60::CreateTiles() {
   add<ColorLayer>({.z = 10}, random().pick(kTouchPanelColors), Size{kWidth, kHeight / 2});
   add<Clouds>({.z = kBackgroundDepth}, 60);
   GameMode();
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth + 4});
+  scorePlate_.emplace(*this, ScorePlate::Look{.depth = 12, .plateDepth = 11});
   bigScoreLabel_ =
       &add<Label>({.at = kWindow.at({0.5f, 0.25f}), .z = 12, .opacity = 0, .visible = false}, "0", arialBold(300));
   everyTick(&Mode60::step);

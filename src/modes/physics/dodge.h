@@ -50,7 +50,7 @@ class Mode60 : public ModeFrame {
   Rgb boxColor_;
   std::vector<Box60*> boxes_;
   Sprite* coin_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   Label* bigScoreLabel_ = nullptr;
 };
 

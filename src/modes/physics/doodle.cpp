@@ -85,7 +85,7 @@ void Mode36::CreateTiles() {
   }
 
   fingers_.addFinger(*this, localPicture(context(), "helpFinger_doodle"), {.at = kWindow.at({0.5f, 0.75f})});
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth + 2});
+  scorePlate_.emplace(*this, ScorePlate::Look{.depth = 10});
   CreateTilesFirst();
 }
 

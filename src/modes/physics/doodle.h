@@ -88,7 +88,7 @@ class Mode36 : public ModeFrame {
   Node* wings_ = nullptr;
   std::array<Sprite*, 2> rockets_{};
   FingerHints fingers_{1s};  ///< The tilt hint lingers a while.
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   std::vector<Platform> platforms_;
   std::array<std::vector<Sprite*>, 4> pickups_;
 };

@@ -49,7 +49,7 @@ void Mode26::CreateTiles() {
   leftFigure_->setPosition({kWidth / 2 - halfWidth(*leftFigure_), y});
   rightFigure_->setPosition({kWidth / 2 + halfWidth(*rightFigure_), y});
 
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   fingers_.addFinger(*this, isChinese() ? "helpFinger2.png" : "helpFinger2e.png", {.at = kCenter});
 }
 

@@ -45,7 +45,7 @@ class Mode26 : public ModeFrame {
   std::vector<ColorLayer*> tiles_;
   Sprite* leftFigure_ = nullptr;
   Sprite* rightFigure_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   FingerHints fingers_;
   bool holding_ = false;
 };

@@ -86,8 +86,7 @@ void Mode55::CreateTiles() {
   everyTick(&Mode55::updateBallTailParticle);
   fingers_.addFinger(*this, pace().fingers[0], {.at = Vec2{kWidth / 4, 0.3f * kHeight}});
   fingers_.addFinger(*this, pace().fingers[1], {.at = Vec2{3 * kWidth / 4, 0.3f * kHeight}});
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
-  scorePlate_->scoreLabel().setZ(10);
+  scorePlate_.emplace(*this, ScorePlate::Look{.depth = 10});
   CreateBasicWall();
 }
 

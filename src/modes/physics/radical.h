@@ -56,7 +56,7 @@ class Mode55 : public ModeFrame {
   Particles* tail_ = nullptr;
   Sprite* edgeArrow_ = nullptr;
   Label* plusLabel_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   FingerHints fingers_{1.5s};  ///< The hands linger a while.
   Rgb wallColor_;
   int score_ = 0;

@@ -57,7 +57,7 @@ void Mode16::CreateTiles() {
   for (const int lane : {1, 2}) {
     add<ColorLayer>({.at = Vec2{laneX(lane), 0}, .z = 6}, kLine, Size{ColorManage::tileBorderWidth, 14 * kHeight});
   }
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   const float middle = kRunnerY + kTileHeight / 2;
   arrows_ = {&add<Sprite>({.at = Vec2{laneX(1) - 90, middle}, .z = 33, .scale = 0.85f}, "jiantouL.png"),
              &add<Sprite>({.at = Vec2{laneX(2) + 90, middle}, .z = 33, .scale = 0.85f}, "jiantouR.png")};

@@ -39,7 +39,7 @@ class Mode16 : public ModeFrame {
   std::vector<ColorLayer*> tiles_;
   std::array<Sprite*, 2> verges_{};
   std::array<Sprite*, 2> arrows_{};
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   int score_ = 0;
   float speed_ = 15;
   bool moveReady_ = true;

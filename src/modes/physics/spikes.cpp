@@ -56,7 +56,7 @@ void Mode54::CreateTiles() {
   auto& finger =
       add<Sprite>({.at = kCenter - Vec2{0, 10}, .z = 3}, PictureName{"helpFinger_Tower.png", "helpFingers.plist"});
   fingers_.add(finger);
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth}, ScorePlate::Look{.at = {kWidth / 2, kHeight - 100}});
+  scorePlate_.emplace(*this, ScorePlate::Look{.at = {kWidth / 2, kHeight - 100}});
 }
 
 void Mode54::drawUi() {

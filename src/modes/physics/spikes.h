@@ -42,7 +42,7 @@ class Mode54 : public ModeFrame {
   std::vector<Node*> rightSpikes_;
   std::vector<Node*> fixedHazards_;
   Node* coin_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   FingerHints fingers_;
   Rgb hazardColor_;
   int score_ = 0;

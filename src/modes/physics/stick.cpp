@@ -73,7 +73,7 @@ void Mode41::CreateTiles() {
   ball_ = &add<SmallBall>({.at = Vec2{kBallX, kGroundHeight}, .z = 8, .anchor = Vec2{0.5f, 0}, .scale = 0.5f});
   grounds_.push_back(&add<ColorLayer>({.z = 1}, kBlack, Size{kCliffWidth, kGroundHeight}));
   addPlatform();
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   perfectLabel_ =
       &add<Label>({.z = 8, .color = kRed, .opacity = 0}, tr(Text{"PERFECT!!", "完美无瑕!!"}), headline(context(), 45));
   bonusLabel_ = &add<Label>({.at = Vec2{kWidth / 2, 0.2f * kHeight}, .z = 9, .color = kBlack, .opacity = 0}, "+1",

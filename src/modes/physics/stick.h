@@ -51,7 +51,7 @@ class Mode41 : public ModeFrame {
   Sprite* stick_ = nullptr;
   Label* perfectLabel_ = nullptr;
   Label* bonusLabel_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   std::optional<int> growingFinger_;
   int score_ = 0;
   int growth_ = 1;  ///< In hundredths of the stick's full length.

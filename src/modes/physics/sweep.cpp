@@ -61,7 +61,7 @@ bool Mode27::matches(const Rows& player, const Rows& target) const {
 }
 
 void Mode27::CreateTiles() {
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   targetBoard_ = &addBoard(kHeight - 3 * side_ - 10, false);
   playerBoard_ = &addBoard(kPlayerY, true);
 

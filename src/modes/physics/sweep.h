@@ -57,7 +57,7 @@ class Mode27 : public ModeFrame {
   std::array<Sprite*, 2> failMarks_{};
   std::array<Sprite*, 2> successMarks_{};
   Label* pointsLabel_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   FingerHints fingers_;
   int score_ = 0;
   int levelsCleared_ = 0;

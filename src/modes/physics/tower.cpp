@@ -50,7 +50,7 @@ void Mode38::CreateTiles() {
   towerLayer_ = &add<Layer>({});
   auto& ground = towerLayer_->add<Sprite>({.z = 9, .anchor = Vec2{0, 0.5f}}, "ground.png");
   ground.setPosition({0, kBaseLine - ground.height() / 2 + 22});
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth});
+  scorePlate_.emplace(*this);
   createBasicBricks();
   createBricks();
   everyTick(&Mode38::BrickMove);

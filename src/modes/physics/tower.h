@@ -40,7 +40,7 @@ class Mode38 : public ModeFrame {
   std::vector<ColorLayer*> bricks_;
   ColorLayer* movingBrick_ = nullptr;
   Label* perfectLabel_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   FingerHints fingers_;
   float brickWidth_ = 340;
   float nextRowY_ = 0;

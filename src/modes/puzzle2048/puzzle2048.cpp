@@ -39,8 +39,7 @@ void Mode49::CreateTiles() {
 
   add<Label>({.at = board_->position() + Vec2{0, board_->height() / 2 + 27}, .z = 3, .color = kGoalOrange}, tr(goal()),
              arialBold(36));
-  scorePlate_ = &add<ScorePlate>({.z = kReadoutDepth},
-                                 ScorePlate::Look{.at = scorePlace(), .color = kGreen, .plate = "numBg.png"});
+  scorePlate_.emplace(*this, ScorePlate::Look{.at = scorePlace(), .color = kGreen, .plate = "numBg.png"});
 
   after(0.4s, &Mode49::CreateNums);
   after(1s, &Mode49::UpateWinOrLose);

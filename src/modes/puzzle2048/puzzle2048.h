@@ -38,7 +38,7 @@ class Mode49 : public ModeFrame {
   void BacktoMainDialog();
 
   NumberBoard* board_ = nullptr;
-  ScorePlate* scorePlate_ = nullptr;
+  std::optional<ScorePlate> scorePlate_;
   ColorLayer* backBar_ = nullptr;
   Vec2 touchPrevious_;
   Vec2 touchCurrent_;

@@ -22,7 +22,7 @@ void Mode25::onTileMade(ColorLayer& tile, int row) {
 bool Mode25::onHit(ColorLayer& tile) {
   if (!StreamBoard::is(tile, TileState::Bomb)) return FireMode::onHit(tile);
   if (end(1.6s)) {
-    scorePlate.setVisible(false);
+    scorePlate->setVisible(false);
     board().steadyLineOf(tile, {.color = {kBlack, 150}, .width = 1});
     blinkFatal(tile);
   }

@@ -12,8 +12,8 @@ ModeTraits Mode25b::traits() const {
 
 void Mode25b::CreateTiles() {
   FireMode::CreateTiles();
-  ammoPlate_ = &add<ScorePlate>(
-      {.z = kReadoutDepth},
+  ammoPlate_.emplace(
+      *this,
       ScorePlate::Look{.at = Vec2{kWidth - 80, kReadoutPlace.y}, .color = kGreen, .plate = "numBgs.png", .size = 45});
   ammoPlate_->show(ammo_);
 }
@@ -34,7 +34,7 @@ void Mode25b::updateBulletNums() {
   if (ammo_ > 0) return;
   unschedule(&Mode25b::updateBulletNums);
   if (!end(1.5s)) musicManage.overSound();
-  scorePlate.setVisible(false);
+  scorePlate->setVisible(false);
   ammoPlate_->setVisible(false);
   add<ColorLayer>({.at = Vec2{0, 0.6f * kHeight - 110}, .z = 7}, Rgb{150, 150, 150}, Size{kWidth, 220});
   add<Label>({.at = Vec2{kWidth / 2, 0.6f * kHeight}, .z = 8, .color = kRed}, tr({"Out of Ammo!", "子弹用尽!!"}),

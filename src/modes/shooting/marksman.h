@@ -22,7 +22,7 @@ class Mode25b : public FireMode {
   void updateBulletNums();
 
   int ammo_ = 100;
-  ScorePlate* ammoPlate_ = nullptr;
+  std::optional<ScorePlate> ammoPlate_;
 };
 
 }  // namespace tessaly

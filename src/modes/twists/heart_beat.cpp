@@ -29,9 +29,9 @@ ModeTraits Mode19::traits() const {
   };
 }
 
-void Mode19::CreateTiles() {
-  StreamMode::CreateTiles();
-  scorePlate.setVisible(false);
+void Mode19::addReadouts() {
+  StreamMode::addReadouts();
+  scorePlate->setVisible(false);
   heartsLabel_ = &addScoreLabel(*this, kReadoutDepth, kReadoutPlace, kHeartPink);
   Sprite& plate = addPlate(*this, kReadoutPlace - Vec2{20, 0}, "numBg2.png");
   plate.setOpacity(230);

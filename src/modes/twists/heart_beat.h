@@ -18,7 +18,7 @@ class Mode19 final : public StreamMode {
   StreamBoard::Rules boardRules() const override {
     return {.speed = {15, 0.003f}, .hitTolerance = {50, 50}, .gridDepth = 5};
   }
-  void CreateTiles() override;
+  void addReadouts() override;
   void Moved(ColorLayer& tile) override;
   void onEmptyTouch(Vec2 at) override;
   Fate onTileLeft(ColorLayer& tile) override;

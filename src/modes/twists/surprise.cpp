@@ -116,7 +116,7 @@ void Mode22::explode(Sprite& mark) {
   bomb.setOpacity(255);
   addSurpriseParticle(mark);
   end(1.3s, Ending::GameOver);
-  scorePlate.remove();
+  scorePlate->remove();
   mark.add<ColorLayer>({.z = 0}, kWhite, kStandardCell);
   blinkFatal(bomb);
 }

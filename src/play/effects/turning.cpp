@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/actions.h"
+#include "play/frame/readouts.h"
 
 namespace tessaly {
 namespace {
@@ -17,9 +18,11 @@ void Turning::begin() {
 
 void Turning::Turn() {
   // The readout jumps to the far end at once, and the turn carries it back.
-  if (Node* readout = host().readout()) {
-    readout->shift((kCenter - readout->boundingBox().center()) * 2);
-    readout->setRotation(std::fmod(readout->rotation() + 180, 360.0f));
+  if (ScorePlate* readout = host().readout()) {
+    for (Node* node : readout->nodes()) {
+      node->shift((kCenter - node->boundingBox().center()) * 2);
+      node->setRotation(std::fmod(node->rotation() + 180, 360.0f));
+    }
   }
   host().view().run(rotateBy(rules_.turn, 180, kSineOut), kTurnAction);
 }

@@ -47,7 +47,7 @@ StreamMode::Reach StreamMode::onTileTouched(ColorLayer& tile, Vec2 /*at*/) {
 
 void StreamMode::onEmptyTouch(Vec2 at) {
   end(1.6s, Ending::GameOver);
-  scorePlate.remove();
+  scorePlate->remove();
   errorTile_ = &markEmptyTouch(at);
 }
 

@@ -17,7 +17,7 @@ class StreamMode : public ModeFrame {
   bool onTouchBegan(const Touch& touch) override;
 
   TileField* field() override { return board_; }
-  Node* readout() override { return &scorePlate; }
+  ScorePlate* readout() override { return scorePlate ? &*scorePlate : nullptr; }
 
  protected:
   using Reach = StreamBoard::Reach;
@@ -26,7 +26,9 @@ class StreamMode : public ModeFrame {
   using SpeedTurn = StreamBoard::SpeedTurn;
 
   void CreateTiles() override;
+  void addReadouts() override { scorePlate.emplace(*this, scoreLook()); }
   virtual StreamBoard::Rules boardRules() const = 0;
+  virtual ScorePlate::Look scoreLook() const { return ScorePlate::Look{}; }
 
   virtual Node& makeRow(int row, float y);
   virtual Rgb nextTileColor() { return colorManage.nextTileColor(); }
@@ -64,7 +66,7 @@ class StreamMode : public ModeFrame {
   /// Stops the game and opens the panel after `delay`. False if the run had already ended.
   bool end(Seconds delay, Ending ending = Ending::Win);
   Ending ending() const { return ending_; }
-  void addScore(int points) { scorePlate.show(score += points); }
+  void addScore(int points) { scorePlate->show(score += points); }
   /// Hides the tiles and the mark of a wrong touch, for a panel that grows over an empty field.
   void hideTiles();
   /// The usual result: the score, and a diamond for so many points.
@@ -72,7 +74,7 @@ class StreamMode : public ModeFrame {
 
   StreamBoard& board() const { return *board_; }
 
-  ScorePlate& scorePlate = add<ScorePlate>({.z = kReadoutDepth});
+  std::optional<ScorePlate> scorePlate;
   int score = 0;
 
  private:

@@ -10,7 +10,7 @@ StreamBoard::Rules WaveMode::boardRules() const {
 
 void WaveMode::Moved(ColorLayer& tile) {
   StreamMode::Moved(tile);
-  scorePlate.pop();
+  scorePlate->pop();
 }
 
 }  // namespace tessaly

@@ -32,6 +32,7 @@ void ModeFrame::Wbody() {
   if (dress_.background) dress_.background(*this);
   if (traits_.help) helpOverlay_ = &add<HelpOverlay>({.z = HelpOverlay::kDepth}, *traits_.help);
   CreateTiles();
+  addReadouts();
   for (const PartMaker& part : parts()) parts_.push_back(&part.attach(*this, *this));
 
   const std::optional<Thanks>& thanks = traits_.thanks;

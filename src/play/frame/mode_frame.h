@@ -78,7 +78,7 @@ class ModeFrame : public Layer, public PartHost {
   Node& view() override { return *this; }
   TileField* field() override { return nullptr; }
   MusicManage& music() override { return musicManage; }
-  Node* readout() override { return nullptr; }
+  ScorePlate* readout() override { return nullptr; }
 
  protected:
   /// Asked once, before anything is built.
@@ -88,6 +88,8 @@ class ModeFrame : public Layer, public PartHost {
   /// Asked once, before anything is built.
   virtual Dress dress() const { return {}; }
   virtual void CreateTiles() = 0;
+  /// The numbers that the player watches, laid over the game once it is built.
+  virtual void addReadouts() {}
   /// What comes once the screen is built and any thanks have been said.
   virtual void opening() { RealStart(); }
   /// Hands the game to the player.

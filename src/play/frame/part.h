@@ -11,6 +11,8 @@
 
 namespace tessaly {
 
+class ScorePlate;
+
 /// What a part may use of the game it is laid over.
 class PartHost {
  public:
@@ -20,7 +22,7 @@ class PartHost {
   virtual TileField* field() = 0;
   virtual MusicManage& music() = 0;
   /// The score's readout, which a turn keeps upright; null where there is none.
-  virtual Node* readout() = 0;
+  virtual ScorePlate* readout() = 0;
 
  protected:
   ~PartHost() = default;

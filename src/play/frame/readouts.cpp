@@ -15,10 +15,23 @@ Label& addScoreLabel(Node& parent, int depth, Vec2 at, Rgb color, float size) {
   return parent.add<Label>({.at = at, .z = depth, .color = color}, "0", arialBold(size));
 }
 
-ScorePlate::ScorePlate(Context& context, const Look& look)
-    : Node(context),
-      scoreLabel_(addScoreLabel(*this, kReadoutDepth, look.at, look.color, look.size)),
-      plate_(addPlate(*this, look.at, look.plate)) {}
+ScorePlate::ScorePlate(Node& parent) : ScorePlate(parent, Look{}) {}
+
+ScorePlate::ScorePlate(Node& parent, const Look& look)
+    : scoreLabel_(&addScoreLabel(parent, look.depth, look.at, look.color, look.size)),
+      plate_(&addPlate(parent, look.at, look.plate)) {
+  plate_->setZ(look.plateDepth);
+}
+
+void ScorePlate::setVisible(bool visible) {
+  for (Node* node : nodes()) node->setVisible(visible);
+}
+
+void ScorePlate::remove() {
+  for (Node* node : nodes()) node->remove();
+  scoreLabel_ = nullptr;
+  plate_ = nullptr;
+}
 
 TimeReadout::TimeReadout(Context& context, const Look& look, float seconds)
     : Node(context),

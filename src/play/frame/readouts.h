@@ -1,7 +1,9 @@
 // The numbers that a player watches during a run.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/nodes/label.h"
@@ -20,28 +22,36 @@ Sprite& addPlate(Node& parent, Vec2 at = kReadoutPlace, std::string_view picture
 /// A score of 0 without its plate, for a game whose pieces pass between the two.
 Label& addScoreLabel(Node& parent, int depth, Vec2 at = kReadoutPlace, Rgb color = kRed, float size = 50);
 
-/// A number on a plate. Add it at `kReadoutDepth`.
-class ScorePlate final : public Node {
+/// A number on a plate. Both lie on the parent itself, each at its own depth, so that what else the parent holds
+/// can pass between them.
+class ScorePlate {
  public:
   struct Look {
     Vec2 at = kReadoutPlace;
     Rgb color = kRed;
     std::string_view plate = "numBg.png";
     float size = 50;
+    int depth = kReadoutDepth;  ///< The number's.
+    int plateDepth = kReadoutDepth - 1;
   };
 
-  explicit ScorePlate(Context& context) : ScorePlate(context, Look{}) {}
-  ScorePlate(Context& context, const Look& look);
+  explicit ScorePlate(Node& parent);
+  ScorePlate(Node& parent, const Look& look);
 
-  void show(int score) { scoreLabel_.setText(std::to_string(score)); }
+  void show(int score) { scoreLabel_->setText(std::to_string(score)); }
   /// Draws the eye to a change.
-  void pop() { scoreLabel_.run(labelPop()); }
-  Label& scoreLabel() { return scoreLabel_; }
-  const Sprite& plate() const { return plate_; }
+  void pop() { scoreLabel_->run(labelPop()); }
+  Label& scoreLabel() const { return *scoreLabel_; }
+  Sprite& plate() const { return *plate_; }
+  void setVisible(bool visible);
+  /// For good: neither part may be used again.
+  void remove();
+  /// Both parts, for what moves them as one.
+  std::array<Node*, 2> nodes() const { return {plate_, scoreLabel_}; }
 
  private:
-  Label& scoreLabel_;
-  Sprite& plate_;
+  Label* scoreLabel_;
+  Sprite* plate_;
 };
 
 /// A time to the thousandth with its seconds mark: `12.345"`, or from a minute on `1 : 5.23"`.

@@ -226,10 +226,10 @@ struct TurningView final : PartHost {
   Node& view() override { return layer; }
   TileField* field() override { return nullptr; }
   MusicManage& music() override { return sound; }
-  Node* readout() override { return &plate; }
+  ScorePlate* readout() override { return &plate; }
 
   Layer& layer;
-  ScorePlate& plate = layer.add<ScorePlate>({});
+  ScorePlate plate{layer};
   MusicManage& sound = layer.add<MusicManage>({});
 };
 
@@ -243,7 +243,7 @@ TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
   for (const float angle : {180.0f, 360.0f, 540.0f}) {
     game.wait(2s);
     EXPECT_EQ(view.rotation(), angle);
-    EXPECT_EQ(plate.toScreen()(kReadoutPlace), kReadoutPlace);
+    for (const Node* node : plate.nodes()) EXPECT_EQ(node->toScreen()(node->size().center()), kReadoutPlace);
   }
   turning.stop();
   game.wait(5s);

@@ -210,6 +210,11 @@ TEST(Sandy, TheCloudSweepsAfterASecondAndCoinsPayWithoutAPoint) {
     return std::ranges::find_if(tree, [](const NodeView& view) { return view.showsPicture("cloudMask"); })->position.y;
   };
   const float waiting = cloudY();
+  // The cloud passes over the score's plate, but under its number.
+  const std::vector<NodeView> tree = game.tree();
+  const std::ptrdiff_t cloud = drawingPlace(tree, showing("cloudMask"));
+  EXPECT_GT(cloud, drawingPlace(tree, showing("numBg.png")));
+  EXPECT_LT(cloud, drawingPlace(tree, isScoreLabel));
   stream.bot.playFor(1s);
   EXPECT_EQ(cloudY(), waiting);
   stream.bot.playFor(2s);
