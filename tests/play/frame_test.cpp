@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "bots/roster.h"
 #include "bots/step_bots.h"
+#include "bots/stream_bot.h"
 #include "services/random_jump.h"
 #include "support/course.h"
 #include "support/play.h"
@@ -287,6 +288,42 @@ TEST(Frame, EachModesScoreAndItsPlateLieOnTheModeItselfAtTheDepthsItGives) {
     EXPECT_EQ(tree.at(label.parent).kind, "layer");
     EXPECT_EQ(plateView.z, plate);
     EXPECT_EQ(label.z, number);
+  }
+}
+
+TEST(Frame, AFailedRunsPanelInksTheScoreAndTheBestAsEachModeSays) {
+  struct Case {
+    ScreenId screen;
+    Rgb score;
+    Rgb best;
+  };
+  for (const auto& [screen, score, best] :
+       {Case{ScreenId::Lightning, kWhite, kWhite}, Case{ScreenId::Triple, kBlack, kBlack},
+        Case{ScreenId::Mix2, kBlack, kWhite}, Case{ScreenId::HalloweenLightning, kBlack, kWhite},
+        Case{ScreenId::SweepSame, kBlack, kWhite}}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    Game game;
+    game.open(screen);
+    game.wait(1s);
+    if (screen == ScreenId::SweepSame) {
+      ASSERT_TRUE(findPlayable(screen)->makeBot(game)->loseToPanel());
+    } else {
+      // A touch beside the tiles.
+      game.tap(StreamBot(game).emptyPlace().value());
+      ASSERT_LT(ticksUntilPanel(game), 200);
+    }
+    game.wait(1s);
+    const std::vector<NodeView> views = game.onScreen();
+    const auto digits = [&](float scale) {
+      return std::ranges::find_if(views, [&](const NodeView& view) {
+        return view.kind == "digits" && view.scale == Scale{scale, scale};
+      });
+    };
+    ASSERT_NE(digits(1.3f), views.end());
+    ASSERT_NE(digits(0.45f), views.end());
+    EXPECT_EQ(digits(1.3f)->color, score);
+    EXPECT_EQ(digits(0.45f)->color, best);
+    EXPECT_EQ(game.find("best:").value().color, best);
   }
 }
 

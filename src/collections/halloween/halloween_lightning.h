@@ -19,7 +19,7 @@ class HMode4 final : public Mode12 {
     if (ending() == Ending::Win) {
       showPoints(kPanelColor);
     } else {
-      showPoints(kFailureRed, 5, kBlack);
+      showPoints(kFailureRed, 5, kBlack, kWhite);  // Only the score is black.
     }
   }
 

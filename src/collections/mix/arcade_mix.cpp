@@ -40,7 +40,7 @@ void MixMode2::Win() {
   if (ending() == Ending::Win) {
     showPoints(drawMixColor(context()));
   } else {
-    showPoints(kFailureRed, 5, kBlack);
+    showPoints(kFailureRed, 5, kBlack, kWhite);  // Only the score is black.
   }
 }
 

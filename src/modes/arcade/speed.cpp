@@ -16,7 +16,7 @@ Label& addUnit(Node& parent, const Label& number, float gap) {
 Node& speedLayout(ResultPanel& panel, const Scores& scores) {
   const Placement score{.at = kCenter + Vec2{-40, 140}, .z = ResultPanel::kContentDepth};
   addUnit(panel, panel.add<Label>(score, speedText(scores.score), arial(150)), 60);
-  Node& row = panel.addBestRow(scores.ink);
+  Node& row = panel.addBestRow(scores.bestInk);
   addUnit(row, row.add<Label>({.at = ResultPanel::kBestPlace + Vec2{90, 0}}, speedText(scores.best), arial(60)), 24);
   return row;
 }

@@ -208,6 +208,8 @@ void Mode27::gameOver() {
   after(0.8s, &Mode27::Win);
 }
 
-void Mode27::Win() { showResult({.color = kFailureRed, .score = score_, .diamonds = score_ / 50, .ink = kBlack}); }
+void Mode27::Win() {
+  showResult({.color = kFailureRed, .score = score_, .diamonds = score_ / 50, .ink = kBlack, .bestInk = kWhite});
+}
 
 }  // namespace tessaly

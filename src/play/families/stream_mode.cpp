@@ -102,9 +102,13 @@ bool StreamMode::end(Seconds delay, Ending ending) {
   return true;
 }
 
-ResultPanel& StreamMode::showPoints(Rgb color, int pointsPerDiamond, Rgb ink) {
-  return showResult(
-      {.ending = ending_, .color = color, .score = score, .diamonds = score / pointsPerDiamond, .ink = ink});
+ResultPanel& StreamMode::showPoints(Rgb color, int pointsPerDiamond, Rgb ink, std::optional<Rgb> bestInk) {
+  return showResult({.ending = ending_,
+                     .color = color,
+                     .score = score,
+                     .diamonds = score / pointsPerDiamond,
+                     .ink = ink,
+                     .bestInk = bestInk});
 }
 
 }  // namespace tessaly

@@ -70,7 +70,7 @@ class StreamMode : public ModeFrame {
   /// Hides the tiles and the mark of a wrong touch, for a panel that grows over an empty field.
   void hideTiles();
   /// The usual result: the score, and a diamond for so many points.
-  ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5, Rgb ink = kWhite);
+  ResultPanel& showPoints(Rgb color, int pointsPerDiamond = 5, Rgb ink = kWhite, std::optional<Rgb> bestInk = {});
 
   StreamBoard& board() const { return *board_; }
 

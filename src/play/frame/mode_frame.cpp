@@ -118,7 +118,7 @@ void ModeFrame::titlePanel(ResultPanel& panel) {
 }
 
 void ModeFrame::showScore(ResultPanel& panel, const Result& result) {
-  Node& bestRow = result.layout(panel, {*result.score, best(), result.ink});
+  Node& bestRow = result.layout(panel, {*result.score, best(), result.ink, result.bestInk.value_or(result.ink)});
   const bool isNewBest = traits_.best.submit(settings(), result.record.value_or(*result.score));
   bestRow.setVisible(!isNewBest);
   if (isNewBest) {

@@ -60,6 +60,7 @@ struct Result {
   std::optional<int> shared;  ///< What the share button sends, where that is not the whole part of the score.
   ScoreLayout layout = digitLayout;
   Rgb ink = kWhite;
+  std::optional<Rgb> bestInk;  ///< The best row's, where it is not the score's.
 };
 
 /// What every mode has around its game, and the life of its one run: built, started, ended once, the panel.

@@ -88,8 +88,8 @@ Node& digitLayout(ResultPanel& panel, const Scores& scores) {
   constexpr int kDepth = ResultPanel::kContentDepth;
   addDigits(panel, {.at = ResultPanel::kScorePlace, .z = kDepth, .scale = 1.3f, .color = scores.ink},
             static_cast<int>(scores.score));
-  Node& row = panel.addBestRow(scores.ink);
-  addDigits(row, {.at = ResultPanel::kBestPlace + Vec2{60, 0}, .z = kDepth, .scale = 0.45f, .color = scores.ink},
+  Node& row = panel.addBestRow(scores.bestInk);
+  addDigits(row, {.at = ResultPanel::kBestPlace + Vec2{60, 0}, .z = kDepth, .scale = 0.45f, .color = scores.bestInk},
             static_cast<int>(scores.best));
   return row;
 }
@@ -101,10 +101,10 @@ Node& timeLayout(ResultPanel& panel, const Scores& scores) {
           .at = kCenter + Vec2{0, 140}, .font = arial(150), .color = scores.ink, .gap = 20, .minutesShift = 50},
       static_cast<float>(scores.score));
 
-  Node& row = panel.addBestRow(scores.ink);
+  Node& row = panel.addBestRow(scores.bestInk);
   const TimeReadout::Look best{.at = ResultPanel::kBestPlace + Vec2{80, 0},
                                .font = arial(60),
-                               .color = scores.ink,
+                               .color = scores.bestInk,
                                .gap = 8,
                                .minutesShift = 10};
   if (scores.best == Record::kNoTime) {

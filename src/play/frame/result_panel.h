@@ -69,6 +69,7 @@ struct Scores {
   double score;
   double best;  ///< As it stood before this run.
   Rgb ink;
+  Rgb bestInk;
 };
 
 /// Writes the score and the best on the panel, and returns the row of the best, which a new record hides.
