@@ -22,9 +22,15 @@ void Settings::set(std::string_view key, SettingValue value) {
 }
 
 int Settings::increment(std::string_view key) {
-  const int raised = std::min(get(key, 0), std::numeric_limits<int>::max() - 1) + 1;
+  const int raised = std::clamp(get(key, 0), 0, std::numeric_limits<int>::max() - 1) + 1;
   set(key, raised);
   return raised;
+}
+
+bool Settings::countTowards(std::string_view key, int limit) {
+  if (increment(key) < limit) return false;
+  set(key, 0);
+  return true;
 }
 
 bool Settings::takeOnce(std::string_view key) {

@@ -26,8 +26,11 @@ class Settings {
   std::optional<SettingValue> find(std::string_view key) const;
 
   void set(std::string_view key, SettingValue value);
-  /// Raises a counter by one, short of overflowing, and returns its new value.
+  /// Raises a stored count by one and returns its new value. A count stops at the largest int, and a negative one,
+  /// which only a damaged file holds, counts as none, so the value written back is always 1 or more.
   int increment(std::string_view key);
+  /// Raises a count towards `limit`: once it reaches the limit it starts again from 0, and this returns true.
+  bool countTowards(std::string_view key, int limit);
   /// For what happens once: true until it has been asked, and stored as false from then on.
   bool takeOnce(std::string_view key);
 

@@ -138,11 +138,9 @@ ResultButtons& ModeFrame::concludeGame(int sharedNumber, int results) {
 }
 
 void ModeFrame::InterstritialAds() {
-  if (traits_.interstitial == ModeTraits::Interstitial::Counted) {
-    const int results = settings().get(key::kResultsSinceInterstitial, 0) + 1;
-    const bool isDue = results >= settings().get(key::kResultsPerInterstitial, 3);
-    settings().set(key::kResultsSinceInterstitial, isDue ? 0 : results);
-    if (!isDue) return;
+  if (traits_.interstitial == ModeTraits::Interstitial::Counted &&
+      !settings().countTowards(key::kResultsSinceInterstitial, settings().get(key::kResultsPerInterstitial, 3))) {
+    return;
   }
   BridgeAd(context()).showInterstritial(1, 1);
 }

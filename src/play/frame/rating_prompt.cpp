@@ -9,10 +9,7 @@ namespace tessaly {
 
 bool RatingPrompt::countGame(Settings& settings) {
   if (settings.get(versioned(settings, key::kRated), false)) return false;
-  const std::string countKey = versioned(settings, "retryNum");
-  if (settings.increment(countKey) < settings.get(key::kGamesPerRatingPrompt, 20)) return false;
-  settings.set(countKey, 0);
-  return true;
+  return settings.countTowards(versioned(settings, "retryNum"), settings.get(key::kGamesPerRatingPrompt, 20));
 }
 
 RatingPrompt::RatingPrompt(Context& context, ResultButtons& buttons, MusicManage& music)
