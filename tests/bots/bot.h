@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "drive/game.h"
 
@@ -30,10 +31,14 @@ class Bot {
 
  private:
   bool repeatUntil(void (Bot::*move)(), const std::function<bool()>& isDone, Seconds limit);
+  /// A dialog that holds the game is answered so that the game goes on.
+  bool answerDialog();
   bool reachPanel(void (Bot::*move)(), Seconds limit);
 };
 
 /// A result panel has opened.
 bool showsPanel(const Game& game);
+/// Where a dialog asks "Back to Main Page?", its button that stays in the game.
+std::optional<Vec2> stayInGameButton(const Game& game);
 
 }  // namespace tessaly
