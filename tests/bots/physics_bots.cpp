@@ -279,7 +279,8 @@ class SweepBot final : public PhysicsBot {
     for (const NodeView& tile : tiles) {
       for (const auto& [board, columns] : {std::pair{&player, &mine}, {&target, &theirs}}) {
         const Vec2 inside = tile.box.origin - board->origin;
-        if (inside.x < -1 || inside.x > 3 * kSide || inside.y < -1 || inside.y > 3 * kSide) continue;
+        // Only a tile wholly on the board stands in one of its cells.
+        if (inside.x < -1 || inside.x > 2 * kSide + 1 || inside.y < -1 || inside.y > 2 * kSide + 1) continue;
         const float column = inside.x / kSide;
         if (!near(column, std::round(column), 0.01f)) return;  // still sliding
         (*columns)[2 - std::lround(inside.y / kSide)] = static_cast<int>(std::lround(column));
