@@ -465,5 +465,22 @@ TEST(FruitCut, TheBackDialogFreezesTheGameInSilenceAndTheButtonIsOffUnderItAndTh
   EXPECT_FALSE(game.shows("Back to Main Page?"));
 }
 
+// A player who has opened the back dialog by mistake answers it, in either language, and the run goes on.
+TEST(BackDialog, ABotAnswersItAsAPlayerWouldAndPlaysOnToThePanel) {
+  for (const Language language : {Language::English, Language::Chinese}) {
+    for (const auto& [screen, back] : {std::pair{Eagle, Vec2{kWidth / 2, 180}}, {FruitCut, Vec2{50, kHeight - 50}}}) {
+      SCOPED_TRACE(screen == Eagle ? "Eagle" : "Fruit Cut");
+      Game game({{"modeNumMode64", 2}}, {.language = language});
+      game.open(screen);
+      game.wait(1s);
+      game.tap(back);
+      ASSERT_TRUE(game.shows("dialogBg.png"));
+      const Playable& mode = *findPlayable(screen);
+      EXPECT_TRUE(mode.makeBot(game)->loseToPanel(mode.longestLoss));
+      EXPECT_EQ(game.screen(), screen);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tessaly
