@@ -106,10 +106,16 @@ void printArcadeAgainstBareLoop(Desktop& desktop) {
 
 void printMemory(Desktop& desktop, double bareMegabytes) {
   Rig rig(desktop, ScreenId::Menu);
+  // A screen's first frame: its building, a tick and the drawing, which may wait for its pictures.
+  Samples firstFrames;
   const auto changeScreens = [&](std::size_t changes) {
     for (std::size_t i = 0; i < changes; ++i) {
-      rig.game().open(Screens::all()[i % Screens::all().size()].id);
-      rig.game().tick(5);
+      firstFrames.add(timeOf([&] {
+        rig.game().open(Screens::all()[i % Screens::all().size()].id);
+        rig.game().tick();
+        rig.draw();
+      }));
+      rig.game().tick(4);
       rig.draw();
       rig.game().events();
     }
@@ -119,6 +125,8 @@ void printMemory(Desktop& desktop, double bareMegabytes) {
   const double after = changeScreens(1000);
   fmt::print("memory: {:.0f} MB at the peak {:.0f} MB, a bare window {:.0f} MB; {:+.1f} MB over 1,000 screen changes\n",
              after, peakMegabytes(), bareMegabytes, after - warm);
+  fmt::print("a screen's first frame: p50 {:.2f}, p99 {:.2f} and at most {:.2f} ms\n", firstFrames.median(),
+             firstFrames.percentile(99), firstFrames.worst());
 }
 
 }  // namespace tessaly

@@ -32,7 +32,8 @@ class GlyphAtlas {
   explicit GlyphAtlas(Typesetter& typesetter) : typesetter_(typesetter) {}
 
   const Entry& find(SDL_Renderer& renderer, const Key& key);
-  /// Starts afresh if it has grown large. No earlier `Entry` may be drawn after this.
+  /// Lets go of the pages unused the longest while there are many, and starts afresh if the frames keep using too
+  /// many. No earlier `Entry` may be drawn after this.
   void endFrame();
   /// Counts the pages let go of: a new one may take the address of one, and hold other glyphs.
   std::uint64_t pagesLetGo() const { return pagesLetGo_; }
@@ -42,9 +43,15 @@ class GlyphAtlas {
   /// Finds room on the last page, shelf by shelf, or else on a new one.
   SDL_Rect allocate(SDL_Renderer& renderer, int width, int height);
 
+  struct Page {
+    OwnedTexture texture;
+    std::int64_t lastUsed = 0;
+  };
+
   Typesetter& typesetter_;
   std::map<Key, Entry> entries_;
-  std::vector<OwnedTexture> pages_;
+  std::vector<Page> pages_;  // The last is being filled.
+  std::int64_t frame_ = 0;
   SDL_Rect shelf_{};  // As far as it is filled.
   std::uint64_t pagesLetGo_ = 0;
 };

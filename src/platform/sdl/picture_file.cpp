@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace tessaly {
 namespace {
@@ -136,15 +137,32 @@ OwnedSurface halved(const SDL_Surface& whole) {
 /// Filtering mixes in the colour of transparent pixels, which files leave black. Giving those beside a shape the
 /// shape's colour keeps its edge from going dark.
 void bleedColors(SDL_Surface& surface) {
+  // Each clear pixel beside a shape takes the colour of the last of its neighbours, in reading order, that is not
+  // clear: the neighbours go from the last to the first.
+  constexpr std::array<SDL_Point, 8> kNeighbours{
+      {{1, 1}, {0, 1}, {-1, 1}, {1, 0}, {-1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+  const int width = surface.w;
+  const int height = surface.h;
   Pixel* pixels = pixelsOf(surface).data();
-  for (int y = 0; y < surface.h; ++y) {
-    for (int x = 0; x < surface.w; ++x) {
-      const Pixel pixel = pixels[y * surface.w + x];
-      if (pixel.a == 0) continue;
-      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, surface.h - 1); ++row) {
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, surface.w - 1); ++column) {
-          Pixel& neighbour = pixels[row * surface.w + column];
-          if (neighbour.a == 0) neighbour = {pixel.b, pixel.g, pixel.r, 0};
+  // Whether a column holds a pixel that is not clear in the row or beside it, with a clear column on either side.
+  std::vector<std::uint8_t> inked(static_cast<std::size_t>(width) + 2);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool any = false;
+      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) any |= pixels[row * width + x].a;
+      inked[x + 1] = any;
+    }
+    for (int x = 0; x < width; ++x) {
+      Pixel& pixel = pixels[y * width + x];
+      if (pixel.a != 0 || !(inked[x] | inked[x + 1] | inked[x + 2])) continue;
+      for (const auto [dx, dy] : kNeighbours) {
+        const int column = x + dx;
+        const int row = y + dy;
+        if (column < 0 || column >= width || row < 0 || row >= height) continue;
+        const Pixel neighbour = pixels[row * width + column];
+        if (neighbour.a != 0) {
+          pixel = {neighbour.b, neighbour.g, neighbour.r, 0};
+          break;
         }
       }
     }
@@ -175,6 +193,23 @@ SDL_Rect inkedBox(const SDL_Surface& surface) {
   return inside;
 }
 
+/// Converts in place where only red and blue change places, which spares a large picture a second copy of it.
+OwnedSurface inPixelFormat(OwnedSurface decoded) {
+  if (!decoded) return decoded;
+  const bool packed = decoded->pitch == decoded->w * static_cast<int>(sizeof(Pixel));
+  if (packed && decoded->format->format == kPixelFormat) return decoded;
+  if (!packed || decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    return OwnedSurface(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
+  }
+  SDL_PixelFormat* format = SDL_AllocFormat(kPixelFormat);
+  if (!format) return OwnedSurface(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
+  for (Pixel& pixel : pixelsOf(*decoded)) std::swap(pixel.b, pixel.r);
+  // The surface is never blitted, so no blit map depends on the format.
+  SDL_FreeFormat(decoded->format);
+  decoded->format = format;
+  return decoded;
+}
+
 }  // namespace
 
 std::optional<Size> readPictureSize(const std::string& path) {
@@ -191,10 +226,9 @@ DecodedPicture decodePicture(const std::string& path) {
   // By the decoder that read the header. Left to choose, the library may give the file to another, such as the one
   // for drawings, which looks for its own kind anywhere in the first few kilobytes.
   const Stream stream(SDL_RWFromFP(file.get(), SDL_FALSE));
-  const OwnedSurface decoded(!stream                         ? nullptr
-                             : header->format == Format::Png ? IMG_LoadPNG_RW(stream.get())
-                                                             : IMG_LoadJPG_RW(stream.get()));
-  OwnedSurface level(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0) : nullptr);
+  OwnedSurface level(inPixelFormat(OwnedSurface(!stream                         ? nullptr
+                                                : header->format == Format::Png ? IMG_LoadPNG_RW(stream.get())
+                                                                                : IMG_LoadJPG_RW(stream.get()))));
   if (!level) return {};
 
   DecodedPicture picture{.opaque = std::ranges::all_of(pixelsOf(*level), [](Pixel pixel) { return pixel.a == 255; })};
