@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace tessaly {
 namespace {
 
-constexpr std::int64_t kBudgetBytes = 12 << 20;
+constexpr std::int64_t kBudgetBytes = 20 << 20;
 // A picture that was drawn or loaded this recently is in use, even while it blinks or waits for its screen.
 constexpr std::int64_t kFramesInUse = 120;
-// One that a screen named and has not drawn yet, such as its result panel, waits this long for its turn.
-constexpr std::int64_t kFramesAwaited = 60 * 60 * 3;
 // A frame waits for a picture of up to this many pixels to be decoded; a larger one shows once it is.
 constexpr float kMostPixelsWaitedFor = 2048 * 2048;
 
@@ -101,17 +98,11 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
 
 void PictureCache::endFrame() {
   ++frame_;
-  // When each may go.
-  const auto due = [this](const Picture& picture) {
-    if (!picture.decoded) return std::numeric_limits<std::int64_t>::max();
-    const bool drawn =
-        picture.allLevels || std::ranges::any_of(picture.levels, [](const auto& level) { return !!level; });
-    return picture.lastUsed + (drawn ? kFramesInUse : kFramesAwaited);
-  };
   while (bytes_ > kBudgetBytes) {
-    Picture& first = *std::ranges::min_element(pictures_, {}, due);
-    if (due(first) > frame_) return;
-    forget(first);
+    Picture& oldest = *std::ranges::min_element(
+        pictures_, {}, [this](const Picture& picture) { return picture.decoded ? picture.lastUsed : frame_; });
+    if (frame_ - oldest.lastUsed < kFramesInUse) return;
+    forget(oldest);
   }
 }
 
