@@ -161,6 +161,27 @@ TEST_F(SdlGraphicsTest, AShrunkenPictureIsSmoothAndHasNoDarkFringe) {
   }
 }
 
+TEST_F(SdlGraphicsTest, ALargePictureShrunkenAfterItWasDrawnWholeLooksAsIfShrunkenFirst) {
+  // Larger than a picture whose sizes share one texture; soft stripes on clear, which its smaller sizes mix.
+  const auto stripes = [](int x, int y) -> Uint32 {
+    return x % 6 < 3 ? static_cast<Uint32>(40 + y % 200) << 24 | (x * 5 % 256) << 16 | 0x80FF : 0;
+  };
+  const Texture drawnWhole = makePicture(300, stripes, "whole.png");
+  const Texture neverWhole = makePicture(300, stripes, "shrunken.png");
+  const auto drawAt = [this](const Texture& texture, float scale) {
+    drawOverWhite([&](Canvas& canvas) {
+      canvas.drawTexture(Affine::translation({40, 60}) * Affine::scaleAndTurn(scale, 0), texture, {{}, texture.size},
+                         kWhite, Blend::Normal);
+    });
+    const auto* drawn = static_cast<const Uint32*>(window->pixels);
+    return std::vector<Uint32>(drawn, drawn + window->w * window->h);
+  };
+  drawAt(drawnWhole, 1);
+  for (const float scale : {0.2f, 0.45f, 0.1f}) {
+    EXPECT_EQ(drawAt(drawnWhole, scale), drawAt(neverWhole, scale)) << scale;
+  }
+}
+
 TEST_F(SdlGraphicsTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheSame) {
   // A soft spot in a clear square, and the same where one corner is all but clear, which is drawn whole and tells how
   // the first looks drawn whole. The spot fades slowly: the software renderer may sample a clipped picture a texel

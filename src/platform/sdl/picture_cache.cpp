@@ -42,6 +42,10 @@ OwnedTexture upload(SDL_Renderer& renderer, const SDL_Surface& surface) {
 
 }  // namespace
 
+bool PictureCache::isSmall(const Picture& picture) {
+  return std::max(picture.size.width, picture.size.height) <= kSmallPicture;
+}
+
 std::optional<Texture> PictureCache::load(const std::string& path) {
   if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
   const std::optional<Size> size = readPictureSize(path);
@@ -71,9 +75,11 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   if (decoded.levels.empty()) return {};
 
   std::size_t level = 0;
-  for (; scale <= 0.5f && level + 1 < decoded.levels.size(); scale *= 2) ++level;
-  const bool small = std::max(picture.size.width, picture.size.height) <= kSmallPicture;
+  for (; scale <= 0.5f && level + 1 < kMostLevels; scale *= 2) ++level;
+  const bool small = isSmall(picture);
   if (small && !picture.allLevels) uploadAllLevels(renderer, picture, decoded);
+  if (!small) addLevels(picture, decoded, level);
+  level = std::min(level, decoded.levels.size() - 1);
   picture.levels.resize(decoded.levels.size());
   if (const OwnedSurface surface = std::move(decoded.levels[level]); surface && !small) {
     picture.levels[level] = upload(renderer, *surface);
@@ -103,6 +109,17 @@ void PictureCache::endFrame() {
         pictures_, {}, [this](const Picture& picture) { return picture.decoded ? picture.lastUsed : frame_; });
     if (frame_ - oldest.lastUsed < kFramesInUse) return;
     forget(oldest);
+  }
+}
+
+void PictureCache::addLevels(const Picture& picture, DecodedPicture& decoded, std::size_t level) {
+  if (level < decoded.levels.size() || addHalves(decoded, level)) return;
+  // The picture itself has gone to a texture: its halves come from the file once more.
+  DecodedPicture again = decodePicture(picture.path, false);
+  addHalves(again, level);
+  for (std::size_t i = decoded.levels.size(); i < again.levels.size(); ++i) {
+    decoded.levels.push_back(std::move(again.levels[i]));
+    decoded.inked.push_back(again.inked[i]);
   }
 }
 
@@ -147,7 +164,9 @@ PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
   picture.lastUsed = frame_;
   if (!picture.decoded) {
-    picture.decoded = std::make_shared<Lazy<DecodedPicture>>([path = picture.path] { return decodePicture(path); });
+    // A large picture is mostly drawn at its own size: its halves wait until a draw needs them.
+    picture.decoded = std::make_shared<Lazy<DecodedPicture>>(
+        [path = picture.path, small = isSmall(picture)] { return decodePicture(path, small); });
     bytes_ += bytesOf(picture.size);
   }
   return picture;

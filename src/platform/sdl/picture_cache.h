@@ -55,6 +55,9 @@ class PictureCache {
   Picture& use(const Texture& texture);
   void prefetch(Picture& picture);
   void forget(Picture& picture);
+  static bool isSmall(const Picture& picture);
+  /// Makes the levels of a large picture down to `level`, as far as it has them.
+  static void addLevels(const Picture& picture, DecodedPicture& decoded, std::size_t level);
   /// Makes `allLevels` of a small picture, and lets go of its surfaces.
   void uploadAllLevels(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded);
 

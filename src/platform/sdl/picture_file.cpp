@@ -18,7 +18,6 @@ namespace tessaly {
 namespace {
 
 constexpr std::uint32_t kLongestSide = 8192;
-constexpr int kMostLevels = 5;
 
 using File = Owned<std::FILE, std::fclose>;
 using Stream = Owned<SDL_RWops, SDL_RWclose>;
@@ -219,7 +218,28 @@ std::optional<Size> readPictureSize(const std::string& path) {
   return header->size;
 }
 
-DecodedPicture decodePicture(const std::string& path) {
+namespace {
+
+/// Readies `level`'s clear pixels for filtering, and keeps it as the next level of `picture`.
+void keep(DecodedPicture& picture, OwnedSurface level) {
+  if (!picture.opaque) bleedColors(*level);
+  picture.inked.push_back(picture.opaque ? SDL_Rect{0, 0, level->w, level->h} : inkedBox(*level));
+  picture.levels.push_back(std::move(level));
+}
+
+}  // namespace
+
+bool addHalves(DecodedPicture& picture, std::size_t level) {
+  while (picture.levels.size() <= std::min(level, kMostLevels - 1)) {
+    if (picture.levels.empty() || !picture.levels.back()) return false;
+    OwnedSurface half = halved(*picture.levels.back());
+    if (!half) return false;
+    keep(picture, std::move(half));
+  }
+  return true;
+}
+
+DecodedPicture decodePicture(const std::string& path, bool withHalves) {
   const File file(std::fopen(path.c_str(), "rb"));
   const std::optional<Header> header = file ? readHeader(*file) : std::nullopt;
   if (!header || std::fseek(file.get(), 0, SEEK_SET) != 0) return {};
@@ -232,12 +252,8 @@ DecodedPicture decodePicture(const std::string& path) {
   if (!level) return {};
 
   DecodedPicture picture{.opaque = std::ranges::all_of(pixelsOf(*level), [](Pixel pixel) { return pixel.a == 255; })};
-  while (level) {
-    if (!picture.opaque) bleedColors(*level);
-    picture.inked.push_back(picture.opaque ? SDL_Rect{0, 0, level->w, level->h} : inkedBox(*level));
-    const SDL_Surface& kept = *picture.levels.emplace_back(std::move(level));
-    level = std::ssize(picture.levels) < kMostLevels ? halved(kept) : nullptr;
-  }
+  keep(picture, std::move(level));
+  if (withHalves) addHalves(picture, kMostLevels - 1);
   return picture;
 }
 

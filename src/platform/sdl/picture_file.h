@@ -1,6 +1,7 @@
 // Reading PNG and JPEG files.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,12 @@ namespace tessaly {
 /// or too large to decode.
 std::optional<Size> readPictureSize(const std::string& path);
 
+/// How many levels a picture may have: itself and its halves.
+inline constexpr std::size_t kMostLevels = 5;
+
 struct DecodedPicture {
-  /// The picture, then ever smaller halves of it: a filter that looks at four pixels cannot shrink by more than two.
+  /// The picture, then those of its ever smaller halves made so far: a filter that looks at four pixels cannot shrink
+  /// by more than two. A level's surface may have gone to a texture.
   std::vector<OwnedSurface> levels;
   /// Of each level, the pixels that are not clear, and one more all round, which filtering may still reach; empty
   /// where all are clear. Drawing only these looks the same.
@@ -23,7 +28,11 @@ struct DecodedPicture {
   bool opaque = false;
 };
 
-/// No levels if the file is broken, or if `readPictureSize` gives nothing. Safe on any thread.
-DecodedPicture decodePicture(const std::string& path);
+/// No levels if the file is broken, or if `readPictureSize` gives nothing; else the picture, and all its halves where
+/// `withHalves`. Safe on any thread.
+DecodedPicture decodePicture(const std::string& path, bool withHalves = true);
+
+/// Makes the halves down to `level` from the smallest level made. False where that level's surface has gone.
+bool addHalves(DecodedPicture& picture, std::size_t level);
 
 }  // namespace tessaly
