@@ -162,12 +162,12 @@ TEST_F(SdlGraphicsTest, AShrunkenPictureIsSmoothAndHasNoDarkFringe) {
 }
 
 TEST_F(SdlGraphicsTest, ALargePictureShrunkenAfterItWasDrawnWholeLooksAsIfShrunkenFirst) {
-  // Larger than a picture whose sizes share one texture; soft stripes on clear, which its smaller sizes mix.
+  // Large enough to make its smaller sizes only when drawn at them; soft stripes on clear, which those sizes mix.
   const auto stripes = [](int x, int y) -> Uint32 {
     return x % 6 < 3 ? static_cast<Uint32>(40 + y % 200) << 24 | (x * 5 % 256) << 16 | 0x80FF : 0;
   };
-  const Texture drawnWhole = makePicture(300, stripes, "whole.png");
-  const Texture neverWhole = makePicture(300, stripes, "shrunken.png");
+  const Texture drawnWhole = makePicture(520, stripes, "whole.png");
+  const Texture neverWhole = makePicture(520, stripes, "shrunken.png");
   const auto drawAt = [this](const Texture& texture, float scale) {
     drawOverWhite([&](Canvas& canvas) {
       canvas.drawTexture(Affine::translation({40, 60}) * Affine::scaleAndTurn(scale, 0), texture, {{}, texture.size},

@@ -15,6 +15,8 @@ constexpr float kMostPixelsWaitedFor = 2048 * 2048;
 
 // Pictures up to this side keep all their levels in one texture.
 constexpr float kSmallPicture = 256;
+// Pictures of this many pixels or more make their halves only once a draw needs them.
+constexpr float kFewestPixelsHalvedLater = 512 * 512;
 
 /// The halves add a third.
 std::int64_t bytesOf(Size size) { return static_cast<std::int64_t>(size.width * size.height) * 4 * 4 / 3; }
@@ -114,9 +116,8 @@ void PictureCache::endFrame() {
 
 void PictureCache::addLevels(const Picture& picture, DecodedPicture& decoded, std::size_t level) {
   if (level < decoded.levels.size() || addHalves(decoded, level)) return;
-  // The picture itself has gone to a texture: its halves come from the file once more.
-  DecodedPicture again = decodePicture(picture.path, false);
-  addHalves(again, level);
+  // The picture itself has gone to a texture: its halves come from the file once more, all of them at once.
+  DecodedPicture again = decodePicture(picture.path, true);
   for (std::size_t i = decoded.levels.size(); i < again.levels.size(); ++i) {
     decoded.levels.push_back(std::move(again.levels[i]));
     decoded.inked.push_back(again.inked[i]);
@@ -166,7 +167,9 @@ PictureCache::Picture& PictureCache::use(const Texture& texture) {
   if (!picture.decoded) {
     // A large picture is mostly drawn at its own size: its halves wait until a draw needs them.
     picture.decoded = std::make_shared<Lazy<DecodedPicture>>(
-        [path = picture.path, small = isSmall(picture)] { return decodePicture(path, small); });
+        [path = picture.path, now = picture.size.width * picture.size.height < kFewestPixelsHalvedLater] {
+          return decodePicture(path, now);
+        });
     bytes_ += bytesOf(picture.size);
   }
   return picture;
