@@ -8,6 +8,7 @@
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/cover.h"
+#include "platform/sdl/framebuffer_copy.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/pixel_box.h"
 #include "platform/sdl/sdl_graphics.h"
@@ -246,6 +247,106 @@ TEST(PartialFrame, AWindowResizedExposedOrMinimisedStillShowsWhatDrawingEverythi
     }
     SDL_SetWindowSize(window.get(), 640, 1136);
     SDL_PumpEvents();
+  }
+}
+
+/// A window drawn with OpenGL, where the tests are given a display.
+struct OpenGlWindow {
+  static bool displayed() { return SDL_getenv("DISPLAY") != nullptr; }
+
+  OpenGlWindow(int width, int height)
+      : window(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN)),
+        renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr) {}
+
+  bool drawsWithOpenGl() const {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
+  }
+  OwnedSurface read() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    OwnedSurface shown = makeSurface(width, height);
+    SDL_RenderReadPixels(renderer.get(), nullptr, kPixelFormat, shown->pixels, shown->pitch);
+    return shown;
+  }
+
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  OwnedRenderer renderer;
+};
+
+struct OpenGlFrame : testing::Test {
+  void SetUp() override {
+    if (!OpenGlWindow::displayed()) GTEST_SKIP() << "no display";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    ASSERT_TRUE(video.isRunning()) << SDL_GetError();
+  }
+  Subsystem video{SDL_INIT_VIDEO};
+};
+
+TEST_F(OpenGlFrame, ACopyOfARenderTargetLandsWhereItsCornerIsAndOnlyInsideTheClip) {
+  OpenGlWindow shown(64, 48);
+  ASSERT_TRUE(shown.drawsWithOpenGl());
+  SDL_Renderer& renderer = *shown.renderer;
+  // Red at the top left of the target, blue elsewhere.
+  const OwnedTexture target = makeTexture(renderer, 20, 10, kPixelFormat, SDL_TEXTUREACCESS_TARGET);
+  SDL_SetRenderTarget(&renderer, target.get());
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 255, 255);
+  SDL_RenderClear(&renderer);
+  const SDL_Rect corner{0, 0, 4, 3};
+  SDL_SetRenderDrawColor(&renderer, 255, 0, 0, 255);
+  SDL_RenderFillRect(&renderer, &corner);
+  SDL_SetRenderTarget(&renderer, nullptr);
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer);
+
+  // The renderer's own clip, which the copy sets aside for its own and must leave as it was.
+  const SDL_Rect right{32, 0, 32, 48};
+  SDL_RenderSetClipRect(&renderer, &right);
+  SDL_SetRenderDrawColor(&renderer, 40, 40, 40, 255);
+  SDL_RenderFillRect(&renderer, nullptr);
+  ASSERT_TRUE(FramebufferCopy(renderer).copy(*target, {10, 20}, {0, 0, 25, 48}));
+  SDL_SetRenderDrawColor(&renderer, 0, 255, 0, 255);
+  SDL_RenderFillRect(&renderer, nullptr);
+  SDL_RenderFlush(&renderer);
+  const OwnedSurface pixels = shown.read();
+
+  const auto at = [&](int x, int y) { return pixel(*pixels, x, y); };
+  EXPECT_EQ(at(10, 20), 0xFFFF0000u) << "the top left corner comes first";
+  EXPECT_EQ(at(13, 22), 0xFFFF0000u);
+  EXPECT_EQ(at(14, 22), 0xFF0000FFu);
+  EXPECT_EQ(at(13, 23), 0xFF0000FFu);
+  EXPECT_EQ(at(24, 29), 0xFF0000FFu);
+  EXPECT_EQ(at(25, 29), 0xFF000000u) << "outside the copy's clip";
+  EXPECT_EQ(at(12, 30), 0xFF000000u) << "below the copy";
+  EXPECT_EQ(at(9, 20), 0xFF000000u) << "beside the copy";
+  EXPECT_EQ(at(40, 22), 0xFF00FF00u) << "the renderer draws inside its own clip again";
+  EXPECT_EQ(at(28, 5), 0xFF000000u);
+}
+
+TEST_F(OpenGlFrame, ACachedBackdropCopiedIntoTheWindowLeavesThePixelsThatDrawingItWould) {
+  ScratchFolder folder;
+  savePicture(folder.path() / "backdrop.png", 64, true);
+  savePicture(folder.path() / "sticker.png", 32, false);
+  for (const auto& [width, height] : {std::pair{640, 1136}, std::pair{608, 1080}}) {
+    OpenGlWindow kept(width, height);
+    OpenGlWindow fresh(width, height);
+    ASSERT_TRUE(kept.drawsWithOpenGl() && fresh.drawsWithOpenGl());
+    for (const Case& each : kCases) {
+      SCOPED_TRACE(std::string(each.name) + " at " + std::to_string(width));
+      SdlGraphics keptGraphics(*kept.renderer);
+      const Texture backdrop = keptGraphics.loadTexture(folder.path() / "backdrop.png").value();
+      const Texture sticker = keptGraphics.loadTexture(folder.path() / "sticker.png").value();
+      for (int frame = 0; frame < 9; ++frame) {
+        keptGraphics.drawFrame([&](Canvas& canvas) { each.scene(canvas, frame, backdrop, sticker); }, frame == 0);
+        // Drawn by graphics of its own, each frame is the first: nothing stands in for its backdrop.
+        SdlGraphics freshGraphics(*fresh.renderer);
+        const Texture freshBackdrop = freshGraphics.loadTexture(folder.path() / "backdrop.png").value();
+        const Texture freshSticker = freshGraphics.loadTexture(folder.path() / "sticker.png").value();
+        freshGraphics.drawFrame([&](Canvas& canvas) { each.scene(canvas, frame, freshBackdrop, freshSticker); });
+        ASSERT_EQ(difference(*kept.read(), *fresh.read()), "") << "frame " << frame;
+      }
+    }
   }
 }
 
