@@ -40,9 +40,10 @@ void Director::replace(ScreenId id, Transition transition) {
 void Director::runNow(ScreenId id) {
   next_.reset();
   outgoing_.reset();
+  const bool again = scene_ && scene_->id() == id;
   context_.assets.beginScreen();
   scene_ = build(id);
-  context_.assets.letGoOfUnused();
+  if (!again) context_.assets.letGoOfUnused();
   paused_ = false;
   scene_->begin();
 }
@@ -65,8 +66,9 @@ void Director::tick() {
     return;
   }
   if (transition_.style == Style::Cut || progress() >= 1) {
+    const bool again = outgoing_ && outgoing_->id() == scene_->id();
     outgoing_.reset();
-    context_.assets.letGoOfUnused();
+    if (!again) context_.assets.letGoOfUnused();
   }
   // Quick at first, and slowing into place.
   scene_->setPosition(outgoing_ ? entrance(transition_.style) * (1 - std::sqrt(progress())) : Vec2{});
