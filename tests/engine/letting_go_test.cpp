@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <map>
 
-#include "bots/roster.h"
-#include "drive/game.h"
 #include "engine/content/assets.h"
 #include "engine/ports/log.h"
-#include "platform/sdl/sdl_graphics.h"
-#include "support/play.h"
 
 namespace tessaly {
 namespace {
@@ -85,51 +80,6 @@ TEST(Assets, WhatTheNewScreenDoesNotUseIsLetGoOfAndComesBackWhenAskedFor) {
   assets.letGoOfUnused();
   EXPECT_THAT(ports.releasedPictures, ElementsAre(left.texture->id, kept.texture->id));
   EXPECT_THAT(ports.releasedSounds, ElementsAre("files/effect.mp3", "files/note.mp3"));
-}
-
-/// The game's own graphics, telling which pictures they were told to let go of.
-class WatchedGraphics final : public Graphics {
- public:
-  std::optional<Texture> loadTexture(const std::string& path) override {
-    const std::optional<Texture> texture = graphics_.loadTexture(path);
-    if (texture) paths_[texture->id] = std::filesystem::path(path).filename();
-    return texture;
-  }
-  void release(const Texture& texture) override {
-    released.push_back(paths_[texture.id]);
-    graphics_.release(texture);
-  }
-  bool canDecode(const std::string& path) override { return graphics_.canDecode(path); }
-  Size measure(std::string_view text, const Font& font) override { return graphics_.measure(text, font); }
-  bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override {
-    return graphics_.savePicture(path, draw);
-  }
-
-  std::vector<std::string> released;
-
- private:
-  SdlGraphics graphics_;
-  std::map<int, std::string> paths_;
-};
-
-TEST(Assets, ANewRoundOfAModeKeepsWhatItsLastRoundUsedAndLeavingItLetsGoOfItsPanel) {
-  WatchedGraphics graphics;
-  Game game({}, {.graphics = &graphics});
-  game.open(ScreenId::SurferVersus);
-  const Playable& mode = *findPlayable(ScreenId::SurferVersus);
-  ASSERT_TRUE(mode.makeBot(game)->loseToPanel(mode.longestLoss));
-  game.wait(1s);
-  const auto panelPictureGone = [&] { return std::ranges::count(graphics.released, "button_again.png") > 0; };
-
-  // Again, and again straight from the menu: the panel that comes at the end shows without reading its pictures anew.
-  game.press("button_again.png");
-  game.wait(2s);
-  ASSERT_EQ(game.screen(), ScreenId::SurferVersus);
-  game.open(ScreenId::SurferVersus);
-  EXPECT_THAT(graphics.released, IsEmpty());
-
-  game.open(ScreenId::Menu);
-  EXPECT_TRUE(panelPictureGone()) << "the menu does not show the panel";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/cover.h"
-#include "platform/sdl/framebuffer_copy.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/pixel_box.h"
 #include "platform/sdl/sdl_graphics.h"
@@ -284,47 +283,7 @@ struct OpenGlFrame : testing::Test {
   Subsystem video{SDL_INIT_VIDEO};
 };
 
-TEST_F(OpenGlFrame, ACopyOfARenderTargetLandsWhereItsCornerIsAndOnlyInsideTheClip) {
-  OpenGlWindow shown(64, 48);
-  ASSERT_TRUE(shown.drawsWithOpenGl());
-  SDL_Renderer& renderer = *shown.renderer;
-  // Red at the top left of the target, blue elsewhere.
-  const OwnedTexture target = makeTexture(renderer, 20, 10, kPixelFormat, SDL_TEXTUREACCESS_TARGET);
-  SDL_SetRenderTarget(&renderer, target.get());
-  SDL_SetRenderDrawColor(&renderer, 0, 0, 255, 255);
-  SDL_RenderClear(&renderer);
-  const SDL_Rect corner{0, 0, 4, 3};
-  SDL_SetRenderDrawColor(&renderer, 255, 0, 0, 255);
-  SDL_RenderFillRect(&renderer, &corner);
-  SDL_SetRenderTarget(&renderer, nullptr);
-  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer);
-
-  // The renderer's own clip, which the copy sets aside for its own and must leave as it was.
-  const SDL_Rect right{32, 0, 32, 48};
-  SDL_RenderSetClipRect(&renderer, &right);
-  SDL_SetRenderDrawColor(&renderer, 40, 40, 40, 255);
-  SDL_RenderFillRect(&renderer, nullptr);
-  ASSERT_TRUE(FramebufferCopy(renderer).copy(*target, {10, 20}, {0, 0, 25, 48}));
-  SDL_SetRenderDrawColor(&renderer, 0, 255, 0, 255);
-  SDL_RenderFillRect(&renderer, nullptr);
-  SDL_RenderFlush(&renderer);
-  const OwnedSurface pixels = shown.read();
-
-  const auto at = [&](int x, int y) { return pixel(*pixels, x, y); };
-  EXPECT_EQ(at(10, 20), 0xFFFF0000u) << "the top left corner comes first";
-  EXPECT_EQ(at(13, 22), 0xFFFF0000u);
-  EXPECT_EQ(at(14, 22), 0xFF0000FFu);
-  EXPECT_EQ(at(13, 23), 0xFF0000FFu);
-  EXPECT_EQ(at(24, 29), 0xFF0000FFu);
-  EXPECT_EQ(at(25, 29), 0xFF000000u) << "outside the copy's clip";
-  EXPECT_EQ(at(12, 30), 0xFF000000u) << "below the copy";
-  EXPECT_EQ(at(9, 20), 0xFF000000u) << "beside the copy";
-  EXPECT_EQ(at(40, 22), 0xFF00FF00u) << "the renderer draws inside its own clip again";
-  EXPECT_EQ(at(28, 5), 0xFF000000u);
-}
-
-TEST_F(OpenGlFrame, ACachedBackdropCopiedIntoTheWindowLeavesThePixelsThatDrawingItWould) {
+TEST_F(OpenGlFrame, DrawingOnlyWhatChangedOverACachedBackdropLeavesThePixelsThatDrawingEverythingWould) {
   ScratchFolder folder;
   savePicture(folder.path() / "backdrop.png", 64, true);
   savePicture(folder.path() / "sticker.png", 32, false);

@@ -1,5 +1,5 @@
-// tessaly-bench [CLASS...|--memory]: what the game costs, a row a screen. It needs a display; `scripts/bench` gives it
-// one.
+// tessaly-bench [CLASS...|--memory]: what the game costs, a row a screen; each mode takes turns with Arcade, whose
+// frames in between are the measure of its own. It needs a display; `scripts/bench` gives it one.
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -30,9 +30,13 @@ int main(int argc, char* argv[]) try {
   }
   printScreenHeadings();
   std::vector<ScreenRow> rows;
-  for (const ScreenEntry& screen : Screens::all()) {
-    if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className))
-      rows.push_back(printScreenRow(desktop, screen));
+  {
+    // Plays on beside the modes, as the measure of their frames.
+    Rig arcade(desktop, ScreenId::Arcade);
+    for (const ScreenEntry& screen : Screens::all()) {
+      if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className))
+        rows.push_back(printScreenRow(desktop, screen, &arcade));
+    }
   }
   printVerdict(rows);
   if (wanted.empty()) {

@@ -22,6 +22,7 @@ class Samples {
     sorted_.insert(std::ranges::upper_bound(sorted_, time.count() * 1000), time.count() * 1000);
   }
 
+  int size() const { return static_cast<int>(sorted_.size()); }
   double mean() const { return std::reduce(sorted_.begin(), sorted_.end()) / static_cast<double>(sorted_.size()); }
   double percentile(std::size_t percent) const { return sorted_[(sorted_.size() - 1) * percent / 100]; }
   double median() const { return percentile(50); }

@@ -16,6 +16,9 @@ namespace {
 constexpr int kDrawnFrames = 900;
 constexpr int kBareTicks = 3000;
 constexpr int kBuilds = 21;
+// A mode and Arcade take turns of this many frames, of which the first few after a change do not count.
+constexpr int kTurnFrames = 30;
+constexpr int kSettling = 2;
 
 /// For the screens that are no games: drags up and down, which moves their lists and presses nothing.
 class Browser final : public Bot {
@@ -71,25 +74,45 @@ Seconds Rig::draw() {
 }
 
 void printScreenHeadings() {
-  fmt::print("{:<16}{:>10}{:>12}{:>12}{:>12}{:>10}{:>10}{:>10}{:>8}{:>8}{:>9}\n", "screen", "tick µs", "frame p50",
-             "frame p99", "frame max", "build ms", "kpixels", "blended", "draws", "batches", "peak MB");
+  fmt::print("{:<16}{:>10}{:>12}{:>12}{:>12}{:>10}{:>10}{:>10}{:>8}{:>8}{:>9}{:>12}\n", "screen", "tick µs",
+             "frame p50", "frame p99", "frame max", "build ms", "kpixels", "blended", "draws", "batches", "peak MB",
+             "Arcade p99");
 }
 
-ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen) {
+ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen, Rig* arcade) {
   Rig rig(desktop, screen.id);
   rig.draw();  // In the game this frame is the first of a transition.
+  const bool paired = arcade && findPlayable(screen.id) && screen.id != ScreenId::Arcade;
 
   // These come first, so that the worst frame includes each first use of a note, a picture or a glyph.
   Samples frames;
+  Samples arcadeFrames;
   FrameCost cost;
-  for (int i = 0; i < kDrawnFrames; ++i) {
-    const Seconds tick = rig.step();
-    frames.add(tick + rig.draw());
+  const auto measure = [&](Rig& measured, Samples& into, bool counts) {
+    const Seconds tick = measured.step();
+    const Seconds frame = tick + measured.draw();
+    if (!counts) return;
+    into.add(frame);
+    if (&into != &frames) return;
     const FrameCost& drawn = desktop.window().lastCost();
     cost.draws += drawn.draws;
     cost.batches += drawn.batches;
     cost.pixels += drawn.pixels;
     cost.blendedPixels += drawn.blendedPixels;
+  };
+  if (!paired) {
+    for (int i = 0; i < kDrawnFrames; ++i) measure(rig, frames, true);
+  }
+  // A mode takes turns with Arcade, so that both meet the same load of the machine. The first frames after each
+  // change between the two draw the whole window and its backdrop anew, as after a change of screen: they do not
+  // count, but for the mode's first turn, which holds its first uses.
+  for (int turn = 0; paired && frames.size() < kDrawnFrames; ++turn) {
+    for (int i = 0; i < kTurnFrames && frames.size() < kDrawnFrames; ++i) {
+      measure(rig, frames, turn == 0 || i >= kSettling);
+    }
+    for (int i = 0; i < kTurnFrames && arcadeFrames.size() < kDrawnFrames; ++i) {
+      measure(*arcade, arcadeFrames, i >= kSettling);
+    }
   }
   Samples ticks;
   for (int i = 0; i < kBareTicks; ++i) ticks.add(rig.step());
@@ -98,23 +121,26 @@ ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen) {
 
   // Per frame: thousands of pixels, and draws.
   const auto perFrame = [](long total, double unit) { return static_cast<double>(total) / kDrawnFrames / unit; };
-  fmt::print("{:<16}{:>10.1f}{:>12.2f}{:>12.2f}{:>12.2f}{:>10.2f}{:>10.0f}{:>10.0f}{:>8.0f}{:>8.0f}{:>9.0f}\n",
+  const std::string alongside = paired ? fmt::format("{:.2f}", arcadeFrames.percentile(99)) : "";
+  fmt::print("{:<16}{:>10.1f}{:>12.2f}{:>12.2f}{:>12.2f}{:>10.2f}{:>10.0f}{:>10.0f}{:>8.0f}{:>8.0f}{:>9.0f}{:>12}\n",
              screen.className, ticks.mean() * 1000, frames.median(), frames.percentile(99), frames.worst(),
              builds.median(), perFrame(cost.pixels, 1000), perFrame(cost.blendedPixels, 1000), perFrame(cost.draws, 1),
-             perFrame(cost.batches, 1), peakMegabytes());
+             perFrame(cost.batches, 1), peakMegabytes(), alongside);
   std::fflush(stdout);
-  return {screen.id, screen.className, frames.percentile(99), findPlayable(screen.id) != nullptr};
+  return {.id = screen.id,
+          .className = screen.className,
+          .p99 = frames.percentile(99),
+          .arcadeP99 = paired ? std::optional(arcadeFrames.percentile(99)) : std::nullopt};
 }
 
 void printVerdict(std::span<const ScreenRow> rows) {
-  const auto arcade = std::ranges::find(rows, ScreenId::Arcade, &ScreenRow::id);
-  if (arcade == rows.end()) return;
-  const double most = arcade->p99 * kMostOverArcade;
   std::vector<std::string> slower;
   for (const ScreenRow& row : rows) {
-    if (row.isMode && row.p99 > most) slower.push_back(fmt::format("{} {:.2f}", row.className, row.p99));
+    if (row.arcadeP99 && row.p99 > *row.arcadeP99 * kMostOverArcade) {
+      slower.push_back(fmt::format("{} {:.2f} ({:.1f} x)", row.className, row.p99, row.p99 / *row.arcadeP99));
+    }
   }
-  fmt::print("modes over {:.1f} x Arcade's frame p99 of {:.2f} ms ({:.2f}): {}\n", kMostOverArcade, arcade->p99, most,
+  fmt::print("modes over {:.1f} x the frame p99 of Arcade's frames drawn between their own: {}\n", kMostOverArcade,
              slower.empty() ? "none" : fmt::format("{}", fmt::join(slower, ", ")));
 }
 

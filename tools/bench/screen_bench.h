@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,16 +34,16 @@ class Rig {
 struct ScreenRow {
   ScreenId id;
   std::string_view className;
-  double p99;  ///< Of its frames, in milliseconds.
-  bool isMode;
+  double p99;                       ///< Of its frames, in milliseconds.
+  std::optional<double> arcadeP99;  ///< Of Arcade's frames drawn between a mode's.
 };
 
 /// A mode's frame may take this much longer than Arcade's, at the 99th percentile.
 constexpr double kMostOverArcade = 1.5;
 
 void printScreenHeadings();
-/// Measures a screen and prints its row.
-ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen);
+/// Measures a screen and prints its row. A mode takes turns with `arcade`, where one is given.
+ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen, Rig* arcade);
 /// Names the modes whose frames are too slow against Arcade's, of those measured.
 void printVerdict(std::span<const ScreenRow> rows);
 

@@ -40,10 +40,9 @@ void Director::replace(ScreenId id, Transition transition) {
 void Director::runNow(ScreenId id) {
   next_.reset();
   outgoing_.reset();
-  const bool again = scene_ && scene_->id() == id;
   context_.assets.beginScreen();
   scene_ = build(id);
-  if (!again) context_.assets.letGoOfUnused();
+  context_.assets.letGoOfUnused();
   paused_ = false;
   scene_->begin();
 }
@@ -66,9 +65,8 @@ void Director::tick() {
     return;
   }
   if (transition_.style == Style::Cut || progress() >= 1) {
-    const bool again = outgoing_ && outgoing_->id() == scene_->id();
     outgoing_.reset();
-    if (!again) context_.assets.letGoOfUnused();
+    context_.assets.letGoOfUnused();
   }
   // Quick at first, and slowing into place.
   scene_->setPosition(outgoing_ ? entrance(transition_.style) * (1 - std::sqrt(progress())) : Vec2{});

@@ -17,9 +17,7 @@ class Director {
   Director(Context& context, const SceneSource& scenes);
 
   /// Builds the screen now and begins the change at the end of the tick. A scene is left only once: while a change is
-  /// under way, a further request builds nothing. Once the last screen has gone, what the new one did not use while it
-  /// was built is let go of, unless it is the same screen again: a new round uses what the last one did, down to its
-  /// result panel.
+  /// under way, a further request builds nothing.
   void replace(ScreenId id, Transition transition = {});
   /// Builds the screen and runs it at once, whatever was going on. Not for use from a scene's own callback.
   void runNow(ScreenId id);

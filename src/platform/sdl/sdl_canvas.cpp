@@ -62,12 +62,11 @@ float glyphScale(float scale) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs,
-                     PictureCache& pictures, FramebufferCopy* copier)
+                     PictureCache& pictures)
     : renderer_(renderer),
       typesetter_(typesetter),
       glyphs_(glyphs),
       pictures_(pictures),
-      copier_(copier),
       viewport_(surface),
       surface_{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)},
       window_(pixelsOf(kWholeWindow)),
@@ -190,22 +189,15 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
           const auto drawWithin = [&](const SDL_Rect& part) {
             SDL_Rect within{};
             SDL_IntersectRect(&shape.clip, &part, &within);
-            count(*piece, within);
-            if (piece == &standIn_ && copier_ && copyStandIn(within)) return;
             if (!SDL_RectEquals(&clip, &within)) SDL_RenderSetClipRect(&renderer_, &(clip = within));
             shape.draw(renderer_);
+            count(*piece, within);
           };
           if (parts.empty()) drawWithin(area);
           for (const SDL_Rect& part : parts) drawWithin(part);
         },
         *piece);
   }
-}
-
-bool SdlCanvas::copyStandIn(const SDL_Rect& within) {
-  const Quad& copy = std::get<Quad>(standIn_);
-  const SDL_Rect box = copy.bounds();
-  return copier_->copy(*copy.texture, {box.x, box.y}, within);
 }
 
 void SdlCanvas::count(const Piece& piece, const SDL_Rect& within) {

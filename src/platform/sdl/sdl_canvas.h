@@ -5,7 +5,6 @@
 
 #include "engine/ports/graphics.h"
 #include "platform/sdl/frame_cost.h"
-#include "platform/sdl/framebuffer_copy.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/quad.h"
@@ -18,9 +17,7 @@ namespace tessaly {
 /// one before.
 class SdlCanvas final : public Canvas {
  public:
-  /// Where a `copier` is given, it copies the stand-in for the bottom of the frame.
-  SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures,
-            FramebufferCopy* copier = nullptr);
+  SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures);
 
   void fill(const Affine& toScreen, Size size, Rgba color) override;
   void drawTexture(const Affine& toScreen, const Texture& texture, const Rect& source, Rgba tint, Blend blend) override;
@@ -30,7 +27,7 @@ class SdlCanvas final : public Canvas {
   void setClip(const Rect& onScreen) override;
 
   const std::vector<Piece>& pieces() const { return pieces_; }
-  /// Draws `standIn`, a copy of a render target, in place of the first `pieces`, which it looks like.
+  /// Draws `standIn` in place of the first `pieces`, which it looks like.
   void replaceBottom(std::size_t pieces, const Quad& standIn);
   /// Draws what was collected, over black, but only inside these rectangles of the renderer's pixels.
   void finish(std::span<const SDL_Rect> areas);
@@ -39,7 +36,6 @@ class SdlCanvas final : public Canvas {
 
  private:
   void drawWithin(const SDL_Rect& area);
-  bool copyStandIn(const SDL_Rect& within);
   void count(const Piece& piece, const SDL_Rect& within);
   SDL_Rect pixelsOf(const Rect& onScreen) const;
   /// Without a texture yet.
@@ -52,7 +48,6 @@ class SdlCanvas final : public Canvas {
   Typesetter& typesetter_;
   GlyphAtlas& glyphs_;
   PictureCache& pictures_;
-  FramebufferCopy* copier_;
   Viewport viewport_;
   SDL_Rect surface_;
   SDL_Rect window_;

@@ -61,7 +61,6 @@ struct SdlGraphics::Parts {
   Shown shown;
   FrameCost lastCost;
   BackdropCache backdrop;
-  std::unique_ptr<FramebufferCopy> copier;
   OwnedSurface picture;
   OwnedRenderer software;  // Before the textures, which must go first.
   Typesetter typesetter;
@@ -74,7 +73,6 @@ SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
 
 SdlGraphics::SdlGraphics(SDL_Renderer& renderer) : SdlGraphics() {
   parts_->window = &renderer;
-  parts_->copier = std::make_unique<FramebufferCopy>(renderer);
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   parts_->fontSearch = std::jthread([] { fontFile(Typeface::Regular); });
@@ -113,7 +111,7 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
   int height = 0;
   if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return {};
   SdlCanvas canvas(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, parts_->typesetter,
-                   parts_->glyphs, parts_->pictures, parts_->copier.get());
+                   parts_->glyphs, parts_->pictures);
   draw(canvas);
 
   // A piece of the last frame may have drawn a texture that was let go of after it, and whose address a new one of

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/sdl/framebuffer_copy.h"
 #include "platform/sdl/quad.h"
 #include "platform/sdl/viewport.h"
 
@@ -86,12 +85,6 @@ void Window::warmUp() {
       const OwnedTexture texture = makeTexture(*renderer_, source.w, source.h);
       Quad{.size = kSize, .blend = blend, .texture = texture.get(), .source = source}.draw(*renderer_);
     }
-  }
-  // So does the copy of a cached backdrop.
-  FramebufferCopy copier(*renderer_);
-  for (const auto& [width, height] : {SDL_Point{3, 3}, {3, 4}, {4, 3}, {4, 4}}) {
-    const OwnedTexture target = makeTexture(*renderer_, width, height, kPixelFormat, SDL_TEXTUREACCESS_TARGET);
-    if (target) copier.copy(*target, {}, {0, 0, width, height});
   }
   SDL_RenderFlush(renderer_.get());
 }
