@@ -153,6 +153,18 @@ const std::vector<Case> kCases{
        }
      },
      640 * 1136 / 6},
+    {"tiles change on a board of a third of the window, over a fill",
+     [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
+       canvas.fill({}, kWindow, {kWhite, 255});
+       canvas.drawTexture(at(60, 300) * Affine::scaleAndTurn(8, 0), picture, {{}, {64, 64}}, {kWhite, 150},
+                          Blend::Normal);
+       for (int i = 0; i < 4; ++i) {
+         const float grow = static_cast<float>((frame + i) % 3);
+         canvas.drawTexture(at(100 + 120.0f * static_cast<float>(i), 500) * Affine::scaleAndTurn(3 + 0.1f * grow, 0),
+                            sticker, {{}, {32, 32}}, {kWhite, 255}, Blend::Normal);
+       }
+     },
+     640 * 1136 / 4},
     {"nothing changes but by less than a pixel",
      [](Canvas& canvas, int frame, const Texture& picture, const Texture& sticker) {
        backdrop(canvas, picture);
@@ -406,6 +418,19 @@ TEST(BackdropCache, StandsInForAPictureThatStaysOrMovesWholeAndNotForAFill) {
 
   const std::vector<Piece> fill(1, frame(0, 0).front());
   EXPECT_FALSE(cache.find(*renderer, fill, fill, window, 1)) << "a fill is as quick as the copy";
+
+  // A board over the fill, its pieces moving over it: one of a quarter of the window is worth the copy, a smaller one
+  // is not.
+  const auto board = [&](int side, float boxX) {
+    std::vector<Piece> pieces = frame(0, boxX);
+    std::get<Quad>(pieces[1]).size = {static_cast<float>(side), static_cast<float>(side)};
+    return pieces;
+  };
+  BackdropCache boards;
+  const auto quarter = boards.find(*renderer, board(32, 5), board(32, 0), window, 1);
+  ASSERT_TRUE(quarter);
+  EXPECT_EQ(quarter->pieces, 2u);
+  EXPECT_FALSE(boards.find(*renderer, board(31, 5), board(31, 0), window, 2));
 }
 
 }  // namespace

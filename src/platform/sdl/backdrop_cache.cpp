@@ -92,7 +92,8 @@ std::optional<BackdropCache::StandIn> BackdropCache::find(SDL_Renderer& renderer
 
   const auto [kept, move] = keptBottom(pieces, before);
   const std::span<const Piece> bottom = pieces.first(kept);
-  if (bottom.empty() || picturePixels(bottom) < areaOf(surface)) return std::nullopt;
+  // One copy is quicker than a fill under a board of a quarter of the window, which it blends over.
+  if (bottom.empty() || picturePixels(bottom) * 4 < areaOf(surface)) return std::nullopt;
   if (!build(renderer, bottom, surface)) return std::nullopt;
   return StandIn{kept, copyOf(texture_.get(), surface, {}, cached_.front().clip)};
 }

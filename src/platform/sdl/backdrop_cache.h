@@ -22,8 +22,8 @@ class BackdropCache {
   };
 
   /// For a frame drawn over `before`, after `texturesLetGo` textures have been let go of so far. A bottom is drawn
-  /// into the cache when it has stayed for a frame and holds at least a window of pictures, and stays there until
-  /// another takes its place or a texture is let go of.
+  /// into the cache when it has stayed for a frame and holds pictures of at least a quarter of the window, and stays
+  /// there until another takes its place or a texture is let go of.
   std::optional<StandIn> find(SDL_Renderer& renderer, std::span<const Piece> pieces, std::span<const Piece> before,
                               const SDL_Rect& surface, std::uint64_t texturesLetGo);
 
