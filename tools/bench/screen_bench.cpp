@@ -93,12 +93,7 @@ ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen, Rig* arcad
     const Seconds frame = tick + measured.draw();
     if (!counts) return;
     into.add(frame);
-    if (&into != &frames) return;
-    const FrameCost& drawn = desktop.window().lastCost();
-    cost.draws += drawn.draws;
-    cost.batches += drawn.batches;
-    cost.pixels += drawn.pixels;
-    cost.blendedPixels += drawn.blendedPixels;
+    if (&into == &frames) cost += desktop.window().lastCost();
   };
   if (!paired) {
     for (int i = 0; i < kDrawnFrames; ++i) measure(rig, frames, true);

@@ -8,6 +8,14 @@ struct FrameCost {
   long batches = 0;  ///< Runs of draws with one texture, blend and clip, which the renderer can join.
   long pixels = 0;
   long blendedPixels = 0;  ///< Of those, the ones that read what lay under them.
+
+  FrameCost& operator+=(const FrameCost& more) {
+    draws += more.draws;
+    batches += more.batches;
+    pixels += more.pixels;
+    blendedPixels += more.blendedPixels;
+    return *this;
+  }
 };
 
 }  // namespace tessaly

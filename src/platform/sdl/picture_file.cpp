@@ -197,10 +197,8 @@ OwnedSurface inPixelFormat(OwnedSurface decoded) {
   if (!decoded) return decoded;
   const bool packed = decoded->pitch == decoded->w * static_cast<int>(sizeof(Pixel));
   if (packed && decoded->format->format == kPixelFormat) return decoded;
-  if (!packed || decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
-    return OwnedSurface(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
-  }
-  SDL_PixelFormat* format = SDL_AllocFormat(kPixelFormat);
+  SDL_PixelFormat* format =
+      packed && decoded->format->format == SDL_PIXELFORMAT_ABGR8888 ? SDL_AllocFormat(kPixelFormat) : nullptr;
   if (!format) return OwnedSurface(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
   for (Pixel& pixel : pixelsOf(*decoded)) std::swap(pixel.b, pixel.r);
   // The surface is never blitted, so no blit map depends on the format.

@@ -204,16 +204,14 @@ void SdlCanvas::count(const Piece& piece, const SDL_Rect& within) {
   SDL_Rect drawn{};
   const SDL_Rect reach = reachOf(piece);
   if (!SDL_IntersectRect(&reach, &within, &drawn)) return;
-  const bool blended = std::visit([](const auto& shape) { return shape.blend != SDL_BLENDMODE_NONE; }, piece);
+  const Batch batch = std::visit([&](const auto& shape) { return Batch{shape.texture, shape.blend, within}; }, piece);
   long pixels = areaOf(drawn);
   if (const Quad* quad = std::get_if<Quad>(&piece); quad && !SDL_RectEmpty(&quad->inked)) {
     pixels = pixels * areaOf(quad->inked) / areaOf(quad->source);
   }
   ++cost_.draws;
   cost_.pixels += pixels;
-  if (blended) cost_.blendedPixels += pixels;
-  const Batch batch{std::visit([](const auto& shape) { return shape.texture; }, piece),
-                    std::visit([](const auto& shape) { return shape.blend; }, piece), within};
+  if (batch.blend != SDL_BLENDMODE_NONE) cost_.blendedPixels += pixels;
   if (batch.texture != batch_.texture || batch.blend != batch_.blend || !SDL_RectEquals(&batch.clip, &batch_.clip)) {
     ++cost_.batches;
   }
