@@ -122,8 +122,7 @@ ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen, Rig* arcad
              builds.median(), perFrame(cost.pixels, 1000), perFrame(cost.blendedPixels, 1000), perFrame(cost.draws, 1),
              perFrame(cost.batches, 1), peakMegabytes(), alongside);
   std::fflush(stdout);
-  return {.id = screen.id,
-          .className = screen.className,
+  return {.className = screen.className,
           .p99 = frames.percentile(99),
           .arcadeP99 = paired ? std::optional(arcadeFrames.percentile(99)) : std::nullopt};
 }

@@ -32,7 +32,6 @@ class Rig {
 
 /// What the verdict needs of a screen's row.
 struct ScreenRow {
-  ScreenId id;
   std::string_view className;
   double p99;                       ///< Of its frames, in milliseconds.
   std::optional<double> arcadeP99;  ///< Of Arcade's frames drawn between a mode's.

@@ -90,7 +90,7 @@ void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(tex
 
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
-  return !decodePicture(path).levels.empty();
+  return !decodePicture(path, false).levels.empty();
 }
 
 Size SdlGraphics::measure(std::string_view text, const Font& font) {
