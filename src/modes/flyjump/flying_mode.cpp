@@ -34,12 +34,6 @@ bool FlyingMode::onTouchBegan(const Touch& /*touch*/) {
   return true;
 }
 
-void FlyingMode::StartHorseDown() {
-  if (!isStarted_) return;
-  unschedule(&FlyingMode::HoresDown);
-  everyTick(&FlyingMode::HoresDown);
-}
-
 void FlyingMode::startIdleBob(Seconds duration) const { ball->run(bob(duration, {0, 20}), kIdleBobTag); }
 
 void FlyingMode::HoresDownGround() {

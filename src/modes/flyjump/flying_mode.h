@@ -26,7 +26,8 @@ class FlyingMode : public ModeFrame {
   /// Builds the next obstacle.
   virtual void Zhuzi() = 0;
 
-  // Every tick of the run, in this order until `StartHorseDown` changes it.
+  // Every tick of the run, in this order, whatever the taps: the tests see the ball where it has just moved to, and
+  // the ceiling holds it at the top before it is drawn.
   /// Moves the obstacles.
   virtual void AutoMoved() = 0;
   /// Moves the ball.
@@ -36,8 +37,6 @@ class FlyingMode : public ModeFrame {
   /// Counts the obstacles passed, and ends the run at a hit.
   virtual void Score() = 0;
 
-  /// From now on the ball moves after the tests, which thus see it where it was drawn.
-  void StartHorseDown();
   void keepUnderCeiling() const;
   void addScore(int points);
   void popScore() const;

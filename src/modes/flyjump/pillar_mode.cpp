@@ -20,10 +20,7 @@ void PillarMode::createField(const Scenery& scenery) {
                     {.at = ball->position() + scenery.fingerOffset, .rotation = scenery.fingerTurn});
 }
 
-void PillarMode::onTap() {
-  flapper_.flap();
-  StartHorseDown();
-}
+void PillarMode::onTap() { flapper_.flap(); }
 
 void PillarMode::AutoMoved() {
   pillars.shift({-scrollSpeed, 0});

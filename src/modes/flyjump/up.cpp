@@ -24,10 +24,7 @@ void Mode48::CreateTiles() {
   everyTick(&Mode48::ballTitl);
 }
 
-void Mode48::onTap() {
-  flapper_.flap();
-  StartHorseDown();
-}
+void Mode48::onTap() { flapper_.flap(); }
 
 void Mode48::ballTitl() {
   smallBall().look(tiltVelocity_ >= 0);

@@ -110,6 +110,27 @@ TEST(Flappy, TheHiddenBallShowsAgainWhenItCrashesAndTheShiftIsAnnounced) {
   EXPECT_TRUE(bot->playUntil([&] { return game.shows("Slow Down!"); }, 17.4s));
 }
 
+// Taps in quick succession carry the ball to the top of the window, which holds it there: a later tap's lift, too,
+// is taken back before the frame is drawn.
+TEST(FlapScrollers, TheTopOfTheWindowHoldsTheBallThroughEveryTap) {
+  for (const ScreenId screen :
+       {FlappyNormal, FlappyAlive, FlappyHidden, FlappyShift, Ground, Up, Circle, Mix4, Mix5, HalloweenFlappy}) {
+    SCOPED_TRACE(testing::Message() << "screen " << static_cast<int>(screen));
+    Game game({{"isThanksMode17c", false},
+               {"isThanksMode17d", false},
+               {"isThanksMode43", false},
+               {"isThanksMixMode5", false}});
+    game.open(screen);
+    float highest = 0;
+    for (int tick = 0; tick < 150 && !showsPanel(game); ++tick) {
+      if (tick % 3 == 0) game.tap(kCenter);
+      game.tick();
+      highest = std::max(highest, balls(game).at(0).position.y);
+    }
+    EXPECT_EQ(highest, kHeight);
+  }
+}
+
 TEST(Circle, FlyingOverTheRingsCostsPointsAndDiamondsButNeverMoreThanThereAre) {
   for (const auto& [balance, left] : {std::pair{20, 15}, std::pair{3, 0}}) {
     Game game({{"isThanksMode43", false}, {"coins", balance}});
