@@ -18,13 +18,15 @@ using testing::Not;
 using enum ScreenId;
 
 /// The night: a black sheet twice the window's size, or in Flappy mix the window's, over the score.
+bool isNightSheet(const NodeView& view) {
+  return view.kind == "color" && view.color == kBlack &&
+         (view.size == Size{2 * kWidth, 2 * kHeight} || (view.size == kWindow && view.z == 15));
+}
+
 std::optional<NodeView> nightView(const Game& game) {
-  for (const NodeView& view : game.tree()) {
-    if (view.kind == "color" && view.color == kBlack &&
-        (view.size == Size{2 * kWidth, 2 * kHeight} || (view.size == kWindow && view.z == 15)))
-      return view;
-  }
-  return std::nullopt;
+  const std::vector<NodeView> tree = game.tree();
+  const auto found = std::ranges::find_if(tree, isNightSheet);
+  return found != tree.end() ? std::optional(*found) : std::nullopt;
 }
 
 /// Its opacity.
@@ -254,6 +256,17 @@ TEST(BigJumpMix, OneLaneWarnsOfTheNightWithoutATouchAndTouchesStillJumpBehindThe
   game.tap({40, 300});
   EXPECT_FALSE(game.events().sounds.empty()) << "a note behind the panel";
   EXPECT_TRUE(showsPanel(game));
+}
+
+TEST(BigJumpMix, ASquareThatBreaksInTheDarkBurstsOverTheNight) {
+  Game game;
+  game.open(Mix9);
+  ASSERT_TRUE(findPlayable(Mix9)->makeBot(game)->playUntil([&] { return isDark(game); }, 10s));
+  const auto isBurst = [](const NodeView& view) { return view.picture == "tileparticle.plist"; };
+  for (int tick = 0; tick < 100 && std::ranges::none_of(game.tree(), isBurst); ++tick) game.tick();
+  ASSERT_TRUE(isDark(game));
+  const std::vector<NodeView> tree = game.tree();
+  EXPECT_GT(drawingPlace(tree, isBurst), drawingPlace(tree, isNightSheet));
 }
 
 TEST(FlappyMix, TheNightWaitsForTheFirstTapAndCoversTheWholeWindowScoreIncluded) {

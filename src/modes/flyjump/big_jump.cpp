@@ -41,7 +41,8 @@ ModeTraits Mode37::traits() const {
 float Mode37::slideSpeed() const { return subMode_.pick(kLevels).scrollSpeed; }
 
 void Mode37::CreateTiles() {
-  board_ = &add<CrossingSquares>({.z = 4}, laneCount(), slideSpeed(), colorManage);
+  // The squares and their ground lie under what the mode lays over them; the bursts above, on the mode itself.
+  board_ = &add<CrossingSquares>({.z = 4}, laneCount(), slideSpeed(), colorManage, *this);
   scorePlate_.emplace(*this);
   if (!isHelpShown()) return;
 

@@ -72,7 +72,7 @@ void Mode53::AutoMoved() {
   for (const Node* stone : stones) {
     if (!meet(*stone, *kid1_) || !crash()) continue;
     kid1_->stopAllActions();
-    burstSquare(*kid1_, look_);
+    burstSquare(*kid1_, look_, *this);
     BiankuangCameraShock(*this);
   }
   stones.shift({0, -kScrollSpeed});

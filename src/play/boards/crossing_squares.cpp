@@ -21,8 +21,8 @@ bool isBig(const Node& square) { return square.width() == kBig; }
 
 }  // namespace
 
-CrossingSquares::CrossingSquares(Context& context, int laneCount, float speed, ColorManage& colors)
-    : Layer(context), lanes_(laneCount, 0.45f * kHeight), speed_(speed), colors_(colors) {
+CrossingSquares::CrossingSquares(Context& context, int laneCount, float speed, ColorManage& colors, Node& bursts)
+    : Layer(context), lanes_(laneCount, 0.45f * kHeight), speed_(speed), colors_(colors), bursts_(bursts) {
   for (const float line : lanes_.lines()) {
     add<Sprite>({.at = Vec2{kWidth / 2, line}, .z = 4, .anchor = Vec2{0.5f, 1}}, "groundS.png");
     pairs_.push_back({line, &kSquareLooks.at(pairs_.size()), {&add<JumpLock>({}, 0.55s)}, {&add<JumpLock>({}, 0.55s)}});
@@ -83,7 +83,7 @@ bool CrossingSquares::collide(Lane& lane) {
   lane.broken = true;
   ColorLayer& small = isBig(*lane.left.square) ? *lane.right.square : *lane.left.square;
   mark(small, SquareState::Counted);
-  burstSquare(small, *lane.look);
+  burstSquare(small, *lane.look, bursts_);
   return true;
 }
 

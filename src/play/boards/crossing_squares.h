@@ -13,7 +13,8 @@ class CrossingSquares final : public Layer {
  public:
   enum class Outcome { Nothing, Crossed, Collided };
 
-  CrossingSquares(Context& context, int laneCount, float speed, ColorManage& colors);
+  /// A broken square bursts on `bursts`.
+  CrossingSquares(Context& context, int laneCount, float speed, ColorManage& colors, Node& bursts);
 
   /// Makes the square of that lane and that half of the screen jump. False if none does.
   bool jumpAt(Vec2 onScreen);
@@ -43,6 +44,7 @@ class CrossingSquares final : public Layer {
   Lanes lanes_;
   float speed_;
   ColorManage& colors_;
+  Node& bursts_;
   std::vector<Lane> pairs_;
 };
 

@@ -4,9 +4,10 @@
 
 namespace tessaly {
 
-void burstSquare(ColorLayer& square, const SquareLook& look) {
+void burstSquare(ColorLayer& square, const SquareLook& look, Node& layer) {
   square.setVisible(false);
-  square.parent()->add<Particles>({.at = square.center(), .z = 8, .scale = 1.3f}, look.burst);
+  const Vec2 center = layer.toLocal(square.parent()->toScreen()(square.center()));
+  layer.add<Particles>({.at = center, .z = 8, .scale = 1.3f}, look.burst);
 }
 
 }  // namespace tessaly

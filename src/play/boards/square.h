@@ -19,7 +19,8 @@ inline constexpr auto kSquareLooks = std::to_array<SquareLook>({
     {{255, 156, 0}, "tileparticle3.plist"},
 });
 
-/// Hides the square and leaves its burst in its place.
-void burstSquare(ColorLayer& square, const SquareLook& look);
+/// Hides the square and leaves its burst in its place, on `layer`: the burst may have to lie above what covers the
+/// square.
+void burstSquare(ColorLayer& square, const SquareLook& look, Node& layer);
 
 }  // namespace tessaly
