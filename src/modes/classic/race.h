@@ -14,7 +14,8 @@ class Mode6 : public StepMode {
   ModeTraits traits() const override;
   StepBoard::Rules boardRules() const override;
   void opening() override { after(0.3s, &Mode6::LevelStart); }
-  void onRunStarted() override { everyTick(&Mode6::Timed); }
+  // The countdown of each level runs from its first tap.
+  void onBoardStarted() override { everyTick(&Mode6::Timed); }
   void Moved() override;
   void onWrongTap() override;
   void GameOver() override;

@@ -12,7 +12,10 @@ bool StepMode::onTouchBegan(const Touch& touch) {
   switch (board_->touch(touch.at)) {
     case StepBoard::Verdict::Tapped:
       musicManage.playMusic();
-      if (tilesDone() == 1) startRun();
+      if (tilesDone() == 1) {
+        startRun();
+        onBoardStarted();
+      }
       Moved();
       break;
     case StepBoard::Verdict::Covered: onCoverHit(board_->tile(tilesDone())); break;

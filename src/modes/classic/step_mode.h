@@ -26,6 +26,9 @@ class StepMode : public ModeFrame {
   virtual StepBoard::Rules boardRules() const { return {}; }
   virtual Rgb nextTileColor() { return colorManage.nextTileColor(); }
 
+  /// The first correct tap on the board, after the run has started with it. A game that builds a new board for each
+  /// level sees the first tap of every level here, and the start of the run only once.
+  virtual void onBoardStarted() {}
   /// One correct tap, already counted.
   virtual void Moved() {}
   /// A touch on the lowest tile while it is covered.

@@ -215,6 +215,39 @@ TEST(Race, LevelsGrowAndCarryTheirTimeOver) {
   EXPECT_EQ(game.stored<int>("bestLevelMode6"), 2);
 }
 
+TEST(Race, EveryLevelsClockRunsFromItsFirstTapUntilTheTimeIsUp) {
+  const auto clock = [](const Game& game) {
+    for (const std::string& text : game.texts()) {
+      if (text.size() > 4 && text[text.size() - 4] == '.') return std::stof(text);
+    }
+    ADD_FAILURE() << "no clock";
+    return 0.0f;
+  };
+  Game game;
+  game.open(ScreenId::Race);
+  StepBot bot(game);
+  game.wait(1.8s);
+  bot.tapTiles(30);
+  game.wait(1.5s);
+  const float carried = clock(game);
+  EXPECT_FLOAT_EQ(carried, 16.085f);
+  game.wait(2s);
+  EXPECT_FLOAT_EQ(clock(game), carried);
+
+  bot.tapTiles(1);
+  game.wait(1s);
+  EXPECT_NEAR(clock(game), carried - 69 * 0.015f, 0.001f);
+  int ticks = 0;
+  for (; ticks < 1200 && !game.shows("Time Out!!"); ++ticks) game.tick();
+  // The 1073rd step takes the clock past zero; the check of the time comes before the step in a tick, so it sees that
+  // in the next.
+  EXPECT_EQ(ticks + 69, 1074);
+  EXPECT_EQ(ticksUntilPanel(game), 72);
+  EXPECT_THAT(game.texts(), IsSupersetOf({"31", "Level:", "2"}));
+  EXPECT_EQ(game.stored<int>("bestNumMode6"), 31);
+  EXPECT_EQ(game.stored<int>("bestLevelMode6"), 2);
+}
+
 TEST(EndlessClassic, WaitsForItsThanksOnceThenCountsWithoutEnd) {
   Game game;
   game.open(ScreenId::EndlessClassic);
