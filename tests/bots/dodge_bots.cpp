@@ -372,6 +372,36 @@ class RingBot final : public Bot {
   using Bot::Bot;
 
   void play() override {
+    const std::optional<Sight> sight = look();
+    if (!sight) return;
+    const int keep = safeTicks(sight->blocks, sight->angle, clockwise_);
+    if (keep >= kHorizon) return;
+    if (safeTicks(sight->blocks, sight->angle, !clockwise_) > keep + 2) turn();
+  }
+
+  /// Turns the ball towards the block that it would meet sooner.
+  void blunder() override {
+    const std::optional<Sight> sight = look();
+    if (!sight) return;
+    if (safeTicks(sight->blocks, sight->angle, !clockwise_) < safeTicks(sight->blocks, sight->angle, clockwise_)) {
+      turn();
+    }
+  }
+
+ private:
+  static constexpr Vec2 kWhere{kWidth / 2, 900};
+  static constexpr float kSpeed = 500.0f / 60;
+  static constexpr int kHorizon = 30;
+
+  /// Where each block is, and how far it flies in a tick.
+  using Blocks = std::vector<std::pair<Vec2, float>>;
+  struct Sight {
+    float angle;
+    Blocks blocks;
+  };
+
+  /// The ball's angle and the blocks in flight, once the ball circles: the first look taps to set it going.
+  std::optional<Sight> look() {
     const Views tree = game.tree();
     const auto layer = std::ranges::find(tree, 0, &NodeView::parent);
     const Vec2 jolt = layer == tree.end() ? Vec2{} : layer->position;
@@ -386,7 +416,7 @@ class RingBot final : public Bot {
         blocks.push_back(at);
       }
     }
-    std::vector<std::pair<Vec2, float>> moving;
+    Blocks moving;
     for (const Vec2 block : blocks) {
       float speed = block.y < kCenter.y ? kSpeed : -kSpeed;
       for (const Vec2 before : blocksBefore_) {
@@ -397,28 +427,26 @@ class RingBot final : public Bot {
       moving.emplace_back(block, speed);
     }
     blocksBefore_ = blocks;
-    if (!angle) return;
+    if (!angle) return std::nullopt;
+    // The way the ball goes is read off the screen, since others may have turned it.
+    if (angleBefore_) {
+      const float turned = std::remainder(*angle - *angleBefore_, 360.0f);
+      if (std::abs(turned) > 0.5f) clockwise_ = turned > 0;
+    }
+    angleBefore_ = angle;
     if (!started_) {
       started_ = true;
       clockwise_ = false;
-      return game.tap(kWhere);
-    }
-    const int keep = safeTicks(moving, *angle, clockwise_);
-    if (keep >= kHorizon) return;
-    if (safeTicks(moving, *angle, !clockwise_) > keep + 2) {
       game.tap(kWhere);
-      clockwise_ = !clockwise_;
+      return std::nullopt;
     }
+    return Sight{*angle, std::move(moving)};
   }
 
-  void blunder() override {
-    if (!started_) play();
+  void turn() {
+    game.tap(kWhere);
+    clockwise_ = !clockwise_;
   }
-
- private:
-  static constexpr Vec2 kWhere{kWidth / 2, 900};
-  static constexpr float kSpeed = 500.0f / 60;
-  static constexpr int kHorizon = 30;
 
   /// The point that the game tests: near the ball's lower left corner, which turns with it.
   static Vec2 hitPoint(float degrees) {
@@ -429,7 +457,7 @@ class RingBot final : public Bot {
     return kCenter + Vec2{local.x * c + local.y * s, -local.x * s + local.y * c};
   }
 
-  static int safeTicks(const std::vector<std::pair<Vec2, float>>& blocks, float angle, bool clockwise) {
+  static int safeTicks(const Blocks& blocks, float angle, bool clockwise) {
     for (int tick = 1; tick <= kHorizon; ++tick) {
       angle += clockwise ? 3 : -3;
       const Vec2 ball = hitPoint(angle);
@@ -441,6 +469,7 @@ class RingBot final : public Bot {
   }
 
   std::vector<Vec2> blocksBefore_;
+  std::optional<float> angleBefore_;
   bool started_ = false;
   bool clockwise_ = true;
 };

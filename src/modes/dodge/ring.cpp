@@ -171,9 +171,10 @@ void Mode66::boxCollision() {
     blocks_.erase(hit);
     return;
   }
-  // No block comes after the end.
   if (!endRun()) return;
-  unschedule(&Mode66::step, &Mode66::addBoxDown, &Mode66::addBoxUp, &Mode66::rushScore, &Mode66::addshield);
+  // The ball and the blocks in flight stand still and the score stops; blocks and shields are still laid out until
+  // the panel.
+  unschedule(&Mode66::step, &Mode66::rushScore);
   block.setPosition(toLocal(hitPoint));
   BiankuangCameraShock(*this);
   musicManage.overSound();
@@ -183,6 +184,9 @@ void Mode66::boxCollision() {
 
 void Mode66::rushScore() { scoreLabel_->setText(std::to_string(++score_)); }
 
-void Mode66::GameOver() { showResult({.color = {175, 86, 216}, .score = score_, .diamonds = coinsCollected_}); }
+void Mode66::GameOver() {
+  unschedule(&Mode66::addBoxDown, &Mode66::addBoxUp, &Mode66::addshield);
+  showResult({.color = {175, 86, 216}, .score = score_, .diamonds = coinsCollected_});
+}
 
 }  // namespace tessaly

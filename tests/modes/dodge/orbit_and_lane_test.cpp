@@ -186,6 +186,44 @@ TEST(TmoveAndSpring, ShareOneCountOfResultsBetweenInterstitialsAndTheirShareRate
   EXPECT_EQ(game.stored<bool>("PingFen_TSY_v1_0"), true);
 }
 
+TEST(Ring, AfterTheHitTheBallAndTheScoreStandWhileBlocksAndAShieldStillComeUntilThePanel) {
+  Game game;
+  game.open(ScreenId::Ring);
+  const std::unique_ptr<Bot> bot = makeRingBot(game);
+  const auto count = [&](const char* picture, std::optional<Rgb> color = {}) {
+    return std::ranges::count_if(
+        game.tree(), [&](const NodeView& view) { return view.picture == picture && (!color || view.color == *color); });
+  };
+  constexpr Rgb kBall{36, 200, 0};
+  constexpr Rgb kBlock{246, 1, 58};
+  const auto ball = [&] {
+    const std::vector<NodeView> tree = game.tree();
+    return std::ranges::find(tree, kBall, &NodeView::color)->box.center();
+  };
+  bot->play();
+  bot->playFor(4s);
+  // The first shield is due 5 s after the first tap, so the run has to end within the second before it.
+  int ticks = 240;
+  const auto hit = [&] { return std::ranges::count(game.events().sounds, "error_piano.mp3") > 0; };
+  for (; ticks < 300 && !hit(); ++ticks) {
+    bot->blunder();
+    game.tick();
+  }
+  ASSERT_LT(ticks, 300) << "the run goes on past its fifth second";
+  EXPECT_EQ(count("fangyu.png"), 0);
+  const Vec2 hitAt = ball();
+  const int score = scoreOnScreen(game);
+  const auto blocks = count("ball64.png", kBlock);
+
+  game.wait(0.95s);
+  EXPECT_FALSE(showsPanel(game));
+  EXPECT_EQ(count("fangyu.png"), 1);
+  EXPECT_GT(count("ball64.png", kBlock), blocks);
+  EXPECT_EQ(ball(), hitAt);
+  EXPECT_EQ(scoreOnScreen(game), score);
+  EXPECT_LE(ticksUntilPanel(game), 4);
+}
+
 TEST(Wheel, TurnsFromTheStartAndFromTheFirstTouchPlaysANoteEveryFifthOfASecondWithNothingToScore) {
   for (const int subMode : {1, 2}) {
     Game game({{"modeNumWheel", subMode}});
