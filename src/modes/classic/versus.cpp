@@ -37,6 +37,8 @@ void Mode7::CreateTiles() {
     const StepBoard::Rules rules{.target = 50,
                                  .columns = 3,
                                  .cell = {kHalfWindow.height / 3, kWidth / 4},
+                                 // A skin falls short of its lane by a little, as the line between the halves is thick.
+                                 .skinCover = Size{(kHeight - 10) / 6, kWidth / 4},
                                  .hitTolerance = 70,
                                  .wrongBand = 10,
                                  .startLabel = {.size = 40, .tag = StartLabel{}.tag + player},

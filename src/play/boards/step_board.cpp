@@ -38,6 +38,10 @@ void StepBoard::uncover(ColorLayer& tile) const {
   tile.removeAllChildren();
   tile.setTag(tagOf(TileState::Untapped));
   look_.face(tile, skin_, 0);
+  Node* face = TileLook::faceOf(tile);
+  if (face && rules_.skinCover) {
+    face->setScale({rules_.skinCover->width / kStandardCell.width, rules_.skinCover->height / kStandardCell.height});
+  }
 }
 
 float StepBoard::drawColumnX() const {

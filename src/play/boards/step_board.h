@@ -21,6 +21,8 @@ class StepBoard final : public Layer, public TileField {
     Rows rows = Rows::Recycled;
     int columns = 4;
     Size cell = kStandardCell;
+    /// What a skin covers of its cell, centred there, where that is not the whole cell.
+    std::optional<Size> skinCover;
     float hitTolerance = 150;  ///< How far beside, below or above a tile a touch still counts.
     float wrongBand = 30;      ///< How far inside the lowest row a touch must be before it can lose.
     Rgb startBar = kStartBarYellow;

@@ -290,6 +290,31 @@ TEST(Versus, FiftyTilesWinAndAWrongTapLoses) {
   EXPECT_EQ(game.stored<int>("coins"), std::nullopt);
 }
 
+// A bought skin falls a little short of its lane, made or recycled, on both halves.
+TEST(Versus, ABoughtSkinFallsShortOfItsLaneByTheLineBetweenTheHalves) {
+  Game game({{"tileNum", 2}});
+  VersusBot first(game, VersusBot::Player::First);
+  VersusBot second(game, VersusBot::Player::Second);
+  game.open(ScreenId::Versus);
+  game.wait(2s);
+  for (const int taps : {0, 8}) {
+    first.tapTiles(taps);
+    second.tapTiles(taps);
+    const std::vector<NodeView> tree = game.tree();
+    int skins = 0;
+    for (const NodeView& view : tree) {
+      if (!view.showsPicture("tileSkin2.png")) continue;
+      ++skins;
+      EXPECT_NEAR(view.box.size.width, kWidth / 4, 0.01f);
+      EXPECT_NEAR(view.box.size.height, (kHeight - 10) / 6, 0.01f);
+      const Vec2 tileCenter = tree.at(view.parent).box.center();
+      EXPECT_NEAR(view.box.center().x, tileCenter.x, 0.01f);
+      EXPECT_NEAR(view.box.center().y, tileCenter.y, 0.01f);
+    }
+    EXPECT_GE(skins, 8) << "after " << taps << " taps each";
+  }
+}
+
 TEST(CrazyClick, CountsUntilTheTimeIsUpOrAFingerMisses) {
   Game game({{"isThanksMode46", false}});
   game.open(ScreenId::CrazyClick);
