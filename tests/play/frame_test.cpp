@@ -327,6 +327,39 @@ TEST(Frame, AFailedRunsPanelInksTheScoreAndTheBestAsEachModeSays) {
   }
 }
 
+// Of two pieces at one depth the later one is drawn over: a target's colour over the score and its strip over the
+// score's plate, the bullets left over the score, the clock's plate over the score's.
+TEST(Frame, WhatAModeAddsAfterItsScoreIsDrawnOverItAtTheSameDepth) {
+  struct Case {
+    ScreenId screen;
+    SettingValues stored;
+    std::string_view under;
+    std::string_view over;
+  };
+  const auto isLabel = [](std::string_view text) {
+    return [text](const NodeView& view) { return view.kind == "label" && view.text == text; };
+  };
+  for (const auto& [screen, stored, under, over] : {
+           Case{ScreenId::TrueColor, {{"modeNumTrueColor", 1}}, "score", "color0"},
+           Case{ScreenId::TrueColor, {{"modeNumTrueColor", 2}}, "score", "color0"},
+           Case{ScreenId::TrueColor, {{"modeNumTrueColor", 4}, {"isThanksMode30_4", false}}, "numBg.png", "colorBg"},
+           Case{ScreenId::FireMarksman, {}, "score", "100"},
+           Case{ScreenId::FireMarksman, {}, "numBg.png", "numBgs.png"},
+           Case{ScreenId::CrazyClick, {{"isThanksMode46", false}}, "numBgs.png", "numBg.png"},
+       }) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(screen) << " " << over);
+    Game game(stored);
+    game.open(screen);
+    game.wait(0.5s);
+    const std::vector<NodeView> tree = game.tree();
+    const std::ptrdiff_t below =
+        under == "score" ? drawingPlace(tree, isScoreLabel) : drawingPlace(tree, showing(under));
+    const std::ptrdiff_t above = over == "100" ? drawingPlace(tree, isLabel(over)) : drawingPlace(tree, showing(over));
+    EXPECT_EQ(tree.at(below).z, tree.at(above).z);
+    EXPECT_LT(below, above);
+  }
+}
+
 TEST(Frame, TheRandomButtonReachesEveryMode) {
   Game game;
   std::set<ScreenId> unseen;

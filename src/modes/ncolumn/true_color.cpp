@@ -57,7 +57,9 @@ StreamBoard::Rules Mode30::boardRules() const {
           .tappedTag = 999};
 }
 
+// The targets come after the score, which they stand over at its depth.
 void Mode30::CreateTiles() {
+  layReadouts();
   const bool twoColours = subMode_.pick(kLevels).twoColours;
   const Vec2 debut = kCenter + Vec2{0, kHeight / 8};
   const Vec2 apart{twoColours ? kWidth / 4 : 0, 0};

@@ -10,8 +10,9 @@ ModeTraits Mode25b::traits() const {
                     {"100 bullets, Shoot them all.", "枪神再现，100发子弹足矣."});
 }
 
-void Mode25b::CreateTiles() {
-  FireMode::CreateTiles();
+// The bullets left come after the score, which they stand over at its depths.
+void Mode25b::addReadouts() {
+  FireMode::addReadouts();
   ammoPlate_.emplace(
       *this,
       ScorePlate::Look{.at = Vec2{kWidth - 80, kReadoutPlace.y}, .color = kGreen, .plate = "numBgs.png", .size = 45});

@@ -15,7 +15,7 @@ class Mode25b : public FireMode {
   Rules fireRules() const override {
     return {.speed = {8, 0.005f, 34}, .finger = "helpFinger3.png", .laterLines = {.tag = 11}};
   }
-  void CreateTiles() override;
+  void addReadouts() override;
   void onRunStarted() override;
   void onFired(const Cannon::Shot& shot) override;
 

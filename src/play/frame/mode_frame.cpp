@@ -32,7 +32,7 @@ void ModeFrame::Wbody() {
   if (dress_.background) dress_.background(*this);
   if (traits_.help) helpOverlay_ = &add<HelpOverlay>({.z = HelpOverlay::kDepth}, *traits_.help);
   CreateTiles();
-  addReadouts();
+  layReadouts();
   for (const PartMaker& part : parts()) parts_.push_back(&part.attach(*this, *this));
 
   const std::optional<Thanks>& thanks = traits_.thanks;
@@ -47,6 +47,10 @@ void ModeFrame::Wbody() {
     case ModeTraits::Banner::Hidden: hideAds(); break;
     case ModeTraits::Banner::Untouched: break;
   }
+}
+
+void ModeFrame::layReadouts() {
+  if (!std::exchange(readoutsLaid_, true)) addReadouts();
 }
 
 void ModeFrame::hideAds() {

@@ -91,6 +91,9 @@ class ModeFrame : public Layer, public PartHost {
   virtual void CreateTiles() = 0;
   /// The numbers that the player watches, laid over the game once it is built.
   virtual void addReadouts() {}
+  /// Lays the readouts at once, for a game that adds pieces of its own over them at the same depths; otherwise the
+  /// frame lays them once `CreateTiles` is done. They are laid once.
+  void layReadouts();
   /// What comes once the screen is built and any thanks have been said.
   virtual void opening() { RealStart(); }
   /// Hands the game to the player.
@@ -143,6 +146,7 @@ class ModeFrame : public Layer, public PartHost {
   std::vector<Part*> parts_;
   Node& timers_;  ///< The frame keeps its own, so that a mode may unschedule all of its.
   HelpOverlay* helpOverlay_ = nullptr;
+  bool readoutsLaid_ = false;
   bool started_ = false;
   bool ended_ = false;
 };
