@@ -15,20 +15,27 @@ std::string pictureOf(int colour) { return fmt::format("color0{}.png", colour + 
 
 }  // namespace
 
-ColorTarget::ColorTarget(Context& context, int colour, Corner corner, Vec2 debut)
-    : Node(context), colour_(colour), home_{corner == Corner::Right ? kWidth - 56 : 56, kReadoutPlace.y} {
+ColorTarget::ColorTarget(Node& screen, int colour, Corner corner)
+    : screen_(&screen), colour_(colour), home_{corner == Corner::Right ? kWidth - 56 : 56, kReadoutPlace.y} {
   const float side = corner == Corner::Right ? 1 : 0;
-  add<Sprite>({.at = Vec2{side * kWidth, home_.y}, .z = 7, .anchor = Vec2{side, 0.5f}, .opacity = 220}, "colorBg.png")
+  screen
+      .add<Sprite>({.at = Vec2{side * kWidth, home_.y}, .z = 7, .anchor = Vec2{side, 0.5f}, .opacity = 220},
+                   "colorBg.png")
       .setFlippedX(corner == Corner::Left);
-  indicator_ = &add<Sprite>({.at = debut, .z = 8, .scale = 14, .visible = false}, pictureOf(colour));
-  countdownLabel_ = &add<Label>({.at = home_, .z = 9, .visible = false}, "", arialBold(45));
+}
+
+void ColorTarget::addIndicator(Vec2 debut) {
+  indicator_ = &screen_->add<Sprite>({.at = debut, .z = 8, .scale = 14, .visible = false}, pictureOf(colour_));
+  countdownLabel_ = &screen_->add<Label>({.at = home_, .z = 9, .visible = false}, "", arialBold(45));
 }
 
 void ColorTarget::certainColorAni() {
   indicator_->setVisible(true);
   indicator_->run(sequence(scaleTo(0.15s, 2.4f, easeIn(2)), scaleTo(0.1s, 2)));
-  after(0.05s,
-        [this] { add<Particles>({.at = indicator_->position(), .z = 7, .scale = 1.6f}, "star_hit_particle.plist"); });
+}
+
+void ColorTarget::certainColorParticle() {
+  screen_->add<Particles>({.at = indicator_->position(), .z = 7, .scale = 1.6f}, "star_hit_particle.plist");
 }
 
 void ColorTarget::flyHome() {

@@ -57,18 +57,20 @@ StreamBoard::Rules Mode30::boardRules() const {
           .tappedTag = 999};
 }
 
-// The targets come after the score, which they stand over at its depth.
+// The score comes first, and the targets over it at its depths: the first target's strip, then the whole of the
+// second target, then the rest of the first.
 void Mode30::CreateTiles() {
   layReadouts();
   const bool twoColours = subMode_.pick(kLevels).twoColours;
   const Vec2 debut = kCenter + Vec2{0, kHeight / 8};
   const Vec2 apart{twoColours ? kWidth / 4 : 0, 0};
   const int first = drawColourBut({});
-  targets_.push_back(&add<ColorTarget>({.z = kReadoutDepth}, first, ColorTarget::Corner::Right, debut + apart));
+  targets_.emplace_back(*this, first, ColorTarget::Corner::Right);
   if (twoColours) {
-    targets_.push_back(
-        &add<ColorTarget>({.z = kReadoutDepth}, drawColourBut({first}), ColorTarget::Corner::Left, debut - apart));
+    targets_.emplace_back(*this, drawColourBut({first}), ColorTarget::Corner::Left);
+    targets_.back().addIndicator(debut - apart);
   }
+  targets_.front().addIndicator(debut + apart);
   StreamMode::CreateTiles();
 }
 
@@ -80,18 +82,21 @@ int Mode30::drawColourBut(const std::vector<int>& excluded) const {
 }
 
 void Mode30::certainColorAni() {
-  for (ColorTarget* target : targets_) target->certainColorAni();
+  for (ColorTarget& target : targets_) target.certainColorAni();
+  after(0.05s, [this] {
+    for (ColorTarget& target : targets_) target.certainColorParticle();
+  });
   after(0.15s, [this] { BiankuangCameraShock(*this); });
   after(0.3s, [this] { musicManage.play(Effect::newBestSound); });
   after(0.8s, [this] {
-    for (ColorTarget* target : targets_) target->flyHome();
+    for (ColorTarget& target : targets_) target.flyHome();
     musicManage.play(Effect::startInSound);
   });
   after(1.05s, &Mode30::RealStart);
 }
 
 void Mode30::onTileMade(ColorLayer& tile, int row) {
-  const int colour = row == 1 ? targets_.front()->colour() : drawColourBut({});
+  const int colour = row == 1 ? targets_.front().colour() : drawColourBut({});
   tile.setTag(colour);
   tile.setColor(kTrueColors.at(static_cast<std::size_t>(colour)));
 }
@@ -134,7 +139,7 @@ void Mode30::timedForchange() {
     countdown_ = kSwitchPeriod;
     autoChangeColors();
   }
-  for (ColorTarget* target : targets_) target->showCountdown(countdown_);
+  for (ColorTarget& target : targets_) target.showCountdown(countdown_);
 }
 
 // Never to the colour of a tile in the two lowest rows, which could no longer be reached in time.
@@ -143,10 +148,10 @@ void Mode30::autoChangeColors() {
   for (const Node* tile : board().tiles()) {
     if (tile->y() <= tile->height()) taken.push_back(tile->tag());
   }
-  for (ColorTarget* target : targets_) {
-    taken.push_back(target->colour());
-    target->change(drawColourBut(taken));
-    taken.back() = target->colour();
+  for (ColorTarget& target : targets_) {
+    taken.push_back(target.colour());
+    target.change(drawColourBut(taken));
+    taken.back() = target.colour();
   }
 }
 

@@ -33,7 +33,7 @@ class Mode30 : public StreamMode {
   int drawColourBut(const std::vector<int>& excluded) const;
 
   const SubModeChoice subMode_{settings(), "modeNumTrueColor", 4, 1};
-  std::vector<ColorTarget*> targets_;
+  std::vector<ColorTarget> targets_;
   int countdown_ = 0;
 };
 

@@ -383,6 +383,34 @@ TEST(TrueColor, TouchesWaitForTheThanksAndTheOpening) {
   }
 }
 
+// While both colours are still large in the middle, the first lies over the second, and the stars burst under both
+// and under the score.
+TEST(TrueColor, TheOpeningLaysTheFirstColourOverTheSecondAndItsStarsUnderTheScore) {
+  Game game({{"modeNumTrueColor", 2}});
+  game.open(TrueColor);
+  game.wait(0.3s + 2 * kTick);
+  std::vector<NodeView> tree = game.tree();
+  std::vector<std::ptrdiff_t> colours;
+  for (std::ptrdiff_t place = 0; place < std::ssize(tree); ++place) {
+    if (tree[place].showsPicture("color0")) colours.push_back(place);
+  }
+  ASSERT_EQ(colours.size(), 2U);
+  EXPECT_TRUE(tree[colours[0]].box.intersects(tree[colours[1]].box));
+  EXPECT_LT(tree[colours[0]].box.center().x, kWidth / 2);
+  EXPECT_GT(tree[colours[1]].box.center().x, kWidth / 2);
+
+  game.wait(0.05s);
+  tree = game.tree();
+  const std::ptrdiff_t score = drawingPlace(tree, isScoreLabel);
+  int bursts = 0;
+  for (std::ptrdiff_t place = 0; place < std::ssize(tree); ++place) {
+    if (tree[place].picture != "star_hit_particle.plist") continue;
+    ++bursts;
+    EXPECT_LT(place, score);
+  }
+  EXPECT_EQ(bursts, 2);
+}
+
 TEST(TrueColor, TheTargetChangesAfterACountdownAndAWrongColourEndsTheGame) {
   Stream stream(TrueColor, 3);
   const auto target = [&] {
