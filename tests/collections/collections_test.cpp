@@ -193,6 +193,42 @@ struct MixPanel {
   std::vector<Rgb> colors;
 };
 
+// The icons lie in a white band W x 150 on the hidden title, centred on it and as clear as it is: only the icons show.
+TEST(MixPanels, EachMixsIconsLieInABandOnItsHiddenTitle) {
+  for (const ScreenId mix : {Mix1, Mix2, Mix3, Mix4, Mix5, Mix6, Mix7, Mix8, Mix9, Mix10}) {
+    SCOPED_TRACE(static_cast<int>(mix));
+    Game game;
+    game.open(mix);
+    ASSERT_TRUE(findPlayable(mix)->makeBot(game)->loseToPanel());
+    game.wait(1s);
+    const std::vector<NodeView> tree = game.tree();
+    std::vector<std::size_t> icons;
+    for (std::size_t place = 0; place < tree.size(); ++place) {
+      if (tree[place].showsPicture("mix_")) icons.push_back(place);
+    }
+    ASSERT_GE(icons.size(), 2U);
+    const NodeView& band = tree.at(static_cast<std::size_t>(tree[icons[0]].parent));
+    EXPECT_EQ(band.kind, "color");
+    EXPECT_EQ(band.z, 1);
+    EXPECT_EQ(band.color, kWhite);
+    EXPECT_EQ(band.opacity, 0);
+    EXPECT_EQ(band.size, (Size{kWidth, 150}));
+    const NodeView& title = tree.at(static_cast<std::size_t>(band.parent));
+    EXPECT_EQ(title.kind, "label");
+    EXPECT_EQ(title.opacity, 0);
+    EXPECT_EQ(title.z, 2);
+    EXPECT_NEAR(band.box.center().x, title.box.center().x, 0.01f);
+    EXPECT_NEAR(band.box.center().y, title.box.center().y, 0.01f);
+    EXPECT_NEAR(band.box.left(), 0, 0.01f);
+    for (const std::size_t icon : icons) {
+      EXPECT_EQ(tree[icon].parent, tree[icons[0]].parent);
+      EXPECT_EQ(tree[icon].z, 1);
+      EXPECT_TRUE(tree[icon].isOnScreen());
+      EXPECT_NEAR(tree[icon].box.center().y, band.box.center().y, 0.01f);
+    }
+  }
+}
+
 TEST(MixPanels, EachMixPlaysThroughTwoNightsAndPaysKeepsItsBestAndGoesBackToTheMixer) {
   const std::vector<MixPanel> mixes{
       {Mix4, "bestNumMixMode4", 1, false, {"mix_flappy.png", "mix_lightning.png"}, kMixColors},

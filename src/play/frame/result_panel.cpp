@@ -32,13 +32,20 @@ void ResultPanel::addCaption(const Caption& caption) {
 }
 
 void ResultPanel::addIconBand(const IconBand& band, const Text& title, const TitleLook& look) {
+  constexpr Rgba kBandColor{kWhite, 50};
+  constexpr float kBandHeight = 150;
   title_ = &add<Label>({.at = kTitlePlace + Vec2{0, look.rise}, .z = kContentDepth, .opacity = 0}, tr(title),
                        arial(tr(look.size)));
+  // A white band across the window, centred on the title. It is as clear as the title it lies on, and so is never
+  // seen; the pictures in it keep their own opacity, and stand in a row on their own.
+  auto& strip = title_->add<ColorLayer>({.at = title_->size().center() - Vec2{kWidth / 2, kBandHeight / 2}, .z = 1},
+                                        kBandColor, Size{kWidth, kBandHeight});
+  strip.setOpacity(static_cast<std::uint8_t>(kBandColor.alpha * title_->opacity() / 255));
   // Two pictures stand 0.65 of their width either side of the middle, three 1.3 of the outer ones' width.
   std::vector<Sprite*> icons;
   for (const std::string& picture : band.pictures) {
-    icons.push_back(&add<Sprite>({.at = kTitlePlace, .z = kContentDepth},
-                                 PictureName{localPicture(context(), picture), band.sheet}));
+    icons.push_back(&strip.add<Sprite>({.at = strip.size().center(), .z = 1},
+                                       PictureName{localPicture(context(), picture), band.sheet}));
   }
   if (icons.size() < 2) return;
   const float spread = icons.size() == 2 ? 0.65f : 1.3f;
