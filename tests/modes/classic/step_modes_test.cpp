@@ -264,12 +264,20 @@ TEST(EndlessClassic, WaitsForItsThanksOnceThenCountsWithoutEnd) {
   EXPECT_THAT(game.texts(), ElementsAre("1"));
 }
 
+/// VS, open and ready for its two players.
+struct TwoPlayers {
+  explicit TwoPlayers(const SettingValues& stored) : game(stored) {
+    game.open(ScreenId::Versus);
+    game.wait(2s);
+  }
+
+  Game game;
+  VersusBot first{game, VersusBot::Player::First};
+  VersusBot second{game, VersusBot::Player::Second};
+};
+
 TEST(Versus, FiftyTilesWinAndAWrongTapLoses) {
-  Game game({{"maxRetryNumforRate", 2}});
-  VersusBot first(game, VersusBot::Player::First);
-  VersusBot second(game, VersusBot::Player::Second);
-  game.open(ScreenId::Versus);
-  game.wait(2s);
+  auto [game, first, second] = TwoPlayers({{"maxRetryNumforRate", 2}});
   second.tapTiles(1);
   for (int tile = 1; tile < 50; ++tile) {
     game.touch(TouchPhase::Began, {{Finger{0, first.target().value()}, Finger{1, second.target().value()}}});
@@ -292,11 +300,7 @@ TEST(Versus, FiftyTilesWinAndAWrongTapLoses) {
 
 // A bought skin falls a little short of its lane, made or recycled, on both halves.
 TEST(Versus, ABoughtSkinFallsShortOfItsLaneByTheLineBetweenTheHalves) {
-  Game game({{"tileNum", 2}});
-  VersusBot first(game, VersusBot::Player::First);
-  VersusBot second(game, VersusBot::Player::Second);
-  game.open(ScreenId::Versus);
-  game.wait(2s);
+  auto [game, first, second] = TwoPlayers({{"tileNum", 2}});
   for (const int taps : {0, 8}) {
     first.tapTiles(taps);
     second.tapTiles(taps);
