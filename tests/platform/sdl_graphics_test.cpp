@@ -8,7 +8,6 @@
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/pixel_box.h"
 
 namespace tessaly {
 namespace {
@@ -182,10 +181,9 @@ TEST_F(SdlGraphicsTest, ALargePictureShrunkenAfterItWasDrawnWholeLooksAsIfShrunk
   }
 }
 
-TEST_F(SdlGraphicsTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheSame) {
-  // A soft spot in a clear square, and the same where one corner is all but clear, which is drawn whole and tells how
-  // the first looks drawn whole. The spot fades slowly: the software renderer may sample a clipped picture a texel
-  // aside.
+TEST_F(SdlGraphicsTest, APictureWithAClearPartLooksTheSameAsOneWithout) {
+  // A soft spot in a clear square, and the same where one corner is all but clear, which tells how the first looks
+  // drawn whole: but for two levels at that corner.
   const auto spot = [](Uint32 corner) {
     return [corner](int x, int y) -> Uint32 {
       if (x < 16 && y < 16) return corner;
@@ -207,7 +205,6 @@ TEST_F(SdlGraphicsTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheS
     const Affine place =
         Affine::translation({302, 508}) * Affine::scaleAndTurn(scale, degrees) * Affine::translation({-80, -80});
     std::array<std::vector<Uint32>, 2> pictures;
-    std::array<long, 2> pixels{};
     for (const std::size_t i : {0, 1}) {
       drawOverWhite([&, blend = blend](Canvas& canvas) {
         canvas.fill({}, kWindow, {kRed, 120});
@@ -215,17 +212,13 @@ TEST_F(SdlGraphicsTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheS
       });
       const auto* drawn = static_cast<const Uint32*>(window->pixels);
       pictures[i].assign(drawn, drawn + window->w * window->h);
-      pixels[i] = graphics.lastCost().blendedPixels - areaOf({0, 0, 320, 568});
     }
     for (std::size_t i = 0; i < pictures[0].size(); ++i) {
       for (int shift = 0; shift < 32; shift += 8) {
-        ASSERT_NEAR(pictures[0][i] >> shift & 0xFF, pictures[1][i] >> shift & 0xFF, 4)
+        ASSERT_NEAR(pictures[0][i] >> shift & 0xFF, pictures[1][i] >> shift & 0xFF, 2)
             << name << " at " << i % window->w << ", " << i / window->w;
       }
     }
-    // The spot and a clear texel around it are (121 + 2)² of the 160² texels, 59 %; the filter may reach a pixel
-    // beyond them.
-    EXPECT_LT(static_cast<double>(pixels[1]) / static_cast<double>(pixels[0]), 0.8) << name;
   }
 
   drawOverWhite([&](Canvas&) {});

@@ -48,38 +48,12 @@ void copyUpright(SDL_Renderer& renderer, const Quad& quad) {
   const bool acrossY = quad.toPixels.d > 0;
   const auto flip =
       static_cast<SDL_RendererFlip>((acrossX ? SDL_FLIP_HORIZONTAL : 0) | (acrossY ? SDL_FLIP_VERTICAL : 0));
-  if (SDL_RectEmpty(&quad.inked)) {
-    SDL_RenderCopyEx(&renderer, quad.texture, &quad.source, &box, 0, nullptr, flip);
-    return;
-  }
-  // Where the whole would put the inked part, in fractions of pixels, so that each pixel shows what it would.
-  const SDL_Rect& whole = quad.source;
-  const SDL_Rect& part = quad.inked;
-  const float perX = static_cast<float>(box.w) / static_cast<float>(whole.w);
-  const float perY = static_cast<float>(box.h) / static_cast<float>(whole.h);
-  const int left = acrossX ? whole.x + whole.w - part.x - part.w : part.x - whole.x;
-  const int top = acrossY ? whole.y + whole.h - part.y - part.h : part.y - whole.y;
-  const SDL_FRect inked{static_cast<float>(box.x) + static_cast<float>(left) * perX,
-                        static_cast<float>(box.y) + static_cast<float>(top) * perY, static_cast<float>(part.w) * perX,
-                        static_cast<float>(part.h) * perY};
-  SDL_RenderCopyExF(&renderer, quad.texture, &part, &inked, 0, nullptr, flip);
+  SDL_RenderCopyEx(&renderer, quad.texture, &quad.source, &box, 0, nullptr, flip);
 }
 
 /// As a turned rectangle and not as triangles, which the software renderer neither filters nor maps correctly when
 /// they are large. The price is that a picture never shears.
-void copyTurned(SDL_Renderer& renderer, const Quad& whole) {
-  Quad quad = whole;
-  if (!SDL_RectEmpty(&whole.inked)) {
-    // The inked part as a quad of its own, where the whole would put it. The top of the source is the quad's top.
-    const SDL_Rect& from = whole.source;
-    const SDL_Rect& part = whole.inked;
-    const Vec2 perTexel{whole.size.width / static_cast<float>(from.w), whole.size.height / static_cast<float>(from.h)};
-    const Vec2 corner{static_cast<float>(part.x - from.x) * perTexel.x,
-                      static_cast<float>(from.y + from.h - part.y - part.h) * perTexel.y};
-    quad.toPixels = whole.toPixels * Affine::translation(corner);
-    quad.size = {static_cast<float>(part.w) * perTexel.x, static_cast<float>(part.h) * perTexel.y};
-    quad.source = part;
-  }
+void copyTurned(SDL_Renderer& renderer, const Quad& quad) {
   const Affine& m = quad.toPixels;
   const float width = quad.size.width * std::hypot(m.a, m.b);
   const float height = quad.size.height * std::hypot(m.c, m.d);
@@ -112,6 +86,68 @@ SDL_Rect boxAround(std::span<const SDL_Vertex> vertices) {
   return Quad{.toPixels = Affine::translation({box.x, box.y}), .size = {box.w, box.h}}.bounds();
 }
 
+/// The whole pixels that a box among them touches.
+SDL_Rect around(const Rect& box) {
+  constexpr float kFarAway = 1e6f;
+  const auto whole = [=](float value, float (*round)(float)) {
+    return static_cast<int>(round(std::fmin(std::fmax(value, -kFarAway), kFarAway)));
+  };
+  const int left = whole(box.left(), std::floor);
+  const int top = whole(box.bottom(), std::floor);
+  return {left, top, whole(box.right(), std::ceil) - left, whole(box.top(), std::ceil) - top};
+}
+
+/// Where drawing puts the quad's own space among the pixels: an upright one fills its whole pixels.
+Affine placed(const Quad& quad) {
+  if (!quad.isUpright()) return quad.toPixels;
+  const SDL_Rect box = quad.bounds();
+  const bool acrossX = quad.toPixels.a < 0;
+  const bool acrossY = quad.toPixels.d > 0;
+  const float perX = static_cast<float>(box.w) / quad.size.width;
+  const float perY = static_cast<float>(box.h) / quad.size.height;
+  return {.a = acrossX ? -perX : perX,
+          .d = acrossY ? perY : -perY,
+          .tx = static_cast<float>(acrossX ? box.x + box.w : box.x),
+          .ty = static_cast<float>(acrossY ? box.y : box.y + box.h)};
+}
+
+/// The pixels that the inked part of a quad's picture touches. The top of the source is the quad's top.
+SDL_Rect aroundInk(const Quad& quad) {
+  const SDL_Rect& from = quad.source;
+  const SDL_Rect& part = quad.inked;
+  const Vec2 perTexel{quad.size.width / static_cast<float>(from.w), quad.size.height / static_cast<float>(from.h)};
+  const Vec2 corner{static_cast<float>(part.x - from.x) * perTexel.x,
+                    static_cast<float>(from.y + from.h - part.y - part.h) * perTexel.y};
+  const Size size{static_cast<float>(part.w) * perTexel.x, static_cast<float>(part.h) * perTexel.y};
+  return around((placed(quad) * Affine::translation(corner)).bounds(size));
+}
+
+/// Of a quad, the whole pixels of an upright one, or else the box around it and the pixel beyond that filtering may
+/// reach; with `inkedOnly`, those of its picture's inked part alone.
+SDL_Rect drawnBox(const Quad& quad, bool inkedOnly) {
+  const SDL_Rect whole = quad.isUpright() ? quad.bounds() : grown(quad.bounds());
+  if (!inkedOnly || SDL_RectEmpty(&quad.inked)) return whole;
+  // Pixels whose centres lie outside the inked part sample clear texels alone: its edge is a clear texel.
+  const SDL_Rect ink = quad.isUpright() ? aroundInk(quad) : grown(aroundInk(quad));
+  SDL_Rect box{};
+  return SDL_IntersectRect(&ink, &whole, &box) ? box : SDL_Rect{};
+}
+
+SDL_Rect reach(const Piece& piece, bool inkedOnly) {
+  SDL_Rect box{};
+  const SDL_Rect& clip = std::visit([](const auto& shape) -> const SDL_Rect& { return shape.clip; }, piece);
+  const SDL_Rect drawn = std::visit(
+      [=](const auto& shape) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, Quad>) {
+          return drawnBox(shape, inkedOnly);
+        } else {
+          return grown(boxAround(shape.vertices));
+        }
+      },
+      piece);
+  return SDL_IntersectRect(&drawn, &clip, &box) ? box : SDL_Rect{};
+}
+
 }  // namespace
 
 bool operator==(const Quad& one, const Quad& other) {
@@ -130,20 +166,9 @@ bool operator==(const Mesh& one, const Mesh& other) {
          std::ranges::equal(one.corners, other.corners) && std::ranges::equal(one.vertices, other.vertices, sameVertex);
 }
 
-SDL_Rect reachOf(const Piece& piece) {
-  SDL_Rect box{};
-  const SDL_Rect& clip = std::visit([](const auto& shape) -> const SDL_Rect& { return shape.clip; }, piece);
-  const SDL_Rect drawn = std::visit(
-      [](const auto& shape) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, Quad>) {
-          return shape.isUpright() ? shape.bounds() : grown(shape.bounds());
-        } else {
-          return grown(boxAround(shape.vertices));
-        }
-      },
-      piece);
-  return SDL_IntersectRect(&drawn, &clip, &box) ? box : SDL_Rect{};
-}
+SDL_Rect reachOf(const Piece& piece) { return reach(piece, true); }
+
+SDL_Rect spanOf(const Piece& piece) { return reach(piece, false); }
 
 SDL_Rect Quad::bounds() const {
   const Rect box = toPixels.bounds(size);

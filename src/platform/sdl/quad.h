@@ -19,8 +19,8 @@ struct Quad {
   SDL_Rect clip{};
   SDL_Texture* texture = nullptr;
   SDL_Rect source{};
-  /// The part of `source` that is drawn, where the rest of it is clear; empty for all of it. Drawing leaves the clear
-  /// part's pixels as they were, and only they.
+  /// The part of `source` outside which it is clear, where it is less than all of it; otherwise empty. The whole of
+  /// `source` is drawn, and leaves the pixels beyond those of the inked part as they were.
   SDL_Rect inked{};
 
   bool isUpright() const { return toPixels.b == 0 && toPixels.c == 0; }
@@ -52,7 +52,11 @@ bool operator==(const Quad& one, const Quad& other);
 bool operator==(const Mesh& one, const Mesh& other);
 
 /// The pixels that drawing it may change, inside its clip: the whole pixels of an upright quad, or else the box around
-/// it and the pixel beyond that filtering may reach. Empty where it cannot be seen.
+/// it and the pixel beyond that filtering may reach; of a picture with an inked part, only those of that part. Empty
+/// where it cannot be seen.
 SDL_Rect reachOf(const Piece& piece);
+/// The pixels that the renderer goes over to draw it inside its clip, unless a closer clip leaves some out: as
+/// `reachOf`, but those of the whole picture.
+SDL_Rect spanOf(const Piece& piece);
 
 }  // namespace tessaly

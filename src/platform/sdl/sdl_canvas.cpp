@@ -16,6 +16,9 @@ constexpr Rect kWholeWindow{{}, kWindow};
 // A piece of at least this many pixels is drawn only where it shows, in up to this many rectangles.
 constexpr long kLargePiece = 256 * 256;
 constexpr std::size_t kMostParts = 4;
+// A picture is drawn under a clip of its own, which parts it from a run of draws with its neighbours, only where that
+// leaves out at least this many of the pixels of its clear part.
+constexpr long kFewestClearPixelsLeftOut = 64 * 64;
 
 /// A piece, and the rectangles in which it shows if it is drawn only there.
 struct Shown {
@@ -48,6 +51,27 @@ std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn,
   return {std::move(shown), cover.hides(area)};
 }
 
+/// Not the software renderer, which scales a clipped picture from a clipped source and may sample it a fraction of a
+/// texel aside. It puts a part of a picture at whole pixels too: there each picture is drawn whole, and has no inked
+/// part.
+bool clipsExactly(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+/// `within`, narrowed to the pixels that the inked part of a piece's picture may change, where that is worth it.
+SDL_Rect inkedWithin(const Piece& piece, const SDL_Rect& within) {
+  const Quad* quad = std::get_if<Quad>(&piece);
+  if (!quad || SDL_RectEmpty(&quad->inked)) return within;
+  const SDL_Rect reach = reachOf(piece);
+  const SDL_Rect span = spanOf(piece);
+  SDL_Rect inked{};
+  SDL_Rect spanned{};
+  SDL_IntersectRect(&reach, &within, &inked);
+  SDL_IntersectRect(&span, &within, &spanned);
+  return areaOf(spanned) - areaOf(inked) >= kFewestClearPixelsLeftOut ? inked : within;
+}
+
 /// Along the axis that is stretched more.
 float scaleOf(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
@@ -70,7 +94,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesette
       viewport_(surface),
       surface_{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)},
       window_(pixelsOf(kWholeWindow)),
-      clip_(window_) {}
+      clip_(window_),
+      clipsExactly_(clipsExactly(renderer)) {}
 
 void SdlCanvas::fill(const Affine& toScreen, Size size, Rgba color) {
   Quad quad = quadAt(toScreen, size, color);
@@ -86,7 +111,7 @@ void SdlCanvas::drawTexture(const Affine& toScreen, const Texture& texture, cons
   if (!region.texture || SDL_RectEmpty(&region.inked)) return;
   quad.texture = region.texture;
   quad.source = region.source;
-  if (!SDL_RectEquals(&region.inked, &region.source)) quad.inked = region.inked;
+  if (clipsExactly_ && !SDL_RectEquals(&region.inked, &region.source)) quad.inked = region.inked;
   if (region.opaque && tint.alpha == 255 && quad.isUpright()) quad.blend = SDL_BLENDMODE_NONE;
   if (blend == Blend::Additive) quad.blend = SDL_BLENDMODE_ADD;
   add(quad);
@@ -189,6 +214,7 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
           const auto drawWithin = [&](const SDL_Rect& part) {
             SDL_Rect within{};
             SDL_IntersectRect(&shape.clip, &part, &within);
+            within = inkedWithin(*piece, within);
             if (!SDL_RectEquals(&clip, &within)) SDL_RenderSetClipRect(&renderer_, &(clip = within));
             shape.draw(renderer_);
             count(*piece, within);
@@ -202,13 +228,10 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
 
 void SdlCanvas::count(const Piece& piece, const SDL_Rect& within) {
   SDL_Rect drawn{};
-  const SDL_Rect reach = reachOf(piece);
-  if (!SDL_IntersectRect(&reach, &within, &drawn)) return;
+  const SDL_Rect span = spanOf(piece);
+  if (!SDL_IntersectRect(&span, &within, &drawn)) return;
   const Batch batch = std::visit([&](const auto& shape) { return Batch{shape.texture, shape.blend, within}; }, piece);
-  long pixels = areaOf(drawn);
-  if (const Quad* quad = std::get_if<Quad>(&piece); quad && !SDL_RectEmpty(&quad->inked)) {
-    pixels = pixels * areaOf(quad->inked) / areaOf(quad->source);
-  }
+  const long pixels = areaOf(drawn);
   ++cost_.draws;
   cost_.pixels += pixels;
   if (batch.blend != SDL_BLENDMODE_NONE) cost_.blendedPixels += pixels;

@@ -52,6 +52,8 @@ class SdlCanvas final : public Canvas {
   SDL_Rect surface_;
   SDL_Rect window_;
   SDL_Rect clip_;
+  /// A picture may be drawn under a clip narrowed to its inked part: that leaves each pixel inside as it would be.
+  bool clipsExactly_;
   std::vector<Piece> pieces_;
   std::size_t replaced_ = 0;
   Piece standIn_;
