@@ -11,14 +11,17 @@
 namespace tessaly {
 namespace {
 
+/// A place among the pixels, kept near enough that it fits an int once rounded.
+float nearby(float value) {
+  constexpr float kFarAway = 1e6f;
+  return std::fmin(std::fmax(value, -kFarAway), kFarAway);
+}
+
 /// Start and length in whole pixels. Rounding both edges leaves no seam between neighbours; a thin line has its
 /// thickness rounded instead, so that it neither vanishes nor flickers as it moves.
 std::pair<int, int> snap(float start, float length) {
   constexpr float kThinLine = 4;
-  constexpr float kFarAway = 1e6f;
-  const auto round = [=](float value) {
-    return static_cast<int>(std::floor(std::fmin(std::fmax(value, -kFarAway), kFarAway) + 0.5f));
-  };
+  const auto round = [](float value) { return static_cast<int>(std::floor(nearby(value) + 0.5f)); };
   if (length > 0 && length < kThinLine) {
     const int thickness = std::max(1, round(length));
     return {round(start + (length - static_cast<float>(thickness)) / 2), thickness};
@@ -88,10 +91,7 @@ SDL_Rect boxAround(std::span<const SDL_Vertex> vertices) {
 
 /// The whole pixels that a box among them touches.
 SDL_Rect around(const Rect& box) {
-  constexpr float kFarAway = 1e6f;
-  const auto whole = [=](float value, float (*round)(float)) {
-    return static_cast<int>(round(std::fmin(std::fmax(value, -kFarAway), kFarAway)));
-  };
+  const auto whole = [](float value, float (*round)(float)) { return static_cast<int>(round(nearby(value))); };
   const int left = whole(box.left(), std::floor);
   const int top = whole(box.bottom(), std::floor);
   return {left, top, whole(box.right(), std::ceil) - left, whole(box.top(), std::ceil) - top};
