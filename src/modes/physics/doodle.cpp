@@ -216,8 +216,9 @@ void Mode36::gameLogic() {
   }
 
   for (const Pickup kind : {Pickup::Spring, Pickup::BigSpring, Pickup::Wings, Pickup::Rocket}) {
-    for (Sprite* item : std::vector(pickups_.at(static_cast<std::size_t>(kind)))) {
-      if (landsOn(*item)) takeOff(kind, *item);
+    // One that has been used is out of sight, and carries the ball no more.
+    for (Sprite* item : pickups_.at(static_cast<std::size_t>(kind))) {
+      if (item->isVisible() && landsOn(*item)) takeOff(kind, *item);
     }
   }
 
@@ -231,9 +232,9 @@ void Mode36::takeOff(Pickup kind, Sprite& item) {
     case Pickup::Wings:
     case Pickup::Rocket: break;
   }
-  // A pick-up that carries the ball is used up.
+  // A pick-up that carries the ball is used up. It stays in its list, out of sight, until it passes the line below
+  // which every pick-up goes.
   item.setVisible(false);
-  std::erase(pickups_.at(static_cast<std::size_t>(kind)), &item);
   if (kind == Pickup::Wings) {
     wings_->setVisible(true);
     musicManage.play(Effect::swingSound);

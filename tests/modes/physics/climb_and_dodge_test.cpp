@@ -73,6 +73,43 @@ INSTANTIATE_TEST_SUITE_P(, DoodleClimb,
                                          Climb{4, "SURVIVAL", "doodle_survival", 1}),
                          [](const auto& test) { return std::string(test.param.caption); });
 
+// Every spring, wings and rocket leaves the scene once it has sunk its own height below the line where the platforms
+// are renewed: also one that has carried the ball and was hidden then.
+TEST(DoodlePickups, NoneStaysBelowTheLineNotEvenWingsOrARocketThatHasCarriedTheBall) {
+  struct Case {
+    const char* name;
+    ScreenId screen;
+    int level;
+  };
+  for (const auto& [name, screen, level] :
+       {Case{"PRO", Doodle, 2}, Case{"ULTIMATE", Doodle, 3}, Case{"mix", Mix7, 0}}) {
+    SCOPED_TRACE(name);
+    Game game({{"modeNumDoodle", level}});
+    game.open(screen);
+    const std::unique_ptr<Bot> bot = findPlayable(screen)->makeBot(game);
+    int rides = 0;
+    ASSERT_TRUE(bot->playUntil(
+        [&] {
+          for (const std::string& sound : game.events().sounds) rides += sound == "swing.mp3" || sound == "rocket.mp3";
+          return rides >= 3 || showsPanel(game);
+        },
+        300s));
+    bot->playFor(4s);  // The last flight is over.
+    ASSERT_FALSE(showsPanel(game)) << "lost at " << scoreOnScreen(game);
+
+    const std::vector<NodeView> tree = game.tree();
+    const auto ball = std::ranges::find_if(tree, [](const NodeView& view) { return view.showsPicture("sBall_"); });
+    const NodeView& world = tree.at(static_cast<std::size_t>(ball->parent));
+    int pickups = 0;
+    for (const NodeView& view : tree) {
+      if (view.parent != ball->parent || (!view.showsPicture("doodle_") && !view.showsPicture("wing_"))) continue;
+      ++pickups;
+      EXPECT_GT(world.position.y + view.position.y, 100 - view.size.height) << *view.picture;
+    }
+    EXPECT_GT(pickups, 0);
+  }
+}
+
 TEST(DoodleFlight, ABotRidesASpringWingsAndARocketInTheUltimateClimb) {
   Game game({{"modeNumDoodle", 3}});
   game.open(ScreenId::Doodle);
