@@ -23,9 +23,11 @@ ModeTraits MixMode2::traits() const {
   };
 }
 
-// The first turn comes a second after the first tap and the first ice two seconds later; then each every four.
+// The first turn comes a second after the first tap and the first ice two seconds later; then each every four. The
+// field's angle counts every turn: nothing here sets it back.
 Parts MixMode2::parts() const {
-  return {Blizzard::Rules{}, Turning::Rules{.every = 4s, .first = 1s}, Icing::Rules{.every = 4s, .first = 3s}};
+  return {Blizzard::Rules{}, Turning::Rules{.every = 4s, .first = 1s, .withinOneRound = false},
+          Icing::Rules{.every = 4s, .first = 3s}};
 }
 
 Dress MixMode2::dress() const {

@@ -24,7 +24,9 @@ void Turning::Turn() {
       node->setRotation(std::fmod(node->rotation() + 180, 360.0f));
     }
   }
-  host().view().run(rotateBy(rules_.turn, 180, kSineOut), kTurnAction);
+  Node& view = host().view();
+  if (rules_.withinOneRound && view.rotation() >= 360) view.setRotation(0);
+  view.run(rotateBy(rules_.turn, 180, kSineOut), kTurnAction);
 }
 
 void Turning::beforePanel() {

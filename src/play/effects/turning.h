@@ -16,6 +16,9 @@ class Turning final : public Part {
     Seconds every;
     std::optional<Seconds> first;  ///< From the start of the run; one interval where it is not given.
     Seconds turn = 0.3s;
+    /// A turn that starts at 360° starts from 0°, so that the angle stays within one round. Without it the angle
+    /// counts every turn, and only where it stands in the round shows.
+    bool withinOneRound = true;
   };
 
   Turning(Context& context, PartHost& host, const Rules& rules) : Part(context, host), rules_(rules) {}

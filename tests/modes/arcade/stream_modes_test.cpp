@@ -233,23 +233,30 @@ struct TurningView final : PartHost {
   MusicManage& sound = layer.add<MusicManage>({});
 };
 
+// The third turn starts from 0°, or from 360° where the angle is to count every turn.
 TEST_F(Stage, ATurningViewBringsItsReadoutBackUpright) {
-  TurningView game_view(scene());
-  Layer& view = game_view.layer;
-  ScorePlate& plate = game_view.plate;
-  auto& turning = view.add<Turning>({}, game_view, Turning::Rules{.every = 2s, .turn = 0.5s});
-  turning.begin();
-  game.wait(0.5s);
-  for (const float angle : {180.0f, 360.0f, 540.0f}) {
-    game.wait(2s);
-    EXPECT_EQ(view.rotation(), angle);
-    for (const Node* node : plate.nodes()) EXPECT_EQ(node->toScreen()(node->size().center()), kReadoutPlace);
+  for (const bool withinOneRound : {true, false}) {
+    SCOPED_TRACE(withinOneRound);
+    TurningView game_view(scene());
+    Layer& view = game_view.layer;
+    ScorePlate& plate = game_view.plate;
+    auto& turning =
+        view.add<Turning>({}, game_view, Turning::Rules{.every = 2s, .turn = 0.5s, .withinOneRound = withinOneRound});
+    turning.begin();
+    game.wait(0.5s);
+    const float third = withinOneRound ? 180 : 540;
+    for (const float angle : {180.0f, 360.0f, third}) {
+      game.wait(2s);
+      EXPECT_EQ(view.rotation(), angle);
+      for (const Node* node : plate.nodes()) EXPECT_EQ(node->toScreen()(node->size().center()), kReadoutPlace);
+    }
+    turning.stop();
+    game.wait(5s);
+    EXPECT_EQ(view.rotation(), third);
+    turning.beforePanel();
+    EXPECT_EQ(view.rotation(), 0);
+    scene().removeAllChildren();
   }
-  turning.stop();
-  game.wait(5s);
-  EXPECT_EQ(view.rotation(), 540);
-  turning.beforePanel();
-  EXPECT_EQ(view.rotation(), 0);
 }
 
 TEST(Amazing, EveryGridCanBePlayed) {

@@ -138,6 +138,46 @@ TEST(Turning, TheNoticeComesBeforeTheFirstTurnAndTheScoreEndsEveryTurnUprightAtT
   }
 }
 
+// Turning and Side's left-and-right start a turn that finds the field at 360° from 0°; the Arcade mix counts its turns
+// on. Either way the field turns smoothly, half a round at a time.
+TEST(Turning, OverManyTurnsTheFieldNeverJumpsAndItsAngleStaysWithinARoundWhereItIsSetBack) {
+  struct Case {
+    const char* name;
+    ScreenId screen;
+    Seconds first;
+    Seconds every;
+    Seconds turn;
+    bool setBack;
+  };
+  for (const Case& each :
+       {Case{"Mode24", TurningNormal, 5s, 5s, 0.5s, true}, Case{"Mode24b", TurningFaster, 2.5s, 2.5s, 0.3s, true},
+        Case{"Mode24c", TurningInferno, 5s, 5s, 0.4s, true}, Case{"Mode18c", SideLeftAndRight, 5s, 5s, 0.3s, true},
+        Case{"MixMode2", Mix2, 1s, 4s, 0.3s, false}}) {
+    SCOPED_TRACE(each.name);
+    Stream stream(each.screen);
+    float last = 0;
+    float highest = 0;
+    float largestStep = 0;
+    const auto watch = [&] {
+      const float angle = turnOf(stream.game);
+      highest = std::max(highest, angle);
+      largestStep = std::max(largestStep, std::abs(std::remainder(angle - last, 360.0f)));
+      last = angle;
+      return false;
+    };
+    Seconds played{};
+    for (int turns = 1; turns <= 4; ++turns) {
+      const Seconds done = each.first + (turns - 1) * each.every + each.turn;
+      stream.bot.playUntil(watch, done - played);
+      played = done;
+      EXPECT_EQ(turnOf(stream.game), each.setBack ? 360 - turns % 2 * 180 : turns * 180);
+    }
+    EXPECT_EQ(highest, each.setBack ? 360 : 720);
+    EXPECT_LT(largestStep, 20);
+    EXPECT_GT(scoreOnScreen(stream.game), 0);
+  }
+}
+
 TEST(CatchMe, UntappedTilesHopToAnotherColumnAndCannotBeTappedOnTheWay) {
   for (const auto& [screen, hopsAtOnce] : {std::pair{CatchMeSingle, 1}, std::pair{CatchMeDouble, 2}}) {
     Stream stream(screen);
