@@ -97,12 +97,16 @@ class Bake : public testing::Test {
 TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
   writeFamily("pictures/dots");
   write("pictures/scene.jpg.svg", svg("16", ""));
-  ASSERT_THAT(rebake(), ElementsAre("blue.png", "red.png", "scene.jpg"));
+  write("pictures/mark.tsv", "file\tpaint\nmark.svg\tred\n");
+  write("pictures/mark.template.svg", svg("8", "{{> dots/paints/{{paint}}.part.svg}}"));
+  ASSERT_THAT(rebake(), ElementsAre("blue.png", "mark.svg", "red.png", "scene.jpg"));
 
   EXPECT_EQ(Picture(out_ / "red.png").width(), 12);
   EXPECT_EQ(Picture(out_ / "red.png").at(11, 9), kRed);
   EXPECT_EQ(Picture(out_ / "blue.png").at(19, 9), kBlue);
   EXPECT_EQ(Picture(out_ / "scene.jpg").at(5, 5), 0xffffffff);
+  std::ifstream mark(out_ / "mark.svg");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mark), {}), svg("8", fill("red")));
 }
 
 TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {

@@ -30,6 +30,28 @@ export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 
 [[ $("$game" --version) == "Tessaly "* ]] || fail "--version names the game"
 
+# The desktop finds the game by its entry, which names the installed program and the icon in the theme.
+share=$work/installed/share
+entries=("$share"/applications/*.desktop)
+[[ ${#entries[@]} == 1 && -f ${entries[0]} ]] || fail "one desktop entry is installed"
+entry=${entries[0]}
+id=$(basename "$entry" .desktop)
+entry_says() { sed -n "s/^$1=//p" "$entry"; }
+desktop-file-validate "$entry" >"$log" 2>&1 || fail "the desktop entry is valid"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$log" 2>&1 || fail "the metainfo is valid"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo launches the entry"
+[[ $(entry_says Exec) == "$game" ]] || fail "the desktop entry starts the installed program"
+[[ $(entry_says Icon) == "$id" ]] || fail "the desktop entry shows the game's icon"
+# A PNG's width and height follow its signature and the header's length and name.
+png_size() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
+for size in 16 24 32 48 64 128 256; do
+  [[ $(png_size "$share/icons/hicolor/${size}x$size/apps/$id.png") == "$size $size" ]] ||
+    fail "the icon theme has the icon at $size x $size"
+done
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon theme has the icon as a drawing"
+compgen -G "$share/tessaly/desktopIcon*" >/dev/null && fail "the desktop's icons are not among the game's pictures"
+
 timeout 20 "$game" 2>"$log" && fail "without a display it exits with an error"
 [[ $(wc -l <"$log") == 1 && $(<"$log") == *"no display"* ]] || fail "without a display it says so in one line"
 
@@ -48,6 +70,8 @@ eventually "a window opens" xdotool search --onlyvisible --name '^Tessaly$'
 window=$(xdotool search --onlyvisible --name '^Tessaly$')
 eventually "the window shows a picture" shows_a_picture
 (($(xdotool getwindowgeometry --shell "$window" | sed -n 's/HEIGHT=//p') < 1200)) || fail "the window fits the display"
+[[ $(xprop -id "$window" WM_CLASS) == *"\"$(entry_says StartupWMClass)\"" ]] ||
+  fail "the window has the class that the desktop entry gives"
 
 # At half size between bars of 140, this is the start button.
 click_arrives() {

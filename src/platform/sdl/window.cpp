@@ -25,6 +25,10 @@ Subsystem startVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The class by which the desktop finds the window's entry and icon. SDL reads it from the environment, where one
+  // already set wins.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", TESSALY_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TESSALY_APP_ID, 0);
   return Subsystem(SDL_INIT_VIDEO);
 }
 

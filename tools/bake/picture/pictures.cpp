@@ -17,7 +17,9 @@ std::vector<Drawing> familyOf(const Path& table) {
   std::vector<Drawing> drawings;
   for (const Row& row : readTable(table)) {
     const std::string& name = cell(row, "file");
-    if (!name.ends_with(".png") && !name.ends_with(".jpg")) fail("\"{}\" is neither a .png nor a .jpg", name);
+    if (!name.ends_with(".png") && !name.ends_with(".jpg") && !name.ends_with(".svg")) {
+      fail("\"{}\" is neither a .png, a .jpg nor a .svg", name);
+    }
     drawings.emplace_back(name, fillTemplate(pattern, row));
   }
   return drawings;
@@ -36,9 +38,12 @@ Image render(const std::string& name, const std::string& svg) {
   return within(name, [&] { return Image::fromSvg(svg); });
 }
 
+// A drawing named .svg is kept as it is, for a program that draws it itself, such as a desktop showing the game's
+// icon. It is drawn all the same, so that a broken one fails here.
 Recipe pictureRecipe(const Path& source, const std::string& name, const std::string& svg) {
   return {source, {name}, svg, [name, svg] {
             const Image image = render(name, svg);
+            if (name.ends_with(".svg")) return std::vector{svg};
             return std::vector{name.ends_with(".jpg") ? image.jpeg() : image.png()};
           }};
 }
