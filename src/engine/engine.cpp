@@ -29,6 +29,10 @@ void Engine::touch(TouchPhase phase, std::span<const Finger> fingers) {
   if (!inBackground_) input_.touch(director_, phase, fingers);
 }
 
+void Engine::wheel(Vec2 at, Vec2 notches) {
+  if (!inBackground_) input_.wheel(director_, at, notches);
+}
+
 void Engine::tick() {
   if (inBackground_) return;
   if (!director_.isPaused()) {

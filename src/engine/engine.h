@@ -43,6 +43,8 @@ class Engine {
 
   /// One touch event, delivered at once.
   void touch(TouchPhase phase, std::span<const Finger> fingers);
+  /// A turn of a mouse wheel over a place on screen, in notches: x to the right, y away from the player.
+  void wheel(Vec2 at, Vec2 notches);
   /// The reading, in g, that every tick delivers from now on.
   void setTilt(Vec2 tilt) { tilt_ = tilt; }
   /// The running screen reads swipes and no tilt: keys that would tilt may swipe instead.

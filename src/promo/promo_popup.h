@@ -16,6 +16,7 @@ class PromoPopup final : public ColorLayer {
   PromoPopup(Context& context, Picture picture);
 
   bool onTouchBegan(const Touch& /*touch*/) override { return true; }
+  bool onWheel(Vec2 /*at*/, Vec2 /*notches*/) override { return true; }
 
  private:
   void imgSeqActCallback();

@@ -72,8 +72,9 @@ TEST(Driver, AnswersInValidJsonWhateverTheTextsHold) {
 
 TEST(Driver, BadCommandsAreAnsweredWithAnError) {
   Game game;
-  for (const char* line : {"", "dance", "open Mode0", "tick", "tick -1", "tick 1 2", "tap 1 x", "tap nan 1", "down 0 1",
-                           "set k maybe", "set k 99999999999", "video soon", "shot /no/such/folder/a.png"}) {
+  for (const char* line :
+       {"", "dance", "open Mode0", "tick", "tick -1", "tick 1 2", "tap 1 x", "tap nan 1", "down 0 1", "wheel 1 2 3",
+        "set k maybe", "set k 99999999999", "video soon", "shot /no/such/folder/a.png"}) {
     EXPECT_THAT(runCommand(game, line), StartsWith(R"({"error":)")) << line;
   }
 }

@@ -210,5 +210,52 @@ TEST_F(Input, AListResistsPastItsEndAndIsNotThrownByAFingerAtRest) {
   EXPECT_FLOAT_EQ(list.offset(), -300);
 }
 
+TEST_F(Input, AWheelMovesTheListBeneathAsAShortDragWouldAndNothingElse) {
+  auto& under = scene().add<Pad>({}, TouchMode::OneByOne);
+  auto& all = scene().add<Pad>({}, TouchMode::AllAtOnce);
+  // A column of ten cells, its first at the top, and a row of twenty, its first at the left.
+  auto& column = scene().add<ListView>({.at = Vec2{0, 100}}, ListView::Direction::Vertical, Size{300, 500},
+                                       ListView::Cells{10, {300, 100}, [](Node&, int) {}, [](int) { ADD_FAILURE(); }});
+  auto& row = scene().add<ListView>({.at = Vec2{0, 800}}, ListView::Direction::Horizontal, Size{600, 100},
+                                    ListView::Cells{20, {100, 100}, [](Node&, int) {}, [](int) { ADD_FAILURE(); }});
+  struct Case {
+    std::string_view what;
+    ListView& list;
+    Vec2 at;
+    Vec2 notches;
+    float moved;  // At once.
+    float restsAt;
+  };
+  const std::vector<Case> cases{
+      {"a notch down brings up the cells below", column, {50, 300}, {0, -1}, 150, -350},
+      {"a touchpad's half notch up", column, {50, 300}, {0, 0.5f}, -75, -425},
+      {"past the top it resists, then settles", column, {50, 300}, {0, 3}, -225, -500},
+      {"beside the list", column, {400, 300}, {0, -1}, 0, -500},
+      {"down brings on the cells to the right", row, {50, 850}, {0, -1}, -150, -150},
+      {"and so does the wheel tilted right", row, {50, 850}, {1, 0}, -150, -300},
+      {"past the left end", row, {50, 850}, {0, 4}, 420, 0},
+  };
+  for (const auto& [what, list, at, notches, moved, restsAt] : cases) {
+    const float before = list.offset();
+    game.wheel(at, notches);
+    EXPECT_FLOAT_EQ(list.offset() - before, moved) << what;
+    game.wait(1s);
+    EXPECT_FLOAT_EQ(list.offset(), restsAt) << what;
+  }
+  EXPECT_THAT(under.began, IsEmpty());
+  EXPECT_THAT(all.began, IsEmpty());
+
+  // Neither a finger on the list nor a message box over it lets the wheel through.
+  game.down({50, 300});
+  game.wheel({50, 300}, {0, -1});
+  game.up({400, 300});
+  scene().add<MessageBox>({}, "", "Over the lists");
+  game.wheel({50, 300}, {0, -1});
+  game.wheel({50, 850}, {0, -1});
+  game.wait(1s);
+  EXPECT_EQ(column.offset(), -500);
+  EXPECT_EQ(row.offset(), 0);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -17,6 +17,10 @@ struct InputMapperTest : testing::Test {
     input.handle({.button = {.type = type, .which = mouse, .button = which, .x = x, .y = y}});
   }
   void motion(int x, int y) { input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
+  void wheel(int x, int y, float notchesUp, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    input.handle(
+        {.wheel = {.type = SDL_MOUSEWHEEL, .direction = direction, .preciseY = notchesUp, .mouseX = x, .mouseY = y}});
+  }
   void finger(Uint32 type, SDL_FingerID id, float x, float y) {
     input.handle({.tfinger = {.type = type, .touchId = 7, .fingerId = id, .x = x, .y = y}});
   }
@@ -36,11 +40,16 @@ struct InputMapperTest : testing::Test {
 
   std::vector<std::string> seen;
   Vec2 tilt;
-  InputMapper input{{400, 568},
-                    {.touch = [this](TouchPhase phase, Finger touch) { record(phase, touch); },
-                     .tilt = [this](Vec2 reading) { tilt = reading; },
-                     .back = [this] { seen.emplace_back("back"); },
-                     .takesSwipes = [this] { return takesSwipes; }}};
+  InputMapper input{
+      {400, 568},
+      {.touch = [this](TouchPhase phase, Finger touch) { record(phase, touch); },
+       .tilt = [this](Vec2 reading) { tilt = reading; },
+       .wheel =
+           [this](Vec2 at, Vec2 notches) {
+             seen.push_back(fmt::format("wheel {:.0f},{:.0f} by {},{}", at.x, at.y, notches.x, notches.y));
+           },
+       .back = [this] { seen.emplace_back("back"); },
+       .takesSwipes = [this] { return takesSwipes; }}};
   bool takesSwipes = false;
 };
 
@@ -58,6 +67,16 @@ TEST_F(InputMapperTest, TheMousePressesAtOnceAndMovesOnceATick) {
   button(SDL_MOUSEBUTTONDOWN, 50, 200);
   button(SDL_MOUSEBUTTONUP, 50, 200);
   EXPECT_THAT(take(), ElementsAre("began 0 50,1036", "ended 0 50,1036"));
+}
+
+TEST_F(InputMapperTest, TheWheelIsNoTouchAndTurnsWhereThePointerIsAsTheSystemScrolls) {
+  button(SDL_MOUSEBUTTONDOWN, 50, 68);
+  wheel(50, 68, -1);
+  wheel(60, 100, 0.5f, SDL_MOUSEWHEEL_FLIPPED);  // A touchpad, scrolling naturally.
+  ticks(1);
+  button(SDL_MOUSEBUTTONUP, 50, 68);
+  EXPECT_THAT(take(),
+              ElementsAre("began 0 20,1000", "wheel 20,1000 by 0,-1", "wheel 40,936 by 0,0.5", "ended 0 20,1000"));
 }
 
 TEST_F(InputMapperTest, BarsOtherButtonsHoveringAndEchoesOfFingersAreNoTouch) {

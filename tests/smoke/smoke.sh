@@ -118,7 +118,41 @@ sleep 1
 xdotool windowmap "$window"
 eventually "hidden and shown again, the window shows the whole start screen" shows_the_whole_backdrop
 
+# The display's colours down one column, a line a row from the top.
+column_at() {
+  local file=$work/Xvfb_screen0 header line colours
+  header=$(od -An -tu4 --endian=big -N4 "$file")
+  line=$(od -An -tu4 --endian=big -j48 -N4 "$file")
+  colours=$(od -An -tu4 --endian=big -j76 -N4 "$file")
+  od -An -v -tx4 -w"$line" -j $((header + colours * 12)) "$file" | awk -v x=$(($1 + 1)) '{ print $x }'
+}
+# Rows FIRST to LAST of the column at X show what was BY rows lower down in the column kept as BEFORE.
+shows_moved_up() {
+  local x=$1 before=$2 first=$3 last=$4 by=$5
+  cmp -s <(sed -n "$((first + by + 1)),$((last + by + 1))p" "$before") \
+    <(column_at "$x" | sed -n "$((first + 1)),$((last + 1))p")
+}
+shows_column() { column_at "$1" | cmp -s - "$2"; }
+settles() {
+  column_at "$1" >"$2"
+  sleep 0.3
+  shows_column "$1" "$2"
+}
+# At half size between bars of 140, a notch of the wheel over the shop's tiles, rows 85 to 513, moves them 75 pixels.
 xdotool windowsize "$window" 600 568
+eventually "at half size, the window shows the whole start screen" shows_the_whole_backdrop
+xdotool mousemove --window "$window" 220 392 click 1
+eventually "the shop opens and its lists come to rest" settles 220 "$work/shop"
+xdotool mousemove --window "$window" 220 300 click 5
+eventually "a notch down moves the shop's tiles up by 75 pixels" shows_moved_up 220 "$work/shop" 90 430 75
+xdotool click 4
+eventually "a notch up moves them back" shows_column 220 "$work/shop"
+xdotool mousemove --window "$window" 220 40 click 5
+sleep 0.5
+shows_column 220 "$work/shop" || fail "a notch over the title moves nothing"
+xdotool mousemove --window "$window" 300 540 click 1
+eventually "back from the shop, the window shows the whole start screen" shows_the_whole_backdrop
+
 eventually "a click in the resized window lands where it should" click_arrives
 
 timeout 20 "$game" 2>"$work/second" && fail "a second copy on the same data exits with an error"

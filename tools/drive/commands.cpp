@@ -125,6 +125,12 @@ Answer tap(Game& game, Words& words) {
   return {};
 }
 
+Answer wheel(Game& game, Words& words) {
+  const Vec2 at = words.point();
+  game.wheel(at, words.last(words.point()));
+  return {};
+}
+
 Answer tilt(Game& game, Words& words) {
   game.tilt(words.last(words.point()));
   return {};
@@ -174,6 +180,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"move", touch<TouchPhase::Moved>},
     {"up", touch<TouchPhase::Ended>},
     {"tap", tap},
+    {"wheel", wheel},
     {"tilt", tilt},
     {"tree", tree},
     {"events", events},

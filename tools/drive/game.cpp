@@ -113,6 +113,10 @@ void Game::tap(Vec2 at) {
   up(at);
 }
 
+void Game::wheel(Vec2 at, Vec2 notches) {
+  parts_->timed([&](Engine& engine) { engine.wheel(at, notches); });
+}
+
 void Game::press(std::string_view pictureOrText) {
   const std::optional<NodeView> target = find(pictureOrText);
   if (!target) throw std::runtime_error(fmt::format("\"{}\" is not on screen", pictureOrText));

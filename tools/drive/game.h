@@ -68,6 +68,8 @@ class Game {
   void up(Vec2 at, int finger = 0);
   /// Down and up, with no tick between.
   void tap(Vec2 at);
+  /// Turns the mouse wheel over a place by notches: x to the right, y away from the player. A notch down is {0, -1}.
+  void wheel(Vec2 at, Vec2 notches);
   /// Taps the middle of the topmost visible picture or text of this name. Throws if there is none on screen.
   void press(std::string_view pictureOrText);
   void tilt(Vec2 reading);

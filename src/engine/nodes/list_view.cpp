@@ -21,6 +21,8 @@ constexpr float kSpringBack = 0.2f;
 constexpr float kAtRest = 0.3f;
 // A finger that lands on a list this fast means to stop it, not to choose a cell.
 constexpr float kCatchSpeed = 4;
+// A notch of a mouse wheel drags a list this far: a row of most lists, about a seventh of the window.
+constexpr float kWheelNotch = 150;
 
 }  // namespace
 
@@ -97,6 +99,17 @@ void ListView::onTouchEnded(const Touch& touch) {
   if (dragging_ || !covers(touch.at)) return;
   const int slot = slotAt(along(toLocal(touch.start)));
   if (slot == slotAt(along(toLocal(touch.at))) && shown_.contains(slot)) cells_.onTap(indexOfSlot(slot));
+}
+
+bool ListView::onWheel(Vec2 at, Vec2 notches) {
+  if (!isShown() || !covers(at)) return false;
+  if (isHeld()) return true;  // The finger has it.
+  // Turned down or to the right, the wheel brings on the cells after those in view.
+  const float way = direction_ == Direction::Vertical ? -notches.y : notches.y - notches.x;
+  velocity_ = 0;
+  strip_.stopAllActions();
+  pull(way * kWheelNotch);
+  return true;
 }
 
 int ListView::slotAt(float inView) const {

@@ -9,7 +9,8 @@
 namespace tessaly {
 
 /// A scrolling row or column of equal cells, the first at the left or the top. It tells a tap from a drag, glides,
-/// settles at its ends and clips. Only the cells in view exist: each is filled anew when it comes into view.
+/// settles at its ends, clips and scrolls by a mouse wheel. Only the cells in view exist: each is filled anew when it
+/// comes into view.
 class ListView : public Layer {
  public:
   enum class Direction { Vertical, Horizontal };
@@ -43,6 +44,8 @@ class ListView : public Layer {
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& /*touch*/) override {}
+  /// A notch moves the list as a short drag would, and past an end it settles back the same way.
+  bool onWheel(Vec2 at, Vec2 notches) override;
 
  private:
   float along(Vec2 point) const { return direction_ == Direction::Vertical ? point.y : point.x; }

@@ -27,6 +27,7 @@ class MessageBox final : public ColorLayer {
 
   bool onTouchBegan(const Touch& /*touch*/) override { return true; }
   void onTouchEnded(const Touch& touch) override;
+  bool onWheel(Vec2 /*at*/, Vec2 /*notches*/) override { return true; }
 
  private:
   Node* button_ = nullptr;

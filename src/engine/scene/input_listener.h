@@ -39,6 +39,10 @@ class InputListener {
   virtual void onTouchMoved(const Touch& /*touch*/) {}
   virtual void onTouchEnded(const Touch& /*touch*/) {}
   virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+  /// One by one too: a turn of a mouse wheel with the pointer `at` a place on screen, in notches, x to the right and y
+  /// away from the player. True takes it, and nobody beneath hears of it. A wheel is no touch: only what scrolls, or
+  /// takes every touch, takes one.
+  virtual bool onWheel(Vec2 /*at*/, Vec2 /*notches*/) { return false; }
   /// A finger that it claimed is still down.
   bool isHeld() const { return !fingers_.empty(); }
 

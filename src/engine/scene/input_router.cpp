@@ -10,9 +10,7 @@ bool isLast(TouchPhase phase) { return phase == TouchPhase::Ended || phase == To
 }  // namespace
 
 void InputRouter::touch(Director& director, TouchPhase phase, std::span<const Finger> fingers) {
-  targets_.clear();
-  collect(director.overlay());
-  if (director.scene()) collect(*director.scene());
+  collectAll(director);
 
   std::vector<Touch> unclaimed;
   for (const Finger& finger : fingers) {
@@ -36,6 +34,14 @@ void InputRouter::touch(Director& director, TouchPhase phase, std::span<const Fi
   for (const Target& target : targets_) {
     if (unclaimed.empty() || director.isChanging()) break;
     if (target.listens(TouchMode::AllAtOnce)) target.listener->onTouches(phase, unclaimed);
+  }
+}
+
+void InputRouter::wheel(Director& director, Vec2 at, Vec2 notches) {
+  if (director.isChanging()) return;
+  collectAll(director);
+  for (const Target& target : targets_) {
+    if (target.listens(TouchMode::OneByOne) && target.listener->onWheel(at, notches)) return;
   }
 }
 
@@ -64,6 +70,12 @@ bool InputRouter::takesSwipes(const Director& director) {
   };
   const auto tilts = [&](const Target& target) { return isLive(target) && target.listener->tiltEnabled_; };
   return std::ranges::any_of(targets_, swipes) && std::ranges::none_of(targets_, tilts);
+}
+
+void InputRouter::collectAll(Director& director) {
+  targets_.clear();
+  collect(director.overlay());
+  if (director.scene()) collect(*director.scene());
 }
 
 void InputRouter::collect(Node& node) {

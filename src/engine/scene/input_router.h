@@ -12,6 +12,8 @@ namespace tessaly {
 class InputRouter {
  public:
   void touch(Director& director, TouchPhase phase, std::span<const Finger> fingers);
+  /// Offers a turn of a mouse wheel to the listeners beneath the pointer until one takes it.
+  void wheel(Director& director, Vec2 at, Vec2 notches);
   /// Cancels every finger that is down.
   void cancelAll(Director& director);
   void tilt(const Director& director, Vec2 reading);
@@ -30,6 +32,8 @@ class InputRouter {
     bool claimed = false;
   };
 
+  /// The listeners of the overlay, then those of the scene, the topmost drawn first.
+  void collectAll(Director& director);
   /// Appends the subtree's listeners, the topmost drawn first.
   void collect(Node& node);
   /// Brings the finger's record up to date. Null for a finger that is not down.

@@ -31,6 +31,7 @@ GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener)
       accelerometer_(openAccelerometer()),
       input_(window.size(), {.touch = [this](TouchPhase phase, Finger finger) { touch(phase, finger); },
                              .tilt = [&engine](Vec2 tilt) { engine.setTilt(tilt); },
+                             .wheel = [&engine](Vec2 at, Vec2 notches) { engine.wheel(at, notches); },
                              .back = [&listener] { listener.onBackPressed(); },
                              .takesSwipes = [&engine] { return engine.takesSwipes(); }}) {}
 

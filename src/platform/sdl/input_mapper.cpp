@@ -40,6 +40,10 @@ void InputMapper::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_ = toDesign(point(event.motion.x, event.motion.y));
       return;
+    case SDL_MOUSEWHEEL:
+      outputs_.wheel(toDesign(point(event.wheel.mouseX, event.wheel.mouseY)),
+                     {event.wheel.preciseX, event.wheel.preciseY});
+      return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return onFinger(event.tfinger);

@@ -12,12 +12,15 @@
 namespace tessaly {
 
 /// Makes a phone of a desktop: the mouse and a touch screen are fingers, the arrow keys and an accelerometer are
-/// tilt, and Escape is the back key. On a screen that takes swipes and no tilt, an arrow key is a swipe.
+/// tilt, and Escape is the back key. The mouse wheel is no finger, and goes its own way. On a screen that takes swipes
+/// and no tilt, an arrow key is a swipe.
 class InputMapper {
  public:
   struct Outputs {
     std::function<void(TouchPhase, Finger)> touch;
     std::function<void(Vec2)> tilt;
+    /// The mouse wheel turned over a place, in notches as SDL gives them: they follow the system's natural scrolling.
+    std::function<void(Vec2 at, Vec2 notches)> wheel;
     std::function<void()> back;
     /// Whether the screen takes swipes rather than tilt. Without it, the arrows always tilt.
     std::function<bool()> takesSwipes;
