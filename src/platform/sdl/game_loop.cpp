@@ -11,7 +11,7 @@
 namespace tessaly {
 namespace {
 
-// A signal to quit does not always end SDL's wait, so even a minimised game looks up now and then.
+// A signal to quit does not always end SDL's wait, so even a game in the background looks up now and then.
 constexpr auto kBackgroundNap = 250ms;
 
 FramePacer::Time now() { return std::chrono::steady_clock::now(); }
@@ -50,7 +50,7 @@ void GameLoop::run() {
     }
     handleEventsUntil(pacer.nextTick());
     const int due = pacer.takeDueTicks(now());
-    for (int i = 0; i < due && !closed_; ++i) tick();
+    for (int i = 0; i < due && !closed_ && !engine_.inBackground(); ++i) tick();
     if (due > 0) draw();
   }
 }
@@ -64,19 +64,26 @@ void GameLoop::handleEventsUntil(FramePacer::Time deadline) {
 }
 
 void GameLoop::handle(const SDL_Event& event) {
+  // Before the input, so that the click that brings the game to the front reaches it.
+  presence_.handle(event);
+  if (presence_.inFront() == engine_.inBackground()) setInBackground(!presence_.inFront());
   input_.handle(event);
   if (event.type == SDL_QUIT) closed_ = true;
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: lost_ = true; return;
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: return engine_.setInBackground(true);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: lost_ = true; return engine_.setInBackground(false);
+    case SDL_WINDOWEVENT_SHOWN: lost_ = true; return;
     default: return;
   }
+}
+
+void GameLoop::setInBackground(bool inBackground) {
+  engine_.setInBackground(inBackground);
+  engine_.context().log.debug(
+      "window", fmt::format("{} after {} ticks", inBackground ? "in the background" : "in front", ticks_));
 }
 
 void GameLoop::touch(TouchPhase phase, Finger finger) {
@@ -87,6 +94,7 @@ void GameLoop::touch(TouchPhase phase, Finger finger) {
 }
 
 void GameLoop::tick() {
+  ++ticks_;
   input_.beforeTick();
   engine_.tick();
   if (engine_.isQuitting()) closed_ = true;

@@ -6,12 +6,14 @@
 #include "engine/ports/host.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_mapper.h"
+#include "platform/sdl/presence.h"
 #include "platform/sdl/window.h"
 
 namespace tessaly {
 
 /// Runs a game in a window. It sleeps between ticks, but wakes for input, so a note sounds the moment it is tapped.
-/// A frame that looks like the one on the display is not drawn.
+/// A frame that looks like the one on the display is not drawn. While the game is not in front of the player it
+/// stands still, and its sound is paused.
 class GameLoop {
  public:
   GameLoop(Window& window, Engine& engine, HostListener& listener);
@@ -22,6 +24,7 @@ class GameLoop {
  private:
   void handleEventsUntil(FramePacer::Time deadline);
   void handle(const SDL_Event& event);
+  void setInBackground(bool inBackground);
   void touch(TouchPhase phase, Finger finger);
   void tick();
   void draw();
@@ -30,8 +33,10 @@ class GameLoop {
   Engine& engine_;
   Subsystem sensors_{SDL_INIT_SENSOR};
   Owned<SDL_Sensor, SDL_SensorClose> accelerometer_;
+  Presence presence_;
   InputMapper input_;
   bool closed_ = false;
+  std::int64_t ticks_ = 0;  ///< Run so far, which the log tells when the game leaves or comes to the front.
   /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
   std::uint64_t shown_ = 0;
   bool lost_ = true;
