@@ -100,6 +100,35 @@ TEST_F(InputMapperTest, FingersStayApartAndAreCancelledWithTheFocus) {
                                   "cancelled 2 120,284"));
 }
 
+// As SDL delivers them: it never hears the release made in the other window, takes the next press for a repeat and
+// reports only its release.
+TEST_F(InputMapperTest, AfterAPressCutByTheFocusTheFirstClickBackIsATap) {
+  for (const Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    button(SDL_MOUSEBUTTONDOWN, 50, 68);
+    window(away);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    motion(100, 200);
+    ticks(1);
+    button(SDL_MOUSEBUTTONUP, 100, 200);
+    button(SDL_MOUSEBUTTONDOWN, 60, 68);
+    button(SDL_MOUSEBUTTONUP, 60, 68);
+    EXPECT_THAT(take(), ElementsAre("began 0 20,1000", "cancelled 0 20,1000", "began 0 120,736", "ended 0 120,736",
+                                    "began 0 40,1000", "ended 0 40,1000"));
+  }
+
+  // A press on the bars is held by SDL all the same; a release that SDL does hear leaves nothing missed.
+  button(SDL_MOUSEBUTTONDOWN, 10, 68);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  button(SDL_MOUSEBUTTONUP, 100, 200);
+  button(SDL_MOUSEBUTTONDOWN, 100, 200);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  button(SDL_MOUSEBUTTONUP, 100, 200);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  button(SDL_MOUSEBUTTONUP, 60, 68);
+  EXPECT_THAT(take(), ElementsAre("began 0 120,736", "ended 0 120,736", "began 0 120,736", "cancelled 0 120,736"));
+}
+
 TEST_F(InputMapperTest, ArrowsAndTheAccelerometerTiltAndEscapeGoesBackOnce) {
   key(SDL_KEYDOWN, SDLK_LEFT);
   ticks(1);

@@ -70,8 +70,12 @@ void InputMapper::onMouseButton(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
   mouse_ = toDesign(point(event.x, event.y));
   if (event.type == SDL_MOUSEBUTTONDOWN) {
+    button_ = Button::Down;
     begin(kMouseFinger, mouse_);
   } else {
+    // SDL takes the press after a release that it missed for a repeat of the press it holds, and reports only the
+    // release of that click.
+    if (std::exchange(button_, Button::Up) == Button::ReleaseMissed) begin(kMouseFinger, mouse_);
     move(kMouseFinger, mouse_);  // A flick that is over within a tick is still a drag.
     end(kMouseFinger, mouse_);
   }
@@ -124,9 +128,12 @@ void InputMapper::onWindow(const SDL_WindowEvent& event) {
     window_ = {static_cast<float>(event.data1), static_cast<float>(event.data2)};
   } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
     // What is held now will be let go in another window.
+    if (button_ == Button::Down) button_ = Button::HeldAway;
     while (!down_.empty()) end(down_.begin()->first, down_.begin()->second, TouchPhase::Cancelled);
     screenFingers_.clear();
     heldKeys_.clear();
+  } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_RESTORED) {
+    if (button_ == Button::HeldAway) button_ = Button::ReleaseMissed;
   }
 }
 

@@ -56,6 +56,10 @@ class InputMapper {
   std::map<int, Vec2> down_;  // Where each finger was last reported.
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> screenFingers_;
   Vec2 mouse_;
+  /// The left mouse button as SDL has it. Held when the game loses the focus, it may be let go in another window,
+  /// where SDL misses that; once the game is back, SDL still has it down.
+  enum class Button { Up, Down, HeldAway, ReleaseMissed };
+  Button button_ = Button::Up;
   std::set<SDL_Keycode> heldKeys_;
   Vec2 keyTilt_;
   Vec2 sensorTilt_;
