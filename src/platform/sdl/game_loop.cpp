@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/ports/log.h"
 #include "platform/sdl/frame_fingerprint.h"
@@ -44,7 +45,9 @@ void GameLoop::run() {
   FramePacer pacer(now());
   while (!closed_) {
     if (engine_.inBackground()) {
-      handleEventsUntil(now() + kBackgroundNap);
+      waitInBackground();
+      // The game stands still, but a window shown again or uncovered shows it at once.
+      if (std::exchange(exposed_, false)) draw();
       pacer = FramePacer(now());
       continue;
     }
@@ -57,10 +60,19 @@ void GameLoop::run() {
 
 void GameLoop::handleEventsUntil(FramePacer::Time deadline) {
   do {
-    const auto wait = std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now()));
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    handleEvents(deadline);
   } while (now() < deadline);
+}
+
+void GameLoop::waitInBackground() {
+  const FramePacer::Time deadline = now() + kBackgroundNap;
+  while (engine_.inBackground() && !exposed_ && !closed_ && now() < deadline) handleEvents(deadline);
+}
+
+void GameLoop::handleEvents(FramePacer::Time deadline) {
+  const auto wait = std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now()));
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
 }
 
 void GameLoop::handle(const SDL_Event& event) {
@@ -71,7 +83,7 @@ void GameLoop::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) closed_ = true;
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_EXPOSED: exposed_ = lost_ = true; return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -23,6 +23,10 @@ class GameLoop {
 
  private:
   void handleEventsUntil(FramePacer::Time deadline);
+  /// Until the game comes to the front or the window asks for its picture, and at most a nap.
+  void waitInBackground();
+  /// Waits until an event comes or the deadline, then handles all that have come.
+  void handleEvents(FramePacer::Time deadline);
   void handle(const SDL_Event& event);
   void setInBackground(bool inBackground);
   void touch(TouchPhase phase, Finger finger);
@@ -40,6 +44,8 @@ class GameLoop {
   /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
   std::uint64_t shown_ = 0;
   bool lost_ = true;
+  /// The window system has thrown away what the window showed and asks for it again.
+  bool exposed_ = false;
 };
 
 }  // namespace tessaly
