@@ -3,30 +3,7 @@
 # Usage: smoke.sh BUILD_TREE
 set -euo pipefail
 
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
-log=$work/log
-game=$work/installed/bin/tessaly
-
-fail() {
-  echo "FAILED: $1"
-  cat "$log"
-  exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-  local deadline=$((SECONDS + 30))
-  until "${@:2}" &>/dev/null; do
-    ((SECONDS < deadline)) || fail "$1"
-    sleep 0.1
-  done
-}
-
-cmake --install "$1" --prefix "$work/installed" >"$log"
-cd /
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/common.sh" "$1"
 
 [[ $("$game" --version) == "Tessaly "* ]] || fail "--version names the game"
 
@@ -55,10 +32,7 @@ compgen -G "$share/tessaly/desktopIcon*" >/dev/null && fail "the desktop's icons
 timeout 20 "$game" 2>"$log" && fail "without a display it exits with an error"
 [[ $(wc -l <"$log") == 1 && $(<"$log") == *"no display"* ]] || fail "without a display it says so in one line"
 
-Xvfb -displayfd 3 -screen 0 1024x1200x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
-eventually "the virtual display starts" test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
+start_display 1024x1200x24
 
 # An empty window is black, whether or not it counts as opaque.
 shows_a_picture() { (($(tr -d '\0\377' <"$work/Xvfb_screen0" | wc -c) > 20000)); }
@@ -77,14 +51,6 @@ eventually "the window shows a picture" shows_a_picture
 click_arrives() {
   xdotool mousemove --window "$window" 300 312 click 1
   grep -q '^touch: 0 at 320, 512$' "$log"
-}
-# A pixel of the display as six hex digits, read from the picture that it keeps as a file.
-pixel_at() {
-  local file=$work/Xvfb_screen0 header line colours
-  header=$(od -An -tu4 --endian=big -N4 "$file")
-  line=$(od -An -tu4 --endian=big -j48 -N4 "$file")
-  colours=$(od -An -tu4 --endian=big -j76 -N4 "$file")
-  od -An -tx4 -j $((header + colours * 12 + $2 * line + $1 * 4)) -N4 "$file" | tr -d ' ' | cut -c3-
 }
 # The start screen's four squares, black and white, at points of the design that nothing passes over, wherever the
 # window is and whatever its size.
