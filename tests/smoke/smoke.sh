@@ -83,6 +83,8 @@ xdotool windowunmap "$window"
 sleep 1
 xdotool windowmap "$window"
 eventually "hidden and shown again, the window shows the whole start screen" shows_the_whole_backdrop
+# Without a window manager nothing hands the focus back to a window mapped again, and without it the game stands still.
+xdotool windowfocus --sync "$window"
 
 # The display's colours down one column, a line a row from the top.
 column_at() {
