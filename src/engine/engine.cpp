@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/nodes/message_box.h"
+#include "engine/nodes/notice.h"
 
 namespace tessaly {
 
@@ -18,6 +19,7 @@ Engine::Engine(const Platform& platform, const SceneSource& scenes)
   director_.onMessage = [this](std::string_view title, std::string_view text) {
     director_.overlay().add<MessageBox>({}, title, text);
   };
+  director_.onNotice = [this](std::string_view text) { director_.overlay().add<Notice>({}, text); };
 }
 
 Engine::~Engine() {

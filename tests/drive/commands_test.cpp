@@ -19,8 +19,9 @@ TEST(Driver, TheLogoHandsOverToTheMenuAfterAFifthOfASecond) {
   Game game({{"GAME_EXTENSION_NUMBER", 1}});
   EXPECT_EQ(runCommand(game, "launch"), "{}");
   EXPECT_EQ(runCommand(game, "get GAME_EXTENSION_NUMBER"), R"({"value":0})");
-  EXPECT_EQ(runCommand(game, "events"),
-            R"({"sounds":[],"soundChanges":[],"host":[["hideAds"]],"messages":[],"missing":[],"quit":false})");
+  EXPECT_EQ(
+      runCommand(game, "events"),
+      R"({"sounds":[],"soundChanges":[],"host":[["hideAds"]],"messages":[],"notices":[],"missing":[],"quit":false})");
   runCommand(game, "tick 11");
   EXPECT_THAT(runCommand(game, "tree"), HasSubstr(R"("picture":"logoip5.png")"));
   runCommand(game, "tick 1");

@@ -1,6 +1,7 @@
 #include "engine/nodes/button.h"
 #include "engine/nodes/list_view.h"
 #include "engine/nodes/message_box.h"
+#include "engine/nodes/notice.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/input_router.h"
 #include "services/navigation.h"
@@ -42,6 +43,21 @@ TEST_F(Input, ReachesThroughTurnedLayers) {
   game.tap({220, 568});
   EXPECT_THAT(pad.began, ElementsAre(Vec2{540, 936}));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Input, ANoticeLetsEveryTouchThroughAndGoesByItself) {
+  Director& director = game.context().director;
+  director.showNotice("A few words\nin two lines");
+  game.wait(0.5s);
+  ASSERT_EQ(director.overlay().children().size(), 1);
+  const Vec2 middle = director.overlay().children()[0]->boundingBox().center();
+  int clicks = 0;
+  scene().add<Button>({.at = middle}, "coin.png", [&] { ++clicks; });
+  game.tap(middle);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(game.events().notices, ElementsAre("A few words\nin two lines"));
+  game.wait(Notice::kLasts);
+  EXPECT_THAT(director.overlay().children(), IsEmpty());
 }
 
 TEST_F(Input, AButtonTakenOutUnderAFingerWorksWhenPutBack) {

@@ -66,6 +66,7 @@ struct Game::Parts {
   PatientClient network;
   std::unique_ptr<SettingsStore> store;
   std::vector<std::string> messages;
+  std::vector<std::string> notices;
   std::vector<std::string> missing;
   Application application;
 };
@@ -74,6 +75,10 @@ Game::Game(const SettingValues& stored, const GameOptions& options) : parts_(std
   for (const auto& [key, value] : stored) set(key, value);
   context().director.onMessage = [this](std::string_view title, std::string_view text) {
     parts_->messages.push_back(fmt::format("{}{}{}", title, title.empty() || text.empty() ? "" : " ", text));
+  };
+  context().director.onNotice = [this, show = context().director.onNotice](std::string_view text) {
+    parts_->notices.emplace_back(text);
+    show(text);
   };
   context().assets.onMissing = [&missing = parts_->missing](std::string_view name) {
     if (std::ranges::count(missing, name) == 0) missing.emplace_back(name);
@@ -176,7 +181,8 @@ Seconds Game::busyTime() const { return parts_->busyTime; }
 Events Game::events() {
   return {std::exchange(parts_->audio.played, {}), std::exchange(parts_->audio.changes, {}),
           std::exchange(parts_->host.calls, {}),   std::exchange(parts_->messages, {}),
-          std::exchange(parts_->missing, {}),      context().director.isQuitting()};
+          std::exchange(parts_->notices, {}),      std::exchange(parts_->missing, {}),
+          context().director.isQuitting()};
 }
 
 }  // namespace tessaly

@@ -45,6 +45,7 @@ struct Events {
   std::vector<std::string> soundChanges;  ///< "stop all", "pause all", "resume all", or "stop " and a file name.
   std::vector<HostCall> host;
   std::vector<std::string> messages;  ///< The title and the text of each box, joined. None is shown, so none blocks.
+  std::vector<std::string> notices;   ///< The text of each, as shown.
   std::vector<std::string> missing;
   bool quit = false;  ///< The game has asked to end.
 };

@@ -112,7 +112,8 @@ std::string tree(std::optional<std::string_view> className, const std::vector<No
 std::string events(const Events& happened) {
   return Line::of([&](Line& line) {
     line.field("sounds", happened.sounds).field("soundChanges", happened.soundChanges).field("host", happened.host);
-    line.field("messages", happened.messages).field("missing", happened.missing).field("quit", happened.quit);
+    line.field("messages", happened.messages).field("notices", happened.notices);
+    line.field("missing", happened.missing).field("quit", happened.quit);
   });
 }
 

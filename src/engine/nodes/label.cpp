@@ -1,9 +1,50 @@
 #include "engine/nodes/label.h"
 
+#include <string>
+
 #include "engine/content/assets.h"
 #include "engine/scene/painter.h"
 
 namespace tessaly {
+namespace {
+
+bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+bool separatesFolders(char byte) { return byte == '/' || byte == '\\'; }
+
+}  // namespace
+
+std::string wrapText(std::string_view text, const Font& font, float width, Graphics& graphics) {
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t characterStart = wrapped.size();
+    do {
+      wrapped += text[i++];
+    } while (i < text.size() && continuesCharacter(text[i]));
+
+    if (wrapped.back() == '\n') {
+      lineStart = wrapped.size();
+    } else if (graphics.measure(wrapped.substr(lineStart), font).width > width) {
+      const std::size_t blank = wrapped.rfind(' ');
+      std::size_t separator = lineStart;
+      for (std::size_t at = characterStart; at > lineStart + 1; --at) {
+        if (separatesFolders(wrapped[at - 1])) {
+          separator = at;
+          break;
+        }
+      }
+      if (blank != std::string::npos && blank > lineStart) {
+        wrapped.erase(blank, 1);
+        characterStart = blank;
+      } else if (separator > lineStart) {
+        characterStart = separator;
+      }
+      wrapped.insert(characterStart, 1, '\n');
+      lineStart = characterStart + 1;
+    }
+  }
+  return wrapped;
+}
 
 Label::Label(Context& context, std::string_view text, Font font) : Node(context), font_(font) { setText(text); }
 

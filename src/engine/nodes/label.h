@@ -8,6 +8,10 @@
 
 namespace tessaly {
 
+/// Breaks lines where the text would grow wider than `width`: at blanks, else after a folder's separator, and inside a
+/// word only where it has to, since a Chinese sentence has neither.
+std::string wrapText(std::string_view text, const Font& font, float width, Graphics& graphics);
+
 /// Text in a font, white unless coloured, placed by its anchor. It knows its size as soon as its text is set. Its lines
 /// break at '\n', each as high as one of a single line, and are centred on each other.
 class Label : public Node {

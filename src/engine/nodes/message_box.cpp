@@ -14,44 +14,6 @@ constexpr Size kButtonSize{260, 84};
 constexpr float kShadowDrop = 6;
 constexpr std::uint8_t kShadowOpacity = 70;
 
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
-bool separatesFolders(char byte) { return byte == '/' || byte == '\\'; }
-
-/// Breaks lines at blanks, else after a folder's separator, and inside a word only where it has to: a Chinese
-/// sentence has neither.
-std::string wrap(std::string_view text, const Font& font, Graphics& graphics) {
-  std::string wrapped;
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t characterStart = wrapped.size();
-    do {
-      wrapped += text[i++];
-    } while (i < text.size() && continuesCharacter(text[i]));
-
-    if (wrapped.back() == '\n') {
-      lineStart = wrapped.size();
-    } else if (graphics.measure(wrapped.substr(lineStart), font).width > kCardWidth - 2 * kMargin) {
-      const std::size_t blank = wrapped.rfind(' ');
-      std::size_t separator = lineStart;
-      for (std::size_t at = characterStart; at > lineStart + 1; --at) {
-        if (separatesFolders(wrapped[at - 1])) {
-          separator = at;
-          break;
-        }
-      }
-      if (blank != std::string::npos && blank > lineStart) {
-        wrapped.erase(blank, 1);
-        characterStart = blank;
-      } else if (separator > lineStart) {
-        characterStart = separator;
-      }
-      wrapped.insert(characterStart, 1, '\n');
-      lineStart = characterStart + 1;
-    }
-  }
-  return wrapped;
-}
-
 /// A shape and, a little below it, its shadow.
 Polygon& addRaised(Node& parent, Vec2 at, int z, Size size, float radius, Rgb color) {
   const std::vector<Vec2> corners = roundedRectangle(size, radius);
@@ -71,7 +33,8 @@ MessageBox::MessageBox(Context& context, std::string_view title, std::string_vie
   const auto stack = [&](std::string_view line, const Font& font) {
     if (line.empty()) return;
     const Placement place{.at = Vec2{kCardWidth / 2, top}, .z = 4, .anchor = Vec2{0.5f, 0}, .color = look.ink};
-    top += card.add<Label>(place, wrap(line, font, context.graphics), font).height() + kMargin;
+    const std::string wrapped = wrapText(line, font, kCardWidth - 2 * kMargin, context.graphics);
+    top += card.add<Label>(place, wrapped, font).height() + kMargin;
   };
   stack(text, look.textFont);
   stack(title, look.titleFont);

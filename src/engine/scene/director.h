@@ -30,6 +30,9 @@ class Director {
   Node& overlay() { return overlay_; }
   void showMessage(std::string_view title, std::string_view text = {}) { onMessage(title, text); }
   std::function<void(std::string_view title, std::string_view text)> onMessage;
+  /// A few words over whatever is running, which hold up nothing, unless `onNotice` is pointed elsewhere.
+  void showNotice(std::string_view text) { onNotice(text); }
+  std::function<void(std::string_view text)> onNotice;
 
   /// While the whole game is paused no timer or action runs; drawing, touches and a change of scene go on. A pause
   /// is the running scene's: the next begins unpaused.
