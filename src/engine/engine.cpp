@@ -1,9 +1,17 @@
 #include "engine/engine.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/nodes/message_box.h"
 #include "engine/nodes/notice.h"
 
 namespace tessaly {
+namespace {
+
+constexpr Text kNotKept{"Progress cannot be saved in", "进度无法保存到"};
+
+}  // namespace
 
 Engine::Engine(const Platform& platform, const SceneSource& scenes)
     : audio_(platform.audio),
@@ -47,6 +55,15 @@ void Engine::tick() {
   graveyard_.clear();
   settings_.commit();
   if (director_.scene() != shown) store_.checkpoint();
+  tellWhetherKept();
+}
+
+void Engine::tellWhetherKept() {
+  if (store_.keeps()) {
+    toldNotKept_ = false;
+  } else if (!std::exchange(toldNotKept_, true)) {
+    director_.showNotice(std::string(kNotKept.in(context_.language)) + '\n' + context_.dataFolder);
+  }
 }
 
 void Engine::draw(Canvas& canvas) { director_.draw(canvas); }

@@ -51,6 +51,7 @@ class Engine {
   bool takesSwipes() { return input_.takesSwipes(director_); }
 
   /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
+  /// Where the store cannot keep what was committed, a notice says so, once until it keeps all again.
   void tick();
   void draw(Canvas& canvas);
 
@@ -65,6 +66,8 @@ class Engine {
   void showMessage(std::string_view title, std::string_view text) { director_.showMessage(title, text); }
 
  private:
+  void tellWhetherKept();
+
   Audio& audio_;
   SettingsStore& store_;
   Settings settings_;
@@ -79,6 +82,7 @@ class Engine {
   Director director_;  // Last: its nodes use all the rest until they are gone.
   Vec2 tilt_;
   bool inBackground_ = false;
+  bool toldNotKept_ = false;
 };
 
 }  // namespace tessaly

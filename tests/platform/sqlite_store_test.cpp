@@ -1,6 +1,5 @@
 #include "platform/sqlite/sqlite_store.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
 #include "platform/sqlite/database.h"
+#include "support/full_disk.h"
 
 namespace tessaly {
 namespace {
@@ -182,24 +182,6 @@ TEST_F(SqliteStoreTest, AnUnwritableFolderGivesOneWarning) {
   store.commit({{"coins", 2}});
 }
 
-/// While it lives, no file of this process can grow.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 TEST_F(SqliteStoreTest, AFullDiskGivesOneWarningAndWhatItRefusedIsSavedLater) {
   EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
   SqliteStore store = open();
@@ -217,6 +199,24 @@ TEST_F(SqliteStoreTest, ProgressIsStillReadWhereNothingCanBeWritten) {
   EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
   const FullDisk full;
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 7}}));
+}
+
+TEST_F(SqliteStoreTest, KeepsAllOnlyWhileNothingWaitsForTheDisk) {
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  SqliteStore store = open();
+  store.commit({{"coins", 1}});
+  EXPECT_TRUE(store.keeps());
+  {
+    const FullDisk full;
+    store.commit({{"coins", 2}, {"skin", true}});
+    EXPECT_FALSE(store.keeps());
+    store.checkpoint();
+    EXPECT_FALSE(store.keeps());
+  }
+  // Nothing new is committed: the next change of screen writes what waited.
+  store.checkpoint();
+  EXPECT_TRUE(store.keeps());
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 2}, {"skin", true}}));
 }
 
 }  // namespace

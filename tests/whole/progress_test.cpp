@@ -2,18 +2,28 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <ranges>
 #include <thread>
 
 #include "drive/game.h"
+#include "engine/nodes/notice.h"
 #include "engine/scene/director.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/headless/scratch_folder.h"
+#include "platform/mock_log.h"
+#include "platform/sqlite/database.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "support/full_disk.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
 
 TEST(Progress, ACopyOfTheSettingsFileAloneIsAtMostOneScreenBehind) {
   const ScratchFolder data, copy;
@@ -34,6 +44,107 @@ TEST(Progress, ACopyOfTheSettingsFileAloneIsAtMostOneScreenBehind) {
     if (const auto found = values.find("coins"); found != values.end()) kept = found->second;
   }
   EXPECT_EQ(kept, SettingValue(7));
+}
+
+/// The text of the notice that progress cannot be saved in `folder`.
+std::string cannotBeSaved(Language language, const fs::path& folder) {
+  return std::string(Text{"Progress cannot be saved in", "进度无法保存到"}.in(language)) + '\n' + folder.string();
+}
+
+/// What lies over the screens, as the player sees it.
+std::vector<NodeView> overlay(const Game& game) {
+  std::vector<NodeView> views = viewTree(game.context().director.overlay());
+  std::erase_if(views, [](const NodeView& view) { return view.parent < 0 || !view.isOnScreen(); });
+  return views;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+  return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
+}
+
+bool isWhole(const fs::path& folder) {
+  Database database(folder / SqliteStore::kFileName, Database::Access::Snapshot);
+  Statement check = database.prepare("PRAGMA integrity_check");
+  return check.step() && check.text(0) == "ok";
+}
+
+TEST(Progress, WhatADiskTooFullTakesIsSaidOnceInThePlayersLanguageOverThePlayAndKeptOnceThereIsRoom) {
+  for (const Language language : {Language::English, Language::Chinese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const ScratchFolder data;
+    Game({{"coins", 580}}, {.dataFolder = data.path()}).tick();
+    {
+      Game game({}, {.language = language, .dataFolder = data.path()});
+      game.open(ScreenId::Shop);
+      game.wait(2.1s);
+      EXPECT_THAT(game.events().notices, IsEmpty());
+      EXPECT_THAT(overlay(game), IsEmpty());
+      {
+        const FullDisk full;
+        game.press("tileSkin_s3.png");
+        game.tick();
+        EXPECT_THAT(game.events().notices, ElementsAre(cannotBeSaved(language, data.path())));
+        game.wait(0.5s);
+        EXPECT_THAT(overlay(game),
+                    Contains(Field(&NodeView::text, std::optional(cannotBeSaved(language, data.path())))));
+        // It holds up nothing, and says it once.
+        game.press("tileSkin_s3.png");
+        game.context().director.replace(ScreenId::Menu);
+        game.wait(1s);
+        game.context().director.replace(ScreenId::Shop);
+        game.wait(2.1s);
+        EXPECT_THAT(game.events().notices, IsEmpty());
+      }
+      game.wait(Notice::kLasts);
+      EXPECT_THAT(overlay(game), IsEmpty());
+      game.press("scene_s2.png");
+      game.tick();
+      EXPECT_EQ(game.stored<int>("coins"), 0);
+      EXPECT_THAT(game.events().notices, IsEmpty());
+    }
+    StrictLog log;
+    const SettingValues kept = SqliteStore(data.path(), log).load();
+    for (const auto& [key, value] :
+         SettingValues{{"coins", 0}, {"unlocked3", true}, {"tileNum", 3}, {"sceneUnlocked2", true}}) {
+      EXPECT_EQ(kept.at(key), value) << key;
+    }
+    EXPECT_TRUE(isWhole(data.path()));
+  }
+}
+
+TEST(Progress, AGameWhoseFolderCannotBeMadeSaysSoInAFewLinesThatFitAndPlaysOn) {
+  for (const Language language : {Language::English, Language::Chinese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const ScratchFolder temp;
+    std::ofstream(temp.path() / "home") << "a file where a folder should be";
+    const fs::path folder = temp.path() / "home/somebody/.local/share/games-and-all-that-they-keep/tessaly";
+    Game game({}, {.language = language, .dataFolder = folder});
+    game.launch();
+    game.tick();
+    EXPECT_THAT(game.events().notices, ElementsAre(cannotBeSaved(language, folder)));
+    game.wait(0.5s);
+
+    const std::vector<NodeView> notice = overlay(game);
+    ASSERT_EQ(notice.size(), 3) << "the notice, its strip and its text";
+    const Rect strip = notice[1].box;
+    const NodeView text = notice[2];
+    EXPECT_TRUE(within(strip, {{20, 20}, {kWidth - 40, kHeight - 40}}));
+    EXPECT_TRUE(within(text.box, strip));
+    EXPECT_GT(strip.top(), kHeight - 60) << "along the top";
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(*text.text, '\n')) lines.emplace_back(line.begin(), line.end());
+    ASSERT_GE(lines.size(), 3) << *text.text;
+    std::string joined = lines[0] + '\n';
+    for (std::size_t i = 1; i < lines.size(); ++i) joined += lines[i];
+    EXPECT_EQ(joined, cannotBeSaved(language, folder));
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with('/')) << *text.text;
+
+    game.wait(2s);
+    game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
+    game.wait(2s);
+    EXPECT_EQ(game.screen(), ScreenId::Shop);
+    EXPECT_THAT(game.events().notices, IsEmpty());
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ class SettingsStore {
   /// Brings the store's own file up to date with all that was committed, in the background. The engine asks at each
   /// change of scene, so that a copy of that file alone is at most one screen behind.
   virtual void checkpoint() {}
+  /// False while some of what was committed may not outlive the program: where the store cannot write at all, or from
+  /// a commit that it could not write until it has written all that waits.
+  virtual bool keeps() const { return true; }
 };
 
 }  // namespace tessaly

@@ -85,6 +85,7 @@ void SqliteStore::commit(SettingValues changes) {
 }
 
 void SqliteStore::checkpoint() {
+  saveUnsaved();
   if (database_) writer_.post([this] { foldLog(); });
 }
 

@@ -14,7 +14,8 @@ namespace tessaly {
 
 class Database;
 
-/// The settings in one file of the data folder. Whatever goes wrong with it, the game gets a warning and plays on.
+/// The settings in one file of the data folder. Whatever goes wrong with it, the game gets a warning and plays on, and
+/// what could not be written waits for the next commit or checkpoint.
 ///
 /// A commit appends to SQLite's write-ahead log and does not wait for the disk. Once it returns the system has the
 /// data, so killing the game loses nothing; a power cut may lose the last commits, but never part of one. A checkpoint
@@ -30,6 +31,7 @@ class SqliteStore final : public SettingsStore {
   SettingValues load() override { return loaded_; }
   void commit(SettingValues changes) override;
   void checkpoint() override;
+  bool keeps() const override { return database_ && unsaved_.empty(); }
 
  private:
   /// What lies beside the file before SQLite opens it. Reading the file changes that: it rewrites the log's index,
