@@ -1,5 +1,6 @@
 #include "platform/sqlite/sqlite_store.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,6 +218,93 @@ TEST_F(SqliteStoreTest, KeepsAllOnlyWhileNothingWaitsForTheDisk) {
   store.checkpoint();
   EXPECT_TRUE(store.keeps());
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 2}, {"skin", true}}));
+}
+
+/// What stops a store from writing at its start, until `lift` is called.
+struct StartingFault {
+  const char* name;
+  std::function<void(const fs::path& folder)> make;
+  std::function<void(const fs::path& folder)> lift;
+};
+
+TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesAllOnceItCan) {
+  std::optional<FullDisk> full;
+  const std::vector<StartingFault> faults{
+      {"a file where the folder should be", [](const fs::path& at) { std::ofstream{at} << "not a folder"; },
+       [](const fs::path& at) { fs::remove(at); }},
+      {"a full disk", [&](const fs::path&) { full.emplace(); }, [&](const fs::path&) { full.reset(); }},
+  };
+  for (const StartingFault& fault : faults) {
+    for (const bool checkpoint : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, then {}", fault.name, checkpoint ? "a checkpoint" : "the end"));
+      fs::remove_all(folder);
+      EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+      fault.make(folder);
+      {
+        SqliteStore store = open();
+        store.commit({{"coins", 4}, {"skin", true}});
+        store.checkpoint();
+        EXPECT_FALSE(store.keeps());
+
+        fault.lift(folder);
+        store.commit({{"coins", 5}});
+        EXPECT_FALSE(store.keeps()) << "a commit alone does not try the folder again";
+        if (checkpoint) {
+          store.checkpoint();
+          EXPECT_TRUE(store.keeps());
+        }
+      }
+      EXPECT_EQ(open().load(), (SettingValues{{"coins", 5}, {"skin", true}}));
+      testing::Mock::VerifyAndClearExpectations(&log);
+    }
+  }
+}
+
+TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItDidNotStartFrom) {
+  const auto startFrom = [&](const std::function<void()>& meanwhile) {
+    std::optional<FullDisk> full(std::in_place);
+    SqliteStore store = open();
+    const int coins = std::get<int>(store.load().at("coins"));
+    store.commit({{"coins", coins + 1}});
+    full.reset();
+    meanwhile();
+    store.checkpoint();
+    EXPECT_FALSE(store.keeps());
+  };
+
+  open().commit({{"coins", 500}});
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved"))).Times(2);
+  EXPECT_CALL(log, warn(HasSubstr("left as it is"))).Times(2);
+  // Another game has written since.
+  startFrom([&] { open().commit({{"coins", 600}}); });
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 600}}));
+
+  // A sitting that was killed left its last commit in the log, which a start that cannot write does not read.
+  if (fork() == 0) {
+    SqliteStore store = open();
+    store.commit({{"coins", 700}});
+    _exit(0);
+  }
+  wait(nullptr);
+  ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+  startFrom([] {});
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 700}}));
+}
+
+TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesNothingWhileTheFolderIsNotItsOwn) {
+  std::ofstream{folder} << "not a folder";
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  bool ours = false;
+  SqliteStore store(folder, log, [&] { return ours; });
+  store.commit({{"coins", 4}});
+  fs::remove(folder);
+  store.checkpoint();
+  EXPECT_FALSE(store.keeps());
+  EXPECT_FALSE(fs::exists(file));
+  ours = true;
+  store.checkpoint();
+  EXPECT_TRUE(store.keeps());
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 4}}));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 namespace tessaly {
 namespace {
 
-std::unique_ptr<SettingsStore> storeIn(const std::string& folder, Log& log) {
-  if (folder.empty()) return std::make_unique<MemoryStore>();
-  return std::make_unique<SqliteStore>(folder, log);
+std::unique_ptr<SettingsStore> storeIn(const std::string& folder, Log& log, FolderLock* lock) {
+  if (!lock) return std::make_unique<MemoryStore>();
+  return std::make_unique<SqliteStore>(folder, log, [lock] { return lock->hold(); });
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ struct Game::Parts {
         clock(options.time),
         promoServers(options.promoServers),
         network(curl, options.patience),
-        store(storeIn(options.dataFolder, log)),
+        store(storeIn(options.dataFolder, log, lock.get())),
         application({.graphics = options.graphics ? *options.graphics : graphics,
                      .audio = options.audio ? *options.audio : audio,
                      .store = *store,

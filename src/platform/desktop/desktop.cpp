@@ -17,7 +17,7 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
       log_(options.verbose),
       window_(windowOptions),
       audio_(log_),
-      store_(options.dataFolder, log_),
+      store_(options.dataFolder, log_, [this] { return lock_.hold(); }),
       host_(options.language, options.dataFolder,
             [this](std::string_view title, std::string_view text) {
               if (running_) running_->showMessage(title, text);

@@ -18,7 +18,12 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  /// Whether the folder is this process's to write: true if it holds the folder, or could take it now, or no lock can
+  /// be had at all; false while another process holds it.
+  bool hold();
+
  private:
+  std::filesystem::path folder_;
   int file_ = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -43,6 +44,14 @@ std::optional<SettingValue> decode(std::string_view type, std::optional<std::int
   return std::nullopt;
 }
 
+/// Floats bit for bit.
+bool same(const SettingValues& these, const SettingValues& those) {
+  return std::ranges::equal(these, those, [](const auto& one, const auto& other) {
+    return one.first == other.first && one.second.index() == other.second.index() &&
+           encode(one.second) == encode(other.second);
+  });
+}
+
 /// Only reads.
 void checkIntegrity(Database& database) {
   Statement check = database.prepare("PRAGMA integrity_check(1)");
@@ -59,24 +68,16 @@ SettingValues readAll(Database& database) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& folder, Log& log) : file_(folder / kFileName), log_(log) {
-  try {
-    fs::create_directories(folder);
-    const Untouched before(file_);
-    try {
-      open();
-    } catch (const DatabaseError& error) {
-      if (!error.isDamage()) throw;
-      setAside(before);
-      open();
-    }
-  } catch (const std::runtime_error& error) {
-    warnCannotSave(error.what());
-    readWithoutWriting();
-  }
+SqliteStore::SqliteStore(const fs::path& folder, Log& log, std::function<bool()> mayTakeUp)
+    : file_(folder / kFileName), log_(log), mayTakeUp_(std::move(mayTakeUp)) {
+  if (!openForWriting()) readWithoutWriting();
 }
 
-SqliteStore::~SqliteStore() { saveUnsaved(); }
+SqliteStore::~SqliteStore() {
+  // The last chance for what waits.
+  if (!database_) takeUpWriting();
+  saveUnsaved();
+}
 
 void SqliteStore::commit(SettingValues changes) {
   changes.merge(unsaved_);
@@ -85,6 +86,7 @@ void SqliteStore::commit(SettingValues changes) {
 }
 
 void SqliteStore::checkpoint() {
+  if (!database_) takeUpWriting();
   saveUnsaved();
   if (database_) writer_.post([this] { foldLog(); });
 }
@@ -113,6 +115,40 @@ void SqliteStore::foldLog() {
 SqliteStore::Untouched::Untouched(const fs::path& file) : hasLog(fs::exists(file.string() + "-wal")) {
   if (std::ifstream stream(file.string() + "-shm", std::ios::binary); stream) {
     index.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  }
+}
+
+bool SqliteStore::openForWriting() {
+  try {
+    fs::create_directories(file_.parent_path());
+    const Untouched before(file_);
+    try {
+      open();
+    } catch (const DatabaseError& error) {
+      if (!error.isDamage()) throw;
+      setAside(before);
+      open();
+    }
+    return true;
+  } catch (const std::runtime_error& error) {
+    warnCannotSave(error.what());
+    return false;
+  }
+}
+
+void SqliteStore::takeUpWriting() {
+  if (!mayTakeUp_ || !mayTakeUp_()) return;
+  const SettingValues startedFrom = std::exchange(loaded_, {});
+  if (!openForWriting()) {
+    loaded_ = startedFrom;
+    return;
+  }
+  // This sitting's values grew from what it read at its start. Over anything else they would undo progress: that of a
+  // log which the start could not read, of a file that could not be read at all, or of another game since.
+  if (!same(std::exchange(loaded_, startedFrom), startedFrom)) {
+    database_.reset();
+    mayTakeUp_ = nullptr;
+    log_.warn(fmt::format("{} holds progress that this game did not start from, and is left as it is", file_.string()));
   }
 }
 

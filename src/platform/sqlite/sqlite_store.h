@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,10 @@ class SqliteStore final : public SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.db";
 
-  /// Creates the folder if need be.
-  SqliteStore(const std::filesystem::path& folder, Log& log);
+  /// Creates the folder if need be. Where the file cannot be written at the start, each checkpoint and the end try
+  /// again, if `mayTakeUp` allows: it says whether the folder is this game's to write.
+  SqliteStore(
+      const std::filesystem::path& folder, Log& log, std::function<bool()> mayTakeUp = [] { return true; });
   ~SqliteStore() override;
 
   SettingValues load() override { return loaded_; }
@@ -43,7 +46,11 @@ class SqliteStore final : public SettingsStore {
     std::optional<std::string> index;
   };
 
+  /// False, with a warning, where the file cannot be written.
+  bool openForWriting();
   void open();
+  /// Where the file has become writable, and holds just what the game started from.
+  void takeUpWriting();
   /// Before anything has written to the file.
   void setAside(const Untouched& before);
   void readWithoutWriting();
@@ -55,7 +62,8 @@ class SqliteStore final : public SettingsStore {
   Log& log_;
   std::unique_ptr<Database> database_;  // Null if the file cannot be written.
   SettingValues loaded_;
-  SettingValues unsaved_;  // What a full disk refused goes with the next commit.
+  SettingValues unsaved_;            // What a full disk refused goes with the next commit.
+  std::function<bool()> mayTakeUp_;  // Null once the file is found to hold what the game did not start from.
   bool warned_ = false;
   std::unique_ptr<Database> reader_;  // Where the log ended at the last checkpoint. On the writer's thread.
   Worker writer_;                     // Last: its jobs use the rest.
