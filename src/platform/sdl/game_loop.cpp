@@ -115,7 +115,7 @@ void GameLoop::tick() {
 void GameLoop::draw() {
   FrameFingerprint fingerprint;
   engine_.draw(fingerprint);
-  if (!lost_ && fingerprint.value() == shown_) return;
+  if (!lost_ && fingerprint.value() == shown_ && window_.settled()) return;
   shown_ = fingerprint.value();
   window_.show([this](Canvas& canvas) { engine_.draw(canvas); }, lost_);
   lost_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -26,18 +27,26 @@ Presenter::Presenter([[maybe_unused]] SDL_Window& window, SDL_Renderer& renderer
   const auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   const char* names =
       extensions ? extensions(system.info.x11.display, DefaultScreen(system.info.x11.display)) : nullptr;
-  if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
   // SDL has it loaded already.
   x11_.reset(SDL_LoadObject("libX11.so.6"));
   geometry_ = x11_ ? reinterpret_cast<GetGeometry>(SDL_LoadFunction(x11_.get(), "XGetGeometry")) : nullptr;
   if (!geometry_) return;
   display_ = system.info.x11.display;
   drawable_ = system.info.x11.window;
-  copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  if (names && std::strstr(names, "GLX_MESA_copy_sub_buffer")) {
+    copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  }
 #endif
 }
 
+bool Presenter::settled() const {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+  return settledSwaps_ >= kSettledSwaps && size.x == size_.x && size.y == size_.y;
+}
+
 bool Presenter::windowHasSize(SDL_Point size) const {
+  if (!geometry_) return true;
   unsigned long root = 0;
   int x = 0;
   int y = 0;
@@ -54,8 +63,8 @@ void Presenter::present(std::span<const SDL_Rect> areas) {
   SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
   const bool same = size.x == size_.x && size.y == size_.y;
   // Between copies the driver keeps its buffer as it is, so the window system is asked only around swaps.
-  const bool agreed = copy_ && ((same && !swapped_) || windowHasSize(size));
-  if (agreed && same && settledSwaps_ >= kSettledSwaps) {
+  const bool agreed = (same && !swapped_) || windowHasSize(size);
+  if (copy_ && agreed && same && settledSwaps_ >= kSettledSwaps) {
     SDL_RenderFlush(&renderer_);
     const SDL_Rect buffer{0, 0, size.x, size.y};
     for (const SDL_Rect& area : areas) {
@@ -67,7 +76,7 @@ void Presenter::present(std::span<const SDL_Rect> areas) {
     return;
   }
   SDL_RenderPresent(&renderer_);
-  settledSwaps_ = agreed ? (same ? settledSwaps_ : 0) + 1 : 0;
+  settledSwaps_ = agreed ? std::min((same ? settledSwaps_ : 0) + 1, kSettledSwaps) : 0;
   size_ = size;
   swapped_ = true;
 }

@@ -13,15 +13,20 @@ namespace tessaly {
 /// this one; elsewhere the buffers are swapped, and each frame must be drawn whole.
 ///
 /// So they are while the window changes its size. The driver learns the new size from the window system at a swap,
-/// which may come before SDL reports it or after, and makes its buffer anew: the frame drawn first after that is not
-/// all there, and a copy made with the other size lands in the wrong rows or is refused. Parts are copied again only
-/// once two swaps in a row found the window at the size that SDL reports.
+/// which may come before SDL reports it or after, and makes its buffer anew somewhere in the middle of the frame drawn
+/// next: what that frame drew before lands in the old buffer, where the rows of the other height put it too high or
+/// too low, and a copy made with the other size lands in the wrong rows or is refused. A frame drawn after that one is
+/// all there: so once three swaps in a row have found the window at the size that SDL reports, the window shows what
+/// was drawn, and parts are copied again.
 class Presenter {
  public:
   Presenter(SDL_Window& window, SDL_Renderer& renderer);
 
   /// The next frame may be drawn over the last one.
   bool keepsFrame() const { return copy_ && !swapped_; }
+  /// The window shows the last frame as it was drawn. Until then a frame that looks like the last one must still be
+  /// drawn, and swapped.
+  bool settled() const;
   /// `areas`, in the renderer's pixels, are what was drawn since the last call.
   void present(std::span<const SDL_Rect> areas);
 
@@ -29,9 +34,9 @@ class Presenter {
   using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
   using GetGeometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
                               unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
-  static constexpr int kSettledSwaps = 2;
+  static constexpr int kSettledSwaps = 3;
 
-  /// As the window system has it now.
+  /// As the window system has it now, where it can be asked.
   bool windowHasSize(SDL_Point size) const;
 
   SDL_Renderer& renderer_;

@@ -23,6 +23,7 @@ class Window {
   explicit Window(const WindowOptions& options = {});
 
   Graphics& graphics() { return graphics_; }
+  SDL_Window& sdlWindow() { return *window_; }
   /// In the units of mouse events.
   Size size() const;
   void setIcon(const std::string& path);
@@ -30,6 +31,9 @@ class Window {
   /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
   /// the window must still show.
   void show(const std::function<void(Canvas&)>& draw, bool whole = true);
+  /// The window shows what the last `show` drew. Just after a change of size it may not, however whole the frame was,
+  /// and another must be drawn though nothing changed.
+  bool settled() const { return presenter_.settled(); }
   /// What the last `show` drew.
   const FrameCost& lastCost() const { return graphics_.lastCost(); }
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
