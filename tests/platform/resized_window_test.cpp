@@ -87,15 +87,9 @@ struct ResizedWindow : OpenGlFrame {
     NoNetwork network;
     const TickClock clock(0);
     StderrLog log;
-    Engine engine({.graphics = window.graphics(),
-                   .audio = audio,
-                   .store = store,
-                   .host = host,
-                   .network = network,
-                   .clock = clock,
-                   .log = log,
-                   .assetFolder = folder.path()},
-                  screen);
+    const Platform platform{window.graphics(), audio,        store, host, network, clock, log,
+                            Language::English, folder.path()};
+    Engine engine(platform, screen);
     engine.context().director.runNow(ScreenId{});
     NoHost listener;
     GameLoop(window, engine, listener).run();
