@@ -14,6 +14,7 @@ namespace {
 
 // A signal to quit does not always end SDL's wait, so even a game in the background looks up now and then.
 constexpr auto kBackgroundNap = 250ms;
+constexpr std::chrono::milliseconds kFrame{1000 / kTicksPerSecond};
 
 FramePacer::Time now() { return std::chrono::steady_clock::now(); }
 
@@ -46,8 +47,8 @@ void GameLoop::run() {
   while (!closed_) {
     if (engine_.inBackground()) {
       waitInBackground();
-      // The game stands still, but a window shown again or uncovered shows it at once.
-      if (std::exchange(exposed_, false)) draw();
+      // The game stands still, but a window shown again, uncovered or resized shows it at once.
+      if (std::exchange(exposed_, false) || !window_.settled()) draw();
       pacer = FramePacer(now());
       continue;
     }
@@ -65,7 +66,8 @@ void GameLoop::handleEventsUntil(FramePacer::Time deadline) {
 }
 
 void GameLoop::waitInBackground() {
-  const FramePacer::Time deadline = now() + kBackgroundNap;
+  // A window that has just changed its size needs a few more frames before it shows what was drawn.
+  const FramePacer::Time deadline = now() + (window_.settled() ? kBackgroundNap : kFrame);
   while (engine_.inBackground() && !exposed_ && !closed_ && now() < deadline) handleEvents(deadline);
 }
 
