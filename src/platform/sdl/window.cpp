@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/sdl/quad.h"
 #include "platform/sdl/viewport.h"
@@ -32,6 +33,15 @@ Subsystem startVideo() {
   return Subsystem(SDL_INIT_VIDEO);
 }
 
+/// The software renderer draws into the window's own surface. Left to choose, SDL would show that surface by copying
+/// it into a texture of an OpenGL renderer of its own each frame, which without a graphics card costs about as much as
+/// drawing it; X11 takes it as it is, where other window systems may have no other way. The OpenGL renderer has no
+/// such surface. A player's own SDL_FRAMEBUFFER_ACCELERATION still wins.
+void showSurfacesAsTheyAre() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 Size sizeForDisplay() {
   constexpr float kShare = 0.9f;  // The rest is for the title bar.
   SDL_Rect display{};
@@ -45,6 +55,7 @@ Size sizeForDisplay() {
 
 SDL_Window* openWindow(const Subsystem& video, const WindowOptions& options) {
   if (!video.isRunning()) throw std::runtime_error(fmt::format("no display to play on ({})", SDL_GetError()));
+  showSurfacesAsTheyAre();
   const Size size = options.size.value_or(sizeForDisplay());
   // Hidden until it has a renderer, for which SDL may make the window anew.
   return require(SDL_CreateWindow("Tessaly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
