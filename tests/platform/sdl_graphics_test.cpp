@@ -229,6 +229,38 @@ TEST_F(SdlGraphicsTest, APictureWithAClearPartLooksTheSameAsOneWithout) {
   EXPECT_EQ(graphics.lastCost().draws, draws) << "a clear picture is not drawn at all";
 }
 
+TEST_F(SdlGraphicsTest, ALargeTurnedOrMirroredPictureUnderABandIsDrawnOnceAndLooksAsIfDrawnWholeFirst) {
+  // The software renderer turns or mirrors such a picture whole before it clips it, however little of it shows.
+  const Texture picture = makePicture(
+      128, [](int x, int y) { return static_cast<Uint32>(120 + x + y / 2) << 24 | x * 2 << 16 | y * 2 << 8 | 90; });
+  // It hides more than a quarter of the picture, which is then drawn in two parts where it goes unturned.
+  const Rect band{{0, 450}, {640, 240}};
+  const SDL_Rect bandPixels{40, 223, 320, 120};
+  const std::tuple<const char*, Scale, float> cases[] = {
+      {"turned", 5, 17}, {"mirrored", {-5, 5}, 0}, {"upside down", {5, -5}, 0}, {"turned and mirrored", {-5, 5}, 200}};
+  for (const auto& [name, scale, degrees] : cases) {
+    SCOPED_TRACE(name);
+    const Affine place =
+        Affine::translation({320, 550}) * Affine::scaleAndTurn(scale, degrees) * Affine::translation({-64, -64});
+    const auto drawPicture = [&](Canvas& canvas) {
+      canvas.drawTexture(place, picture, {{}, picture.size}, kWhite, Blend::Normal);
+    };
+    drawOverWhite(drawPicture);
+    const long draws = graphics.lastCost().draws;
+    SDL_SetRenderDrawColor(renderer.get(), 255, 0, 0, 255);
+    SDL_RenderFillRect(renderer.get(), &bandPixels);
+    const auto* pixels = static_cast<const Uint32*>(window->pixels);
+    const std::vector<Uint32> bandedAfter(pixels, pixels + window->w * window->h);
+
+    drawOverWhite([&](Canvas& canvas) {
+      drawPicture(canvas);
+      canvas.fill(Affine::translation(band.origin), band.size, kRed);
+    });
+    EXPECT_EQ(graphics.lastCost().draws, draws + 1) << "the band, and the picture once";
+    EXPECT_TRUE(std::equal(bandedAfter.begin(), bandedAfter.end(), pixels));
+  }
+}
+
 TEST_F(SdlGraphicsTest, ASmallPictureAtManySizesIsOneRunOfDrawsAndShowsNothingOfItsOtherSizes) {
   constexpr Uint32 kOpaqueGreen = 0xFF00FF00;
   // Not quite opaque, so that the white under it is drawn whole.

@@ -26,10 +26,18 @@ struct Shown {
   std::vector<SDL_Rect> parts;  ///< None where it is drawn whole.
 };
 
+/// On the software renderer a picture that is turned or mirrored is made whole, at its size on screen, before the clip
+/// cuts it: drawn in parts it costs that much for each. The pixels that it leaves inside the clip are the same.
+bool madeWholeBeforeClipping(const Piece& piece) {
+  const Quad* quad = std::get_if<Quad>(&piece);
+  return quad && quad->texture && (!quad->isUpright() || quad->toPixels.a < 0 || quad->toPixels.d > 0);
+}
+
 /// What shows of the pieces inside `area`, in the order they are drawn, and whether opaque ones cover it all. Found
 /// from the top down: what opaque pieces hide is left out, and a large piece that shows in a few small parts is drawn
-/// in those alone.
-std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn, const SDL_Rect& area) {
+/// in those alone, where that makes it cheaper.
+std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn, const SDL_Rect& area,
+                                            bool inSoftware) {
   std::vector<Shown> shown;
   Cover cover;
   for (const Piece* piece : drawn | std::views::reverse) {
@@ -40,6 +48,7 @@ std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn,
     if (parts && parts->empty()) continue;
     if (!parts) parts.emplace();
     if (!parts || parts->size() > kMostParts || areaOf(within) < kLargePiece ||
+        (inSoftware && madeWholeBeforeClipping(*piece)) ||
         std::transform_reduce(parts->begin(), parts->end(), 0L, std::plus{}, areaOf) > areaOf(within) * 3 / 4) {
       parts->clear();  // Under one clip with its neighbours, whose draws the renderer joins.
     }
@@ -51,12 +60,9 @@ std::pair<std::vector<Shown>, bool> showing(std::span<const Piece* const> drawn,
   return {std::move(shown), cover.hides(area)};
 }
 
-/// Not the software renderer, which scales a clipped picture from a clipped source and may sample it a fraction of a
-/// texel aside. It puts a part of a picture at whole pixels too: there each picture is drawn whole, and has no inked
-/// part.
-bool clipsExactly(SDL_Renderer& renderer) {
+bool drawsInSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  return SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 /// `within`, narrowed to the pixels that the inked part of a piece's picture may change, where that is worth it.
@@ -95,7 +101,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesette
       surface_{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)},
       window_(pixelsOf(kWholeWindow)),
       clip_(window_),
-      clipsExactly_(clipsExactly(renderer)) {}
+      inSoftware_(drawsInSoftware(renderer)) {}
 
 void SdlCanvas::fill(const Affine& toScreen, Size size, Rgba color) {
   Quad quad = quadAt(toScreen, size, color);
@@ -111,7 +117,7 @@ void SdlCanvas::drawTexture(const Affine& toScreen, const Texture& texture, cons
   if (!region.texture || SDL_RectEmpty(&region.inked)) return;
   quad.texture = region.texture;
   quad.source = region.source;
-  if (clipsExactly_ && !SDL_RectEquals(&region.inked, &region.source)) quad.inked = region.inked;
+  if (!inSoftware_ && !SDL_RectEquals(&region.inked, &region.source)) quad.inked = region.inked;
   if (region.opaque && tint.alpha == 255 && quad.isUpright()) quad.blend = SDL_BLENDMODE_NONE;
   if (blend == Blend::Additive) quad.blend = SDL_BLENDMODE_ADD;
   add(quad);
@@ -191,7 +197,7 @@ void SdlCanvas::drawWithin(const SDL_Rect& area) {
   drawn.reserve(pieces_.size() - replaced_ + 1);
   if (replaced_ > 0) drawn.push_back(&standIn_);
   for (const Piece& piece : std::span(pieces_).subspan(replaced_)) drawn.push_back(&piece);
-  const auto [shown, covered] = showing(drawn, area);
+  const auto [shown, covered] = showing(drawn, area, inSoftware_);
 
   if (!covered) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);

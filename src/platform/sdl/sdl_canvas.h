@@ -52,8 +52,11 @@ class SdlCanvas final : public Canvas {
   SDL_Rect surface_;
   SDL_Rect window_;
   SDL_Rect clip_;
-  /// A picture may be drawn under a clip narrowed to its inked part: that leaves each pixel inside as it would be.
-  bool clipsExactly_;
+  /// SDL's software renderer. It scales a clipped picture from a clipped source and may sample it a fraction of a
+  /// texel aside, and puts a part of a picture at whole pixels too: there each picture is drawn whole, and has no
+  /// inked part. Elsewhere a picture may be drawn under a clip narrowed to its inked part: that leaves each pixel
+  /// inside as it would be.
+  bool inSoftware_;
   std::vector<Piece> pieces_;
   std::size_t replaced_ = 0;
   Piece standIn_;
