@@ -1,10 +1,13 @@
-// tessaly-bench [CLASS...|--memory]: what the game costs, a row a screen; each mode takes turns with Arcade, whose
-// frames in between are the measure of its own. It needs a display; `scripts/bench` gives it one.
+// tessaly-bench [CLASS...] [--memory|--changes]: what the game costs, a row a screen; each mode takes turns with
+// Arcade, whose frames in between are the measure of its own. Then the changes between those screens, as a player makes
+// them. It needs a display; `scripts/bench` gives it one.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "bench/change_bench.h"
 #include "bench/screen_bench.h"
 #include "bench/whole_bench.h"
 #include "platform/headless/scratch_folder.h"
@@ -12,37 +15,53 @@
 int main(int argc, char* argv[]) try {
   using namespace tessaly;  // NOLINT(google-build-using-namespace)
 
-  const std::set<std::string_view> wanted(argv + 1, argv + argc);
-  const bool memoryOnly = wanted.contains(kMemoryFlag);
+  std::set<std::string_view> wanted(argv + 1, argv + argc);
+  const bool memoryOnly = wanted.erase(kMemoryFlag) > 0;
+  const bool changesOnly = wanted.erase(kChangesFlag) > 0;
+  std::vector<const ScreenEntry*> screens;
+  for (const ScreenEntry& screen : Screens::all()) {
+    if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className)) screens.push_back(&screen);
+  }
+  // The changes come in a window of their own, whose pictures are all still to be read, as when the game starts.
+  const auto measureChanges = [&screens] {
+    const ScratchFolder data;
+    Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
+    desktop.window().warmUp();
+    printChanges(desktop, screens);
+  };
+  if (changesOnly) {
+    measureChanges();
+    return EXIT_SUCCESS;
+  }
   const double bareMegabytes = wanted.empty() || memoryOnly ? printStartUp() : 0;
 
   const ScratchFolder data;
-  Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
+  std::optional<Desktop> desktop(std::in_place, Options{.dataFolder = data.path()},
+                                 WindowOptions{.size = kWindow, .vsync = false});
   if (wanted.contains(kLogoOnlyFlag)) {
-    showLogoAndReport(desktop);
+    showLogoAndReport(*desktop);
     return EXIT_SUCCESS;
   }
 
-  desktop.window().warmUp();
+  desktop->window().warmUp();
   if (memoryOnly) {
-    printMemory(desktop, bareMegabytes);
+    printMemory(*desktop, bareMegabytes);
     return EXIT_SUCCESS;
   }
   printScreenHeadings();
   std::vector<ScreenRow> rows;
   {
     // Plays on beside the modes, as the measure of their frames.
-    Rig arcade(desktop, ScreenId::Arcade);
-    for (const ScreenEntry& screen : Screens::all()) {
-      if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className))
-        rows.push_back(printScreenRow(desktop, screen, &arcade));
-    }
+    Rig arcade(*desktop, ScreenId::Arcade);
+    for (const ScreenEntry* screen : screens) rows.push_back(printScreenRow(*desktop, *screen, &arcade));
   }
   printVerdict(rows);
   if (wanted.empty()) {
-    printMemory(desktop, bareMegabytes);
-    printArcadeAgainstBareLoop(desktop);
+    printMemory(*desktop, bareMegabytes);
+    printArcadeAgainstBareLoop(*desktop);
   }
+  desktop.reset();
+  measureChanges();
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << "tessaly-bench: " << error.what() << '\n';

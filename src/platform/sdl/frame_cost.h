@@ -7,13 +7,15 @@ struct FrameCost {
   long draws = 0;
   long batches = 0;  ///< Runs of draws with one texture, blend and clip, which the renderer can join.
   long pixels = 0;
-  long blendedPixels = 0;  ///< Of those, the ones that read what lay under them.
+  long blendedPixels = 0;      ///< Of those, the ones that read what lay under them.
+  long picturesWaitedFor = 0;  ///< Decoded or halved while the frame waited.
 
   FrameCost& operator+=(const FrameCost& more) {
     draws += more.draws;
     batches += more.batches;
     pixels += more.pixels;
     blendedPixels += more.blendedPixels;
+    picturesWaitedFor += more.picturesWaitedFor;
     return *this;
   }
 };

@@ -73,6 +73,7 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
     prefetch(picture);
     return {};
   }
+  if (!picture.decoded->ifMade()) ++waits_;
   DecodedPicture& decoded = picture.decoded->get();
   if (decoded.levels.empty()) return {};
 
@@ -80,6 +81,7 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   for (; scale <= 0.5f && level + 1 < kMostLevels; scale *= 2) ++level;
   const bool small = isSmall(picture);
   if (small && !picture.allLevels) uploadAllLevels(renderer, picture, decoded);
+  if (!small && level >= decoded.levels.size()) ++waits_;
   if (!small) addLevels(picture, decoded, level);
   level = std::min(level, decoded.levels.size() - 1);
   picture.levels.resize(decoded.levels.size());

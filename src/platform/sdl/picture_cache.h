@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ports/graphics.h"
@@ -37,6 +38,8 @@ class PictureCache {
   void endFrame();
   /// Counts the textures let go of: a new one may take the address of one, and hold another picture.
   std::uint64_t texturesLetGo() const { return texturesLetGo_; }
+  /// How often a frame has waited for a picture to be decoded or halved since the last call.
+  long takeWaits() { return std::exchange(waits_, 0); }
 
  private:
   struct Picture {
@@ -66,6 +69,7 @@ class PictureCache {
   std::int64_t frame_ = 0;
   std::int64_t bytes_ = 0;
   std::uint64_t texturesLetGo_ = 0;
+  long waits_ = 0;
   Worker decoder_;
 };
 

@@ -129,6 +129,7 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
   }
   canvas.finish(areas);
   parts_->lastCost = canvas.cost();
+  parts_->lastCost.picturesWaitedFor = parts_->pictures.takeWaits();
   shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesLetGo = letGo};
   return areas;
 }
