@@ -5,7 +5,9 @@ namespace tessaly {
 void Worker::post(std::function<void()> job) {
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));
-  if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+  if (!threads_.front().joinable()) {
+    for (std::jthread& thread : threads_) thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
+  }
   posted_.notify_one();
 }
 

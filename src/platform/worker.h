@@ -8,12 +8,22 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace tessaly {
 
-/// Runs jobs in order on a thread that starts with the first of them. Jobs not begun when it ends are dropped.
+/// Begins jobs in order on threads that start with the first of them: one, unless more are asked for, and then the
+/// jobs may run side by side. Jobs not begun when it ends are dropped.
 class Worker {
  public:
+  explicit Worker(int threads = 1) : threads_(threads) {}
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+  /// Lets the jobs under way finish.
+  ~Worker() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+  }
+
   void post(std::function<void()> job);
 
  private:
@@ -22,7 +32,7 @@ class Worker {
   std::mutex mutex_;
   std::condition_variable_any posted_;
   std::deque<std::function<void()>> jobs_;
-  std::jthread thread_;  // Last: it is joined before the rest goes.
+  std::vector<std::jthread> threads_;  // Last: they are joined before the rest goes.
 };
 
 /// A value made once, by the thread that asks first. A worker asks ahead of time; the game, should it need the value
@@ -41,6 +51,7 @@ class Lazy {
   }
   /// Null until the value is made; never makes it.
   const T* ifMade() const { return ready_ ? &value_ : nullptr; }
+  T* ifMade() { return ready_ ? &value_ : nullptr; }
 
  private:
   std::function<T()> make_;

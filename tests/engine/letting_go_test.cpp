@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <filesystem>
 #include <map>
 
 #include "engine/content/assets.h"
@@ -11,14 +13,17 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Knows every file but "absent", and keeps a record of what it was asked.
+/// Knows every file but "absent", and keeps a record of what it was asked. A picture whose name begins with a digit
+/// is that many thousand pixels square, others four.
 class CountingPorts final : public Graphics, public Audio {
  public:
   std::optional<Texture> loadTexture(const std::string& path) override {
     ++loads[path];
     if (path.ends_with("absent.png")) return std::nullopt;
     const auto [known, added] = ids_.try_emplace(path, static_cast<int>(ids_.size()) + 1);
-    return Texture{known->second, {4, 4}};
+    const char first = std::filesystem::path(path).filename().string().front();
+    const float side = std::isdigit(first) != 0 ? static_cast<float>(first - '0') * 1000 : 4;
+    return Texture{known->second, {side, side}};
   }
   void release(const Texture& texture) override { releasedPictures.push_back(texture.id); }
   bool canDecode(const std::string& /*path*/) override { return true; }
@@ -48,14 +53,18 @@ class QuietLog final : public Log {
   void warn(std::string_view /*line*/) override {}
 };
 
-TEST(Assets, WhatTheNewScreenDoesNotUseIsLetGoOfAndComesBackWhenAskedFor) {
+struct LettingGo : testing::Test {
+  int idOf(std::string_view name) { return assets.picture({std::string(name)}).texture.value().id; }
+
   CountingPorts ports;
   QuietLog log;
-  Assets assets("files", ports, ports, log);
+  Assets assets{"files", ports, ports, log};
+};
 
+TEST_F(LettingGo, SoundsThatTheNewScreenDoesNotUseAreLetGoOfAndPicturesAreKeptForLater) {
   assets.beginScreen();
-  const Picture kept = assets.picture({"kept.png"});
-  const Picture left = assets.picture({"left.png"});
+  assets.picture({"kept.png"});
+  assets.picture({"left.png"});
   assets.picture({"absent.png"});
   assets.preload("note.mp3");
   assets.play("effect.mp3");
@@ -64,22 +73,49 @@ TEST(Assets, WhatTheNewScreenDoesNotUseIsLetGoOfAndComesBackWhenAskedFor) {
   assets.beginScreen();
   assets.picture({"kept.png"});
   assets.play("note.mp3");
-  EXPECT_THAT(ports.releasedPictures, IsEmpty());
   assets.letGoOfUnused();
-  EXPECT_THAT(ports.releasedPictures, ElementsAre(left.texture->id));
+  EXPECT_THAT(ports.releasedPictures, IsEmpty());
   EXPECT_THAT(ports.releasedSounds, ElementsAre("files/effect.mp3"));
 
-  // Asked for again, a picture is read ahead once more under its old texture, and a sound is preloaded anew.
+  // A sound is preloaded anew; a picture kept is not read again.
   assets.beginScreen();
-  EXPECT_EQ(assets.picture({"left.png"}).texture->id, left.texture->id);
+  assets.picture({"left.png"});
   assets.preload("effect.mp3");
   assets.preload("effect.mp3");
-  EXPECT_EQ(ports.loads["files/left.png"], 2);
-  EXPECT_EQ(ports.loads["files/kept.png"], 1);
+  EXPECT_EQ(ports.loads["files/left.png"], 1);
   EXPECT_EQ(ports.loads["files/effect.mp3"], 1);
   assets.letGoOfUnused();
-  EXPECT_THAT(ports.releasedPictures, ElementsAre(left.texture->id, kept.texture->id));
+  EXPECT_THAT(ports.releasedPictures, IsEmpty());
   EXPECT_THAT(ports.releasedSounds, ElementsAre("files/effect.mp3", "files/note.mp3"));
+}
+
+TEST_F(LettingGo, PicturesBeyondTheBudgetGoTheLongestUnusedFirstButNeverThoseOfTheRunningScreen) {
+  // Each picture of 2000 pixels square takes 21 MB with its halves: three fit in the budget of 64 MB.
+  assets.beginScreen();
+  const int a = idOf("2a.png");
+  const int b = idOf("2b.png");
+  const int small = idOf("small.png");
+  assets.beginScreen();
+  const int c = idOf("2c.png");
+  assets.letGoOfUnused();
+  EXPECT_THAT(ports.releasedPictures, IsEmpty());
+  assets.beginScreen();
+  const int d = idOf("2d.png");
+  assets.letGoOfUnused();
+  EXPECT_THAT(ports.releasedPictures, ElementsAre(a));
+
+  // Asked for again, a picture is read ahead once more under its old texture.
+  assets.beginScreen();
+  EXPECT_EQ(idOf("2a.png"), a);
+  EXPECT_EQ(ports.loads["files/2a.png"], 2);
+  assets.letGoOfUnused();
+  EXPECT_THAT(ports.releasedPictures, ElementsAre(a, b));
+
+  assets.beginScreen();
+  idOf("4x.png");
+  idOf("4y.png");
+  assets.letGoOfUnused();
+  EXPECT_THAT(ports.releasedPictures, ElementsAre(a, b, small, c, d, a));
 }
 
 }  // namespace

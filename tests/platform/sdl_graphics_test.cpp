@@ -336,6 +336,50 @@ TEST_F(SdlGraphicsTest, AVeryLargePictureShowsOnceDecodedWithoutHoldingUpTheFram
   EXPECT_NE(at(320, 568), kOpaqueWhite);
 }
 
+TEST_F(SdlGraphicsTest, AFrameThatDoesNotWaitLeavesOutAPictureUntilItIsDecoded) {
+  makePicture(1500, [](int, int) { return kOpaqueRed; });
+  SdlGraphics ahead(*renderer, false);
+  const Texture red = ahead.loadTexture(folder.path() / "picture.png").value();
+  const auto draw = [&] {
+    ahead.drawFrame([&](Canvas& canvas) {
+      canvas.fill(Affine::translation({-500, -500}), {2000, 2000}, kWhite);
+      canvas.drawTexture({}, red, {{}, red.size}, kWhite, Blend::Normal);
+    });
+  };
+  draw();
+  EXPECT_EQ(at(320, 568), kOpaqueWhite);
+  EXPECT_EQ(ahead.lastCost().picturesLeftOut, 1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (at(320, 568) == kOpaqueWhite && std::chrono::steady_clock::now() < until) draw();
+  EXPECT_EQ(at(320, 568), kOpaqueRed);
+  EXPECT_EQ(ahead.lastCost().picturesLeftOut, 0);
+  EXPECT_EQ(ahead.lastCost().picturesWaitedFor, 0);
+}
+
+TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWaitedFor) {
+  // Large enough that its halves were once made only when a frame first needed them.
+  const Texture waited = makePicture(600, [](int x, int y) { return (x / 3 + y / 5) % 2 ? kOpaqueRed : 0x80102030; });
+  SdlGraphics ahead(*renderer, false);
+  const Texture prepared = ahead.loadTexture(folder.path() / "picture.png").value();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ahead.prepare(prepared) && std::chrono::steady_clock::now() < until) ahead.drawFrame([](Canvas&) {});
+  ASSERT_TRUE(ahead.prepare(prepared));
+
+  const auto drawAt = [this](SdlGraphics& drawing, const Texture& texture, float scale) {
+    drawing.drawFrame([&](Canvas& canvas) {
+      canvas.fill(Affine::translation({-500, -500}), {2000, 2000}, kWhite);
+      canvas.drawTexture(Affine::translation({40, 60}) * Affine::scaleAndTurn(scale, 0), texture, {{}, texture.size},
+                         kWhite, Blend::Normal);
+    });
+    const auto* drawn = static_cast<const Uint32*>(window->pixels);
+    return std::vector<Uint32>(drawn, drawn + window->w * window->h);
+  };
+  for (const float scale : {1.0f, 0.45f, 0.2f}) {
+    EXPECT_EQ(drawAt(ahead, prepared, scale), drawAt(graphics, waited, scale)) << scale;
+    EXPECT_EQ(ahead.lastCost().picturesWaitedFor, 0) << scale;
+  }
+}
+
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {
   SdlGraphics windowless;
   const auto draw = [](Canvas& canvas) { canvas.fill({}, {10, 10}, kRed); };

@@ -2,12 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "engine/ports/log.h"
 
 namespace tessaly {
 namespace {
+
+// Pictures that the running screen does not use stay for the screens to come, the most recently used first, while
+// all pictures kept take no more than this.
+constexpr std::int64_t kKeptBytes = std::int64_t{64} << 20;
+
+/// Its pixels, and a third more for its halves.
+std::int64_t bytesOf(const Texture& texture) {
+  return static_cast<std::int64_t>(texture.size.width * texture.size.height) * 4 * 4 / 3;
+}
 
 /// A sheet gives each frame as "{{x,y},{width,height}}".
 std::optional<Rect> parseFrame(const std::string& text) {
@@ -70,19 +82,41 @@ std::optional<Texture> Assets::texture(std::string_view name) {
   markUsed(name);
   auto found = textures_.find(name);
   if (found == textures_.end()) {
-    found = textures_.emplace(name, graphics_.loadTexture(pathOf(name))).first;
-  } else if (const auto released = released_.find(name); released != released_.end()) {
-    released_.erase(released);
+    found = textures_.emplace(name, Kept{.texture = graphics_.loadTexture(pathOf(name))}).first;
+  } else if (std::exchange(found->second.released, false)) {
     graphics_.loadTexture(pathOf(name));  // Known already, so this only reads it ahead of its first drawing.
   }
-  return found->second;
+  found->second.lastScreen = screens_;
+  return found->second.texture;
 }
 
-void Assets::beginScreen() { used_.clear(); }
+void Assets::beginScreen() {
+  used_.clear();
+  ++screens_;
+}
+
+bool Assets::isReady() {
+  bool ready = true;
+  for (const auto& [name, kept] : textures_) {
+    if (kept.texture && kept.lastScreen == screens_ && !graphics_.prepare(*kept.texture)) ready = false;
+  }
+  return ready;
+}
 
 void Assets::letGoOfUnused() {
-  for (const auto& [name, texture] : textures_) {
-    if (texture && !used_.contains(name) && released_.emplace(name).second) graphics_.release(*texture);
+  std::int64_t bytes = 0;
+  std::vector<Kept*> unused;
+  for (auto& [name, kept] : textures_) {
+    if (!kept.texture || kept.released) continue;
+    bytes += bytesOf(*kept.texture);
+    if (kept.lastScreen != screens_) unused.push_back(&kept);
+  }
+  std::ranges::stable_sort(unused, {}, [](const Kept* kept) { return kept->lastScreen; });
+  for (Kept* kept : unused) {
+    if (bytes <= kKeptBytes) break;
+    graphics_.release(*kept->texture);
+    kept->released = true;
+    bytes -= bytesOf(*kept->texture);
   }
   for (const std::string& sound : sounds_) {
     if (used_.contains(sound)) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,8 +39,11 @@ class Assets {
 
   /// A screen is being built: what is asked for from now on is what it uses.
   void beginScreen();
-  /// The screen before it is gone: lets go of the pictures and sounds that the running one has not asked for. They
-  /// stay known, and come back from their files when they are next used.
+  /// The pictures that it has asked for so far can be drawn without a wait. Each call readies them a little further.
+  bool isReady();
+  /// The screen before it is gone: lets go of the sounds that the running one has not asked for, and of the pictures
+  /// that it has not asked for beyond a budget, those unused the longest first. They stay known, and come back from
+  /// their files when they are next used. What the running screen uses stays while it runs.
   void letGoOfUnused();
 
   /// Hears of every use of something that is missing.
@@ -55,12 +59,18 @@ class Assets {
   Graphics& graphics_;
   Audio& audio_;
   Log& log_;
-  std::map<std::string, std::optional<Texture>, std::less<>> textures_;
+  struct Kept {
+    std::optional<Texture> texture;
+    std::int64_t lastScreen = 0;  ///< The last to ask for it, counted by `beginScreen`.
+    bool released = false;        ///< To be read ahead again when next asked for.
+  };
+
+  std::map<std::string, Kept, std::less<>> textures_;
+  std::int64_t screens_ = 0;
   std::map<std::string, Plist, std::less<>> plists_;
   std::set<std::string, std::less<>> preloaded_;
-  std::set<std::string, std::less<>> sounds_;    ///< Every one played or preloaded.
-  std::set<std::string, std::less<>> used_;      ///< By the running screen, pictures and sounds.
-  std::set<std::string, std::less<>> released_;  ///< Pictures let go of, to be read ahead again when asked for.
+  std::set<std::string, std::less<>> sounds_;  ///< Every one played or preloaded.
+  std::set<std::string, std::less<>> used_;    ///< Sounds, and pictures, of the running screen.
   std::set<std::string, std::less<>> reported_;
 };
 

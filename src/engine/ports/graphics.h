@@ -60,6 +60,9 @@ class Graphics {
   virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
   /// Lets go of the pixels. The texture stays valid: drawn again, it is read from its file anew.
   virtual void release(const Texture& texture) = 0;
+  /// Readies the picture to be drawn without a wait, away from the frames and a little each call. True once it is
+  /// ready, or broken; a platform that draws nothing ahead of a saved picture is always ready.
+  virtual bool prepare(const Texture& /*texture*/) { return true; }
   /// Decodes the whole file and keeps nothing. For files from outside: `loadTexture` trusts a sound header.
   virtual bool canDecode(const std::string& path) = 0;
   /// The box of UTF-8 text, whatever the window's scale. Lines are split at '\n' and centred on each other.

@@ -11,6 +11,10 @@ namespace {
 
 using Style = Transition::Style;
 
+// The screen before runs on for at most this long while the new one's pictures are readied, so that its transition
+// moves from the first frame to the last. A picture still not ready by then shows once it is.
+constexpr Seconds kLongestHold = 0.25s;
+
 Vec2 entrance(Style style) {
   switch (style) {
     case Style::FromRight: return {kWidth, 0};
@@ -39,6 +43,7 @@ void Director::replace(ScreenId id, Transition transition) {
 
 void Director::runNow(ScreenId id) {
   next_.reset();
+  heldTicks_ = 0;
   outgoing_.reset();
   context_.assets.beginScreen();
   scene_ = build(id);
@@ -55,6 +60,8 @@ std::unique_ptr<Scene> Director::build(ScreenId id) const {
 
 void Director::tick() {
   if (next_) {
+    if (++heldTicks_ < ticksIn(kLongestHold) && !context_.assets.isReady()) return;
+    heldTicks_ = 0;
     outgoing_ = std::exchange(scene_, std::move(next_));
     paused_ = false;
     scene_->begin();

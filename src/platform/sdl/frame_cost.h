@@ -8,7 +8,8 @@ struct FrameCost {
   long batches = 0;  ///< Runs of draws with one texture, blend and clip, which the renderer can join.
   long pixels = 0;
   long blendedPixels = 0;      ///< Of those, the ones that read what lay under them.
-  long picturesWaitedFor = 0;  ///< Decoded or halved while the frame waited.
+  long picturesWaitedFor = 0;  ///< Decoded while the frame waited.
+  long picturesLeftOut = 0;    ///< Still being decoded: a later frame shows them.
 
   FrameCost& operator+=(const FrameCost& more) {
     draws += more.draws;
@@ -16,6 +17,7 @@ struct FrameCost {
     pixels += more.pixels;
     blendedPixels += more.blendedPixels;
     picturesWaitedFor += more.picturesWaitedFor;
+    picturesLeftOut += more.picturesLeftOut;
     return *this;
   }
 };

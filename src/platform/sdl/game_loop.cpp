@@ -117,7 +117,8 @@ void GameLoop::tick() {
 void GameLoop::draw() {
   FrameFingerprint fingerprint;
   engine_.draw(fingerprint);
-  if (!lost_ && fingerprint.value() == shown_ && window_.settled()) return;
+  // A picture left out of the frame shown, because it was still being decoded, may be ready now.
+  if (!lost_ && fingerprint.value() == shown_ && window_.settled() && window_.lastCost().picturesLeftOut == 0) return;
   shown_ = fingerprint.value();
   window_.show([this](Canvas& canvas) { engine_.draw(canvas); }, lost_);
   lost_ = false;

@@ -7,19 +7,13 @@
 namespace tessaly {
 namespace {
 
-constexpr std::int64_t kBudgetBytes = 20 << 20;
-// A picture that was drawn or loaded this recently is in use, even while it blinks or waits for its screen.
-constexpr std::int64_t kFramesInUse = 120;
-// A frame waits for a picture of up to this many pixels to be decoded; a larger one shows once it is.
+// A frame that may wait waits for a picture of up to this many pixels to be decoded; a larger one shows once it is.
 constexpr float kMostPixelsWaitedFor = 2048 * 2048;
-
 // Pictures up to this side keep all their levels in one texture.
 constexpr float kSmallPicture = 256;
-// Pictures of this many pixels or more make their halves only once a draw needs them.
-constexpr float kFewestPixelsHalvedLater = 512 * 512;
-
-/// The halves add a third.
-std::int64_t bytesOf(Size size) { return static_cast<std::int64_t>(size.width * size.height) * 4 * 4 / 3; }
+// Readying pictures ahead of their first drawing takes this many of their pixels to the renderer in a frame, or one
+// picture, however large: the renderer takes a few milliseconds for each million.
+constexpr float kPixelsReadiedAFrame = 1 << 20;
 
 /// Copies `level` into `all` with its corner at `at`, and its edges once more around it: drawn from there, it is
 /// filtered as a texture of its own, whose edges reach on.
@@ -48,6 +42,10 @@ bool PictureCache::isSmall(const Picture& picture) {
   return std::max(picture.size.width, picture.size.height) <= kSmallPicture;
 }
 
+bool PictureCache::isOnRenderer(const Picture& picture) {
+  return isSmall(picture) ? picture.allLevels != nullptr : !picture.levels.empty() && picture.levels.front() != nullptr;
+}
+
 std::optional<Texture> PictureCache::load(const std::string& path) {
   if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
   const std::optional<Size> size = readPictureSize(path);
@@ -65,12 +63,27 @@ void PictureCache::prefetch(Picture& picture) {
   });
 }
 
+bool PictureCache::prepare(SDL_Renderer& renderer, const Texture& texture) {
+  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return true;
+  Picture& picture = use(texture);
+  prefetch(picture);
+  DecodedPicture* decoded = picture.decoded->ifMade();
+  if (!decoded) return false;
+  if (decoded->levels.empty() || isOnRenderer(picture)) return true;
+  const float pixels = picture.size.width * picture.size.height;
+  if (readiedThisFrame_ > 0 && readiedThisFrame_ + pixels > kPixelsReadiedAFrame) return false;
+  readiedThisFrame_ += pixels;
+  toRenderer(renderer, picture, *decoded, 0);
+  return true;
+}
+
 PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
-                                          float scale) {
+                                          float scale, bool mayWait) {
   if (texture.id < 1 || texture.id > std::ssize(pictures_)) return {};
   Picture& picture = use(texture);
-  if (picture.size.width * picture.size.height > kMostPixelsWaitedFor && !picture.decoded->ifMade()) {
+  if (!picture.decoded->ifMade() && (!mayWait || picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
     prefetch(picture);
+    ++leftOut_;
     return {};
   }
   if (!picture.decoded->ifMade()) ++waits_;
@@ -78,16 +91,9 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   if (decoded.levels.empty()) return {};
 
   std::size_t level = 0;
-  for (; scale <= 0.5f && level + 1 < kMostLevels; scale *= 2) ++level;
+  for (; scale <= 0.5f && level + 1 < decoded.levels.size(); scale *= 2) ++level;
   const bool small = isSmall(picture);
-  if (small && !picture.allLevels) uploadAllLevels(renderer, picture, decoded);
-  if (!small && level >= decoded.levels.size()) ++waits_;
-  if (!small) addLevels(picture, decoded, level);
-  level = std::min(level, decoded.levels.size() - 1);
-  picture.levels.resize(decoded.levels.size());
-  if (const OwnedSurface surface = std::move(decoded.levels[level]); surface && !small) {
-    picture.levels[level] = upload(renderer, *surface);
-  }
+  toRenderer(renderer, picture, decoded, level);
 
   const auto inLevel = [level](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << level))); };
   const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
@@ -106,24 +112,15 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   return region;
 }
 
-void PictureCache::endFrame() {
-  ++frame_;
-  while (bytes_ > kBudgetBytes) {
-    Picture& oldest = *std::ranges::min_element(
-        pictures_, {}, [this](const Picture& picture) { return picture.decoded ? picture.lastUsed : frame_; });
-    if (frame_ - oldest.lastUsed < kFramesInUse) return;
-    forget(oldest);
-  }
-}
+void PictureCache::endFrame() { readiedThisFrame_ = 0; }
 
-void PictureCache::addLevels(const Picture& picture, DecodedPicture& decoded, std::size_t level) {
-  if (level < decoded.levels.size() || addHalves(decoded, level)) return;
-  // The picture itself has gone to a texture: its halves come from the file once more, all of them at once.
-  DecodedPicture again = decodePicture(picture.path, true);
-  for (std::size_t i = decoded.levels.size(); i < again.levels.size(); ++i) {
-    decoded.levels.push_back(std::move(again.levels[i]));
-    decoded.inked.push_back(again.inked[i]);
+void PictureCache::toRenderer(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded, std::size_t level) {
+  if (isSmall(picture)) {
+    if (!picture.allLevels) uploadAllLevels(renderer, picture, decoded);
+    return;
   }
+  picture.levels.resize(decoded.levels.size());
+  if (const OwnedSurface surface = std::move(decoded.levels[level])) picture.levels[level] = upload(renderer, *surface);
 }
 
 void PictureCache::uploadAllLevels(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded) {
@@ -160,19 +157,13 @@ void PictureCache::forget(Picture& picture) {
   picture.levels.clear();
   picture.allLevels.reset();
   picture.levelCorners.clear();
-  bytes_ -= bytesOf(picture.size);
 }
 
 PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
-  picture.lastUsed = frame_;
   if (!picture.decoded) {
-    // A large picture is mostly drawn at its own size: its halves wait until a draw needs them.
-    picture.decoded = std::make_shared<Lazy<DecodedPicture>>(
-        [path = picture.path, now = picture.size.width * picture.size.height < kFewestPixelsHalvedLater] {
-          return decodePicture(path, now);
-        });
-    bytes_ += bytesOf(picture.size);
+    // With all its halves, so that no frame waits for them when the picture is first drawn smaller.
+    picture.decoded = std::make_shared<Lazy<DecodedPicture>>([path = picture.path] { return decodePicture(path); });
   }
   return picture;
 }

@@ -15,9 +15,13 @@
 
 namespace tessaly {
 
-/// Every picture the game has named. Pixels are kept within a budget and come back from the file when needed again.
+/// Every picture the game has named. Its pixels are decoded on worker threads, kept until it is let go of, and come
+/// back from the file when needed again.
 class PictureCache {
  public:
+  /// Pictures decoded side by side: the pictures of a screen are ready as soon as its largest is.
+  static constexpr int kDecoders = 3;
+
   /// A part of a texture, ready to draw.
   struct Region {
     SDL_Texture* texture = nullptr;
@@ -29,17 +33,21 @@ class PictureCache {
   std::optional<Texture> load(const std::string& path);
   /// Starts decoding in the background.
   void prefetch(const Texture& texture);
-  /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken, and while a very
-  /// large picture is still being decoded.
-  Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale);
+  /// True once drawing the picture waits for nothing, or it is broken. Decoding goes on in the background, and a few
+  /// pictures a frame go to the renderer.
+  bool prepare(SDL_Renderer& renderer, const Texture& texture);
+  /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken, and while the
+  /// picture is still being decoded, unless the frame `mayWait` for one that is not very large.
+  Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale, bool mayWait = true);
   /// Lets go of its pixels now. No earlier `Region` of it may be drawn after this.
   void release(const Texture& texture);
-  /// Lets go of what has gone unused the longest. No earlier `Region` may be drawn after this.
   void endFrame();
   /// Counts the textures let go of: a new one may take the address of one, and hold another picture.
   std::uint64_t texturesLetGo() const { return texturesLetGo_; }
-  /// How often a frame has waited for a picture to be decoded or halved since the last call.
+  /// How often a frame has waited for a picture to be decoded since the last call.
   long takeWaits() { return std::exchange(waits_, 0); }
+  /// How often a frame has left out a picture that was still being decoded since the last call.
+  long takeLeftOut() { return std::exchange(leftOut_, 0); }
 
  private:
   struct Picture {
@@ -52,25 +60,25 @@ class PictureCache {
     OwnedTexture allLevels;
     std::vector<SDL_Point> levelCorners;
     bool queued = false;  ///< For the decoder.
-    std::int64_t lastUsed = 0;
   };
 
   Picture& use(const Texture& texture);
   void prefetch(Picture& picture);
   void forget(Picture& picture);
   static bool isSmall(const Picture& picture);
-  /// Makes the levels of a large picture down to `level`, as far as it has them.
-  static void addLevels(const Picture& picture, DecodedPicture& decoded, std::size_t level);
+  static bool isOnRenderer(const Picture& picture);
+  /// Makes the texture of `level` of a large picture, or `allLevels` of a small one, unless it is made.
+  void toRenderer(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded, std::size_t level);
   /// Makes `allLevels` of a small picture, and lets go of its surfaces.
   void uploadAllLevels(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded);
 
   std::vector<Picture> pictures_;
   std::map<std::string, Texture> byPath_;
-  std::int64_t frame_ = 0;
-  std::int64_t bytes_ = 0;
   std::uint64_t texturesLetGo_ = 0;
   long waits_ = 0;
-  Worker decoder_;
+  long leftOut_ = 0;
+  float readiedThisFrame_ = 0;  ///< Pixels.
+  Worker decoder_{kDecoders};
 };
 
 }  // namespace tessaly

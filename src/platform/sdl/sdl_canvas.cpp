@@ -92,11 +92,12 @@ float glyphScale(float scale) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs,
-                     PictureCache& pictures)
+                     PictureCache& pictures, bool waitsForPictures)
     : renderer_(renderer),
       typesetter_(typesetter),
       glyphs_(glyphs),
       pictures_(pictures),
+      waitsForPictures_(waitsForPictures),
       viewport_(surface),
       surface_{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)},
       window_(pixelsOf(kWholeWindow)),
@@ -113,7 +114,8 @@ void SdlCanvas::drawTexture(const Affine& toScreen, const Texture& texture, cons
                             Blend blend) {
   Quad quad = quadAt(toScreen, source.size, tint);
   if (!shows(quad)) return;
-  const PictureCache::Region region = pictures_.region(renderer_, texture, source, scaleOf(quad.toPixels));
+  const PictureCache::Region region =
+      pictures_.region(renderer_, texture, source, scaleOf(quad.toPixels), waitsForPictures_);
   if (!region.texture || SDL_RectEmpty(&region.inked)) return;
   quad.texture = region.texture;
   quad.source = region.source;
@@ -132,7 +134,8 @@ void SdlCanvas::drawTriangles(const Affine& toScreen, std::span<const Vertex> ve
   // Where the picture lies in its texture, in shares of the texture's sides.
   SDL_FRect within{};
   if (texture) {
-    const PictureCache::Region region = pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels));
+    const PictureCache::Region region =
+        pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels), waitsForPictures_);
     mesh.texture = region.texture;
     SDL_Point sides{};
     if (!mesh.texture || SDL_QueryTexture(mesh.texture, nullptr, nullptr, &sides.x, &sides.y) != 0) return;

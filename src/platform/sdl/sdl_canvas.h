@@ -17,7 +17,9 @@ namespace tessaly {
 /// one before.
 class SdlCanvas final : public Canvas {
  public:
-  SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures);
+  /// Unless it `waitsForPictures`, the frame leaves out those still being decoded.
+  SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures,
+            bool waitsForPictures = true);
 
   void fill(const Affine& toScreen, Size size, Rgba color) override;
   void drawTexture(const Affine& toScreen, const Texture& texture, const Rect& source, Rgba tint, Blend blend) override;
@@ -48,6 +50,7 @@ class SdlCanvas final : public Canvas {
   Typesetter& typesetter_;
   GlyphAtlas& glyphs_;
   PictureCache& pictures_;
+  bool waitsForPictures_;
   Viewport viewport_;
   SDL_Rect surface_;
   SDL_Rect window_;

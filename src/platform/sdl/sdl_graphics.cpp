@@ -52,6 +52,7 @@ struct SdlGraphics::Parts {
   }
 
   SDL_Renderer* window = nullptr;
+  bool framesWait = true;
   /// What the window's renderer holds, to draw the next frame over.
   struct Shown {
     std::vector<Piece> pieces;
@@ -71,8 +72,9 @@ struct SdlGraphics::Parts {
 
 SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
 
-SdlGraphics::SdlGraphics(SDL_Renderer& renderer) : SdlGraphics() {
+SdlGraphics::SdlGraphics(SDL_Renderer& renderer, bool framesWaitForPictures) : SdlGraphics() {
   parts_->window = &renderer;
+  parts_->framesWait = framesWaitForPictures;
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   parts_->fontSearch = std::jthread([] { fontFile(Typeface::Regular); });
@@ -87,6 +89,11 @@ std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
 }
 
 void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(texture); }
+
+bool SdlGraphics::prepare(const Texture& texture) {
+  // Without a window, nothing is drawn before a picture is saved, which waits for all.
+  return !parts_->window || parts_->pictures.prepare(*parts_->window, texture);
+}
 
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
@@ -111,7 +118,7 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
   int height = 0;
   if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return {};
   SdlCanvas canvas(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, parts_->typesetter,
-                   parts_->glyphs, parts_->pictures);
+                   parts_->glyphs, parts_->pictures, parts_->framesWait);
   draw(canvas);
 
   // A piece of the last frame may have drawn a texture that was let go of after it, and whose address a new one of
@@ -130,6 +137,7 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
   canvas.finish(areas);
   parts_->lastCost = canvas.cost();
   parts_->lastCost.picturesWaitedFor = parts_->pictures.takeWaits();
+  parts_->lastCost.picturesLeftOut = parts_->pictures.takeLeftOut();
   shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesLetGo = letGo};
   return areas;
 }

@@ -17,12 +17,15 @@ class SdlGraphics final : public Graphics {
  public:
   /// Needs no window and no display. Nothing is decoded or drawn until `savePicture`, which draws in software.
   SdlGraphics();
-  /// Draws with a window's renderer, which outlives it, and decodes pictures ahead of their first use.
-  explicit SdlGraphics(SDL_Renderer& renderer);
+  /// Draws with a window's renderer, which outlives it, and decodes pictures ahead of their first use. Unless its
+  /// frames `waitForPictures`, they leave out a picture until it is decoded, and the game readies a screen's pictures
+  /// before it shows the screen.
+  explicit SdlGraphics(SDL_Renderer& renderer, bool framesWaitForPictures = true);
   ~SdlGraphics() override;
 
   std::optional<Texture> loadTexture(const std::string& path) override;
   void release(const Texture& texture) override;
+  bool prepare(const Texture& texture) override;
   bool canDecode(const std::string& path) override;
   Size measure(std::string_view text, const Font& font) override;
   bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override;

@@ -69,7 +69,7 @@ Window::Window(const WindowOptions& options)
     : video_(startVideo()),
       window_(openWindow(video_, options)),
       renderer_(require(SDL_CreateRenderer(window_.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0))),
-      graphics_(*renderer_),
+      graphics_(*renderer_, false),
       presenter_(*window_, *renderer_) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kWidth / 4), static_cast<int>(kHeight / 4));
   SDL_StopTextInput();  // An input method would take the arrow keys.
