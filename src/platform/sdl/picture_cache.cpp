@@ -1,7 +1,9 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace tessaly {
@@ -11,9 +13,10 @@ namespace {
 constexpr float kMostPixelsWaitedFor = 2048 * 2048;
 // Pictures up to this side keep all their levels in one texture.
 constexpr float kSmallPicture = 256;
-// Readying pictures ahead of their first drawing takes this many of their pixels to the renderer in a frame, or one
-// picture, however large: the renderer takes a few milliseconds for each million.
-constexpr float kPixelsReadiedAFrame = 1 << 20;
+// Readying pictures ahead of their first drawing takes them to the renderer for this long a frame, at least one band of
+// rows: a software renderer takes about ten milliseconds for a million pixels.
+constexpr std::chrono::microseconds kReadyingAFrame{6000};
+constexpr int kPixelsABand = 1 << 16;
 
 /// Copies `level` into `all` with its corner at `at`, and its edges once more around it: drawn from there, it is
 /// filtered as a texture of its own, whose edges reach on.
@@ -43,7 +46,10 @@ bool PictureCache::isSmall(const Picture& picture) {
 }
 
 bool PictureCache::isOnRenderer(const Picture& picture) {
-  return isSmall(picture) ? picture.allLevels != nullptr : !picture.levels.empty() && picture.levels.front() != nullptr;
+  // A large picture drawn at another size than its own has that size there, and makes the others from its halves.
+  return isSmall(picture)
+             ? picture.allLevels != nullptr
+             : std::ranges::any_of(picture.levels, [](const OwnedTexture& level) { return level != nullptr; });
 }
 
 std::optional<Texture> PictureCache::load(const std::string& path) {
@@ -70,10 +76,34 @@ bool PictureCache::prepare(SDL_Renderer& renderer, const Texture& texture) {
   DecodedPicture* decoded = picture.decoded->ifMade();
   if (!decoded) return false;
   if (decoded->levels.empty() || isOnRenderer(picture)) return true;
-  const float pixels = picture.size.width * picture.size.height;
-  if (readiedThisFrame_ > 0 && readiedThisFrame_ + pixels > kPixelsReadiedAFrame) return false;
-  readiedThisFrame_ += pixels;
-  toRenderer(renderer, picture, *decoded, 0);
+  const auto now = std::chrono::steady_clock::now();
+  if (!readyingEnds_) readyingEnds_ = now + kReadyingAFrame;
+  if (now >= *readyingEnds_) return false;
+  if (isSmall(picture)) {
+    uploadAllLevels(renderer, picture, *decoded);
+    return true;
+  }
+  return uploadBands(renderer, picture, *decoded, *readyingEnds_);
+}
+
+bool PictureCache::uploadBands(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded,
+                               std::chrono::steady_clock::time_point until) {
+  if (!decoded.levels.front()) return true;
+  const SDL_Surface& whole = *decoded.levels.front();
+  if (!picture.partlyUploaded) picture.partlyUploaded = makeTexture(renderer, whole.w, whole.h);
+  if (!picture.partlyUploaded) return true;
+  const int band = std::max(1, kPixelsABand / whole.w);
+  do {
+    const SDL_Rect rows{0, picture.rowsUploaded, whole.w, std::min(band, whole.h - picture.rowsUploaded)};
+    const auto* from =
+        static_cast<const std::uint8_t*>(whole.pixels) + static_cast<std::ptrdiff_t>(rows.y) * whole.pitch;
+    SDL_UpdateTexture(picture.partlyUploaded.get(), &rows, from, whole.pitch);
+    picture.rowsUploaded += rows.h;
+  } while (picture.rowsUploaded < whole.h && std::chrono::steady_clock::now() < until);
+  if (picture.rowsUploaded < whole.h) return false;
+  picture.levels.resize(decoded.levels.size());
+  picture.levels.front() = std::move(picture.partlyUploaded);
+  decoded.levels.front().reset();
   return true;
 }
 
@@ -112,11 +142,15 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   return region;
 }
 
-void PictureCache::endFrame() { readiedThisFrame_ = 0; }
+void PictureCache::endFrame() { readyingEnds_.reset(); }
 
 void PictureCache::toRenderer(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded, std::size_t level) {
   if (isSmall(picture)) {
     if (!picture.allLevels) uploadAllLevels(renderer, picture, decoded);
+    return;
+  }
+  if (level == 0 && picture.partlyUploaded) {
+    uploadBands(renderer, picture, decoded, std::chrono::steady_clock::time_point::max());
     return;
   }
   picture.levels.resize(decoded.levels.size());
@@ -155,6 +189,8 @@ void PictureCache::forget(Picture& picture) {
   texturesLetGo_ += std::ranges::count_if(picture.levels, [](const OwnedTexture& level) { return level != nullptr; });
   texturesLetGo_ += picture.allLevels ? 1 : 0;
   picture.levels.clear();
+  picture.partlyUploaded.reset();
+  picture.rowsUploaded = 0;
   picture.allLevels.reset();
   picture.levelCorners.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -59,6 +60,9 @@ class PictureCache {
     /// texture between draws: its particles come in many sizes. Where each level's corner lies in it.
     OwnedTexture allLevels;
     std::vector<SDL_Point> levelCorners;
+    /// The picture itself on its way to the renderer, and how far it has come.
+    OwnedTexture partlyUploaded;
+    int rowsUploaded = 0;
     bool queued = false;  ///< For the decoder.
   };
 
@@ -69,6 +73,9 @@ class PictureCache {
   static bool isOnRenderer(const Picture& picture);
   /// Makes the texture of `level` of a large picture, or `allLevels` of a small one, unless it is made.
   void toRenderer(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded, std::size_t level);
+  /// Takes the picture itself to the renderer, band after band until `until`. True once all of it is there.
+  static bool uploadBands(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded,
+                          std::chrono::steady_clock::time_point until);
   /// Makes `allLevels` of a small picture, and lets go of its surfaces.
   void uploadAllLevels(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded);
 
@@ -77,7 +84,7 @@ class PictureCache {
   std::uint64_t texturesLetGo_ = 0;
   long waits_ = 0;
   long leftOut_ = 0;
-  float readiedThisFrame_ = 0;  ///< Pixels.
+  std::optional<std::chrono::steady_clock::time_point> readyingEnds_;  ///< In this frame.
   Worker decoder_{kDecoders};
 };
 
