@@ -118,5 +118,21 @@ TEST_F(LettingGo, PicturesBeyondTheBudgetGoTheLongestUnusedFirstButNeverThoseOfT
   EXPECT_THAT(ports.releasedPictures, ElementsAre(a, b, small, c, d, a));
 }
 
+TEST(Assets, GoingLetsGoOfEveryPictureKeptInGraphicsThatOutliveThem) {
+  CountingPorts ports;
+  QuietLog log;
+  std::vector<int> kept;
+  {
+    Assets assets("files", ports, ports, log);
+    assets.beginScreen();
+    kept.push_back(assets.picture({"earlier.png"}).texture.value().id);
+    assets.beginScreen();
+    kept.push_back(assets.picture({"running.png"}).texture.value().id);
+    assets.letGoOfUnused();
+    ASSERT_THAT(ports.releasedPictures, IsEmpty());
+  }
+  EXPECT_EQ(ports.releasedPictures, kept);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -34,6 +34,12 @@ std::optional<Rect> parseFrame(const std::string& text) {
 Assets::Assets(std::string folder, Graphics& graphics, Audio& audio, Log& log)
     : folder_(std::move(folder)), graphics_(graphics), audio_(audio), log_(log) {}
 
+Assets::~Assets() {
+  for (const auto& [name, kept] : textures_) {
+    if (kept.texture && !kept.released) graphics_.release(*kept.texture);
+  }
+}
+
 Picture Assets::picture(const PictureName& name) {
   if (name.sheet.empty()) {
     if (const auto whole = texture(name.name)) return {name.name, whole, {{}, whole->size}};

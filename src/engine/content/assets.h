@@ -21,6 +21,10 @@ class Log;
 class Assets {
  public:
   Assets(std::string folder, Graphics& graphics, Audio& audio, Log& log);
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+  /// Lets go of every picture kept: graphics may outlive the game.
+  ~Assets();
 
   Picture picture(const PictureName& name);
   /// Empty if the file is missing.
