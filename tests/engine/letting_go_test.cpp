@@ -13,16 +13,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Knows every file but "absent", and keeps a record of what it was asked. A picture whose name begins with a digit
-/// is that many thousand pixels square, others four.
+/// Knows every file but "absent", and keeps a record of what it was asked. A picture whose name begins with a number
+/// is that many hundred pixels square, others four.
 class CountingPorts final : public Graphics, public Audio {
  public:
   std::optional<Texture> loadTexture(const std::string& path) override {
     ++loads[path];
     if (path.ends_with("absent.png")) return std::nullopt;
     const auto [known, added] = ids_.try_emplace(path, static_cast<int>(ids_.size()) + 1);
-    const char first = std::filesystem::path(path).filename().string().front();
-    const float side = std::isdigit(first) != 0 ? static_cast<float>(first - '0') * 1000 : 4;
+    const std::string name = std::filesystem::path(path).filename().string();
+    const float side = std::isdigit(name.front()) != 0 ? static_cast<float>(std::stoi(name)) * 100 : 4;
     return Texture{known->second, {side, side}};
   }
   void release(const Texture& texture) override { releasedPictures.push_back(texture.id); }
@@ -90,30 +90,30 @@ TEST_F(LettingGo, SoundsThatTheNewScreenDoesNotUseAreLetGoOfAndPicturesAreKeptFo
 }
 
 TEST_F(LettingGo, PicturesBeyondTheBudgetGoTheLongestUnusedFirstButNeverThoseOfTheRunningScreen) {
-  // Each picture of 2000 pixels square takes 21 MB with its halves: three fit in the budget of 64 MB.
+  // Each picture of 1600 pixels square takes 13.7 MB with its halves: three fit in the budget of 48 MB.
   assets.beginScreen();
-  const int a = idOf("2a.png");
-  const int b = idOf("2b.png");
+  const int a = idOf("16a.png");
+  const int b = idOf("16b.png");
   const int small = idOf("small.png");
   assets.beginScreen();
-  const int c = idOf("2c.png");
+  const int c = idOf("16c.png");
   assets.letGoOfUnused();
   EXPECT_THAT(ports.releasedPictures, IsEmpty());
   assets.beginScreen();
-  const int d = idOf("2d.png");
+  const int d = idOf("16d.png");
   assets.letGoOfUnused();
   EXPECT_THAT(ports.releasedPictures, ElementsAre(a));
 
   // Asked for again, a picture is read ahead once more under its old texture.
   assets.beginScreen();
-  EXPECT_EQ(idOf("2a.png"), a);
-  EXPECT_EQ(ports.loads["files/2a.png"], 2);
+  EXPECT_EQ(idOf("16a.png"), a);
+  EXPECT_EQ(ports.loads["files/16a.png"], 2);
   assets.letGoOfUnused();
   EXPECT_THAT(ports.releasedPictures, ElementsAre(a, b));
 
   assets.beginScreen();
-  idOf("4x.png");
-  idOf("4y.png");
+  idOf("40x.png");
+  idOf("40y.png");
   assets.letGoOfUnused();
   EXPECT_THAT(ports.releasedPictures, ElementsAre(a, b, small, c, d, a));
 }

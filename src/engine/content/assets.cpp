@@ -14,7 +14,7 @@ namespace {
 
 // Pictures that the running screen does not use stay for the screens to come, the most recently used first, while
 // all pictures kept take no more than this.
-constexpr std::int64_t kKeptBytes = std::int64_t{64} << 20;
+constexpr std::int64_t kKeptBytes = std::int64_t{48} << 20;
 
 /// Its pixels, and a third more for its halves.
 std::int64_t bytesOf(const Texture& texture) {
