@@ -23,7 +23,6 @@
 #include "bench/samples.h"
 #include "bench/screen_bench.h"
 #include "platform/headless/scratch_folder.h"
-#include "platform/sdl/frame_fingerprint.h"
 #include "platform/sdl/frame_pacer.h"
 
 namespace tessaly {
@@ -67,21 +66,6 @@ std::uint64_t checksum() {
   return sum;
 }
 
-/// Draws the frame, as the game does: not at all where it looks like the one shown.
-struct Shower {
-  void show(Window& window, Engine& engine) {
-    FrameFingerprint fingerprint;
-    engine.draw(fingerprint);
-    if (!lost && fingerprint.value() == shown) return;
-    shown = fingerprint.value();
-    window.show([&](Canvas& canvas) { engine.draw(canvas); }, lost);
-    lost = false;
-  }
-
-  bool lost = true;
-  std::uint64_t shown = 0;
-};
-
 }  // namespace
 }  // namespace tessaly
 
@@ -102,14 +86,15 @@ int main(int argc, char* argv[]) try {
   Window& window = desktop.window();
   Rig rig(desktop, screen->id);
   Engine& engine = rig.game().application().engine();
-  window.show([&](Canvas& canvas) { engine.draw(canvas); });
+  const auto draw = [&engine](Canvas& canvas) { engine.draw(canvas); };
+  window.show(draw);
   window.warmUp();
 
-  Shower shower;
+  // From here on as the game draws: a frame that looks like the one shown is not drawn.
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
       rig.step();
-      shower.show(window, engine);
+      window.showChanged(draw);
       fmt::print("{} {:016x}\n", frame, checksum());
     }
     return EXIT_SUCCESS;
@@ -123,13 +108,13 @@ int main(int argc, char* argv[]) try {
   while (Clock::now() - start < length) {
     std::this_thread::sleep_until(pacer.nextTick());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-      if (event.type == SDL_WINDOWEVENT) shower.lost = true;
+      if (event.type == SDL_WINDOWEVENT) window.lose();
     }
     const Clock::time_point frameStart = Clock::now();
     const int due = pacer.takeDueTicks(frameStart);
     for (int i = 0; i < due; ++i) rig.step();
     if (due == 0) continue;
-    shower.show(window, engine);
+    window.showChanged(draw);
     const Seconds frame = Clock::now() - frameStart;
     frames.add(frame);
     longest.emplace_back(frame.count() * 1000, Seconds(frameStart - start).count());

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/ports/log.h"
-#include "platform/sdl/frame_fingerprint.h"
 
 namespace tessaly {
 namespace {
@@ -41,7 +40,6 @@ void GameLoop::run() {
   tick();
   draw();
   window_.warmUp();  // Behind the first picture, where nobody notices the wait.
-  lost_ = true;      // Which drew into it.
 
   FramePacer pacer(now());
   while (!closed_) {
@@ -85,11 +83,11 @@ void GameLoop::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) closed_ = true;
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_EXPOSED: exposed_ = lost_ = true; return;
+    case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; return window_.lose();
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: lost_ = true; return;
+    case SDL_WINDOWEVENT_SHOWN: return window_.lose();
     default: return;
   }
 }
@@ -115,13 +113,7 @@ void GameLoop::tick() {
 }
 
 void GameLoop::draw() {
-  FrameFingerprint fingerprint;
-  engine_.draw(fingerprint);
-  // A picture left out of the frame shown, because it was still being decoded, may be ready now.
-  if (!lost_ && fingerprint.value() == shown_ && window_.settled() && window_.lastCost().picturesLeftOut == 0) return;
-  shown_ = fingerprint.value();
-  window_.show([this](Canvas& canvas) { engine_.draw(canvas); }, lost_);
-  lost_ = false;
+  window_.showChanged([this](Canvas& canvas) { engine_.draw(canvas); });
 }
 
 }  // namespace tessaly

@@ -41,9 +41,6 @@ class GameLoop {
   InputMapper input_;
   bool closed_ = false;
   std::int64_t ticks_ = 0;  ///< Run so far, which the log tells when the game leaves or comes to the front.
-  /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
-  std::uint64_t shown_ = 0;
-  bool lost_ = true;
   /// The window system has thrown away what the window showed and asks for it again.
   bool exposed_ = false;
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/sdl/frame_fingerprint.h"
 #include "platform/sdl/quad.h"
 #include "platform/sdl/viewport.h"
 
@@ -91,6 +92,16 @@ void Window::show(const std::function<void(Canvas&)>& draw, bool whole) {
   presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame()));
 }
 
+void Window::showChanged(const std::function<void(Canvas&)>& draw) {
+  FrameFingerprint fingerprint;
+  draw(fingerprint);
+  // A picture left out of the frame shown, because it was still being decoded, may be ready now.
+  if (!lost_ && fingerprint.value() == shown_ && settled() && lastCost().picturesLeftOut == 0) return;
+  shown_ = fingerprint.value();
+  show(draw, lost_);
+  lost_ = false;
+}
+
 void Window::warmUp() {
   constexpr Size kSize{8, 8};
   for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
@@ -102,6 +113,7 @@ void Window::warmUp() {
     }
   }
   SDL_RenderFlush(renderer_.get());
+  lost_ = true;  // It drew into the frame.
 }
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ class Window {
   /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
   /// the window must still show.
   void show(const std::function<void(Canvas&)>& draw, bool whole = true);
+  /// As `show`, but a frame that looks like the one on the display is not drawn, once the display has that one as it
+  /// was drawn and whole.
+  void showChanged(const std::function<void(Canvas&)>& draw);
+  /// The window system has thrown away what the window showed: the next frame is drawn whole.
+  void lose() { lost_ = true; }
   /// The window shows what the last `show` drew. Just after a change of size it may not, however whole the frame was,
   /// and another must be drawn though nothing changed.
   bool settled() const { return presenter_.settled(); }
@@ -46,6 +52,9 @@ class Window {
   OwnedRenderer renderer_;
   SdlGraphics graphics_;
   Presenter presenter_;
+  /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
+  std::uint64_t shown_ = 0;
+  bool lost_ = true;
 };
 
 }  // namespace tessaly
