@@ -15,7 +15,7 @@ constexpr float kMostPixelsWaitedFor = 2048 * 2048;
 constexpr float kSmallPicture = 256;
 // Readying pictures ahead of their first drawing takes them to the renderer for this long a frame, at least one band of
 // rows: a software renderer takes about ten milliseconds for a million pixels.
-constexpr std::chrono::microseconds kReadyingAFrame{6000};
+constexpr std::chrono::microseconds kReadyingAFrame{8000};
 constexpr int kPixelsABand = 1 << 16;
 
 /// Copies `level` into `all` with its corner at `at`, and its edges once more around it: drawn from there, it is
@@ -74,11 +74,18 @@ bool PictureCache::prepare(SDL_Renderer& renderer, const Texture& texture) {
   Picture& picture = use(texture);
   prefetch(picture);
   DecodedPicture* decoded = picture.decoded->ifMade();
-  if (!decoded) return false;
-  if (decoded->levels.empty() || isOnRenderer(picture)) return true;
+  if (decoded && (decoded->levels.empty() || isOnRenderer(picture))) return true;
   const auto now = std::chrono::steady_clock::now();
   if (!readyingEnds_) readyingEnds_ = now + kReadyingAFrame;
   if (now >= *readyingEnds_) return false;
+  if (!decoded) {
+    // The renderer makes room for a large picture while it is decoded, which takes a frame of its own.
+    if (!isSmall(picture) && !picture.partlyUploaded) {
+      picture.partlyUploaded =
+          makeTexture(renderer, static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
+    }
+    return false;
+  }
   if (isSmall(picture)) {
     uploadAllLevels(renderer, picture, *decoded);
     return true;
@@ -90,6 +97,12 @@ bool PictureCache::uploadBands(SDL_Renderer& renderer, Picture& picture, Decoded
                                std::chrono::steady_clock::time_point until) {
   if (!decoded.levels.front()) return true;
   const SDL_Surface& whole = *decoded.levels.front();
+  if (picture.partlyUploaded && picture.rowsUploaded == 0) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(picture.partlyUploaded.get(), nullptr, nullptr, &width, &height);
+    if (width != whole.w || height != whole.h) picture.partlyUploaded.reset();
+  }
   if (!picture.partlyUploaded) picture.partlyUploaded = makeTexture(renderer, whole.w, whole.h);
   if (!picture.partlyUploaded) return true;
   const int band = std::max(1, kPixelsABand / whole.w);

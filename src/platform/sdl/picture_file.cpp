@@ -10,14 +10,24 @@
 #include <array>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
+
+#include "platform/sdl/png_decoder.h"
 
 namespace tessaly {
 namespace {
 
 constexpr std::uint32_t kLongestSide = 8192;
+// A large picture is readied on several threads, each with at least this many of its pixels.
+constexpr int kThreadsAPicture = 4;
+constexpr std::int64_t kPixelsWorthAThread = 1 << 18;
 
 using File = Owned<std::FILE, std::fclose>;
 using Stream = Owned<SDL_RWops, SDL_RWclose>;
@@ -78,6 +88,15 @@ std::optional<Size> readJpegSize(std::FILE& file) {
   return size;
 }
 
+std::vector<std::uint8_t> readWhole(std::FILE& file) {
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 1 << 16> block{};
+  for (std::size_t got = 0; (got = std::fread(block.data(), 1, block.size(), &file)) > 0;) {
+    bytes.insert(bytes.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got));
+  }
+  return bytes;
+}
+
 /// Reads from the start of the file, and leaves it anywhere.
 std::optional<Header> readHeader(std::FILE& file) {
   using Start = std::array<unsigned char, 2>;
@@ -103,6 +122,33 @@ std::span<Pixel> pixelsOf(const SDL_Surface& surface) {
   return {static_cast<Pixel*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
 }
 
+/// Runs `work` on the rows [0, `rows`) a band at a time, side by side on threads of their own where there are enough
+/// pixels in all for that to pay. The bands are `work`'s first row and the row after its last.
+void inBands(int rows, std::int64_t pixels, const std::function<void(int, int)>& work) {
+  const int bands = static_cast<int>(std::clamp<std::int64_t>(pixels / kPixelsWorthAThread, 1, kThreadsAPicture));
+  const auto band = [rows, bands](int index) { return rows * index / bands; };
+  std::vector<std::jthread> helpers;
+  for (int index = 1; index < bands; ++index) {
+    try {
+      helpers.emplace_back(work, band(index), band(index + 1));
+    } catch (const std::system_error&) {
+      work(band(index), band(index + 1));
+    }
+  }
+  work(0, band(1));
+}
+
+/// Of each count of alpha that four pixels may add up to, 2^32 / count rounded up: `n * inverse >> 32` is `n / count`
+/// for every `n` up to 2^18. The error, below n / 2^32, is too small to reach the next whole number, which lies at
+/// least 1 / count above.
+constexpr std::array<std::uint64_t, 4 * 255 + 1> kInverses = [] {
+  std::array<std::uint64_t, 4 * 255 + 1> inverses{};
+  for (std::uint64_t count = 1; count < inverses.size(); ++count) {
+    inverses[count] = (std::uint64_t{1} << 32) / count + 1;
+  }
+  return inverses;
+}();
+
 /// The mean, in which a pixel's colour counts as far as it is opaque.
 Pixel mix(const std::array<Pixel, 4>& pixels) {
   unsigned b = 0, g = 0, r = 0, a = 0;
@@ -113,23 +159,51 @@ Pixel mix(const std::array<Pixel, 4>& pixels) {
     a += pixel.a;
   }
   if (a == 0) return {};
-  const auto mean = [](unsigned sum, unsigned count) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
-  return {mean(b, a), mean(g, a), mean(r, a), mean(a, 4)};
+  // Rounded to the nearest; each sum is at most 255 times 1,020, plus 510.
+  const auto mean = [inverse = kInverses[a], a](unsigned sum) {
+    return static_cast<std::uint8_t>((std::uint64_t{sum} + a / 2) * inverse >> 32);
+  };
+  return {mean(b), mean(g), mean(r), static_cast<std::uint8_t>((a + 2) / 4)};
+}
+
+/// As `mix`, quicker where the four are all opaque or all clear, as most are. Where opaque, each colour's sum of 255
+/// times its values, plus 510, divided by 1,020 is its sum plus 2 divided by 4, which is worked out for two colours at
+/// once, each in half of a 32-bit value.
+Pixel quickMix(const std::array<Pixel, 4>& pixels) {
+  std::array<std::uint32_t, 4> values{};
+  std::memcpy(values.data(), pixels.data(), sizeof values);
+  const auto [p, q, s, t] = values;
+  if ((p & q & s & t) >> 24 == 0xFF) {
+    constexpr std::uint32_t kEvery2nd = 0x00FF00FF;
+    const auto sum = [](std::uint32_t one, std::uint32_t two, std::uint32_t three, std::uint32_t four) {
+      return ((one & kEvery2nd) + (two & kEvery2nd) + (three & kEvery2nd) + (four & kEvery2nd) + 0x00020002) >> 2 &
+             kEvery2nd;
+    };
+    const std::uint32_t mean = sum(p, q, s, t) | sum(p >> 8, q >> 8, s >> 8, t >> 8) << 8 | 0xFF000000;
+    Pixel pixel;
+    std::memcpy(&pixel, &mean, sizeof pixel);
+    return pixel;
+  }
+  if ((p | q | s | t) >> 24 == 0) return {};
+  return mix(pixels);
 }
 
 OwnedSurface halved(const SDL_Surface& whole) {
   OwnedSurface half = makeSurface((whole.w + 1) / 2, (whole.h + 1) / 2);
   if (!half) return half;
-  const Pixel* from = pixelsOf(whole).data();
-  Pixel* to = pixelsOf(*half).data();
-  for (int y = 0; y < whole.h; y += 2) {
-    const int upper = y * whole.w;
-    const int lower = std::min(y + 1, whole.h - 1) * whole.w;
-    for (int x = 0; x < whole.w; x += 2) {
-      const int next = std::min(x + 1, whole.w - 1);
-      *to++ = mix({from[upper + x], from[upper + next], from[lower + x], from[lower + next]});
-    }
-  }
+  inBands(
+      half->h, std::int64_t{whole.w} * whole.h,
+      [&whole, from = pixelsOf(whole).data(), to = pixelsOf(*half).data(), halfWidth = half->w](int first, int end) {
+        for (int y = 2 * first; y < std::min(2 * end, whole.h); y += 2) {
+          const Pixel* upper = from + static_cast<std::ptrdiff_t>(y) * whole.w;
+          const Pixel* lower = from + static_cast<std::ptrdiff_t>(std::min(y + 1, whole.h - 1)) * whole.w;
+          Pixel* into = to + static_cast<std::ptrdiff_t>(y / 2) * halfWidth;
+          for (int x = 0; x < whole.w; x += 2) {
+            const int next = std::min(x + 1, whole.w - 1);
+            *into++ = quickMix({upper[x], upper[next], lower[x], lower[next]});
+          }
+        }
+      });
   return half;
 }
 
@@ -143,29 +217,43 @@ void bleedColors(SDL_Surface& surface) {
   const int width = surface.w;
   const int height = surface.h;
   Pixel* pixels = pixelsOf(surface).data();
-  // Whether a column holds a pixel that is not clear in the row or beside it, with a clear column on either side.
-  std::vector<std::uint8_t> inked(static_cast<std::size_t>(width) + 2);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      bool any = false;
-      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) any |= pixels[row * width + x].a;
-      inked[x + 1] = any;
+  // Bands side by side touch none but clear pixels, and of those only their colours, which no other band reads.
+  inBands(height, std::int64_t{width} * height, [=](int first, int end) {
+    // Of each column, whether its pixel is not clear, in the row above, the row and the row below.
+    const auto inkOf = [=](int y, std::vector<std::uint8_t>& ink) {
+      for (int x = 0; x < width; ++x) ink[x] = y >= 0 && y < height && pixels[y * width + x].a != 0;
+    };
+    std::array<std::vector<std::uint8_t>, 3> rows;
+    for (int i = 0; i < 3; ++i) {
+      rows[i].resize(width);
+      inkOf(first - 1 + i, rows[i]);
     }
-    for (int x = 0; x < width; ++x) {
-      Pixel& pixel = pixels[y * width + x];
-      if (pixel.a != 0 || !(inked[x] | inked[x + 1] | inked[x + 2])) continue;
-      for (const auto [dx, dy] : kNeighbours) {
-        const int column = x + dx;
-        const int row = y + dy;
-        if (column < 0 || column >= width || row < 0 || row >= height) continue;
-        const Pixel neighbour = pixels[row * width + column];
-        if (neighbour.a != 0) {
-          pixel = {neighbour.b, neighbour.g, neighbour.r, 0};
-          break;
+    // Whether a column holds a pixel that is not clear in the row or beside it, with a clear column on either side.
+    std::vector<std::uint8_t> inked(static_cast<std::size_t>(width) + 2);
+    for (int y = first; y < end; ++y) {
+      if (y > first) {
+        std::ranges::rotate(rows, rows.begin() + 1);
+        inkOf(y + 1, rows[2]);
+      }
+      for (int x = 0; x < width; ++x) inked[x + 1] = rows[0][x] | rows[1][x] | rows[2][x];
+      for (int x = 0; x < width; ++x) {
+        Pixel& pixel = pixels[y * width + x];
+        if (pixel.a != 0 || !(inked[x] | inked[x + 1] | inked[x + 2])) continue;
+        for (const auto [dx, dy] : kNeighbours) {
+          const int column = x + dx;
+          const int row = y + dy;
+          if (column < 0 || column >= width || row < 0 || row >= height) continue;
+          const Pixel& neighbour = pixels[row * width + column];
+          if (neighbour.a != 0) {
+            pixel.b = neighbour.b;
+            pixel.g = neighbour.g;
+            pixel.r = neighbour.r;
+            break;
+          }
         }
       }
     }
-  }
+  });
 }
 
 SDL_Rect inkedBox(const SDL_Surface& surface) {
@@ -216,42 +304,34 @@ std::optional<Size> readPictureSize(const std::string& path) {
   return header->size;
 }
 
-namespace {
-
-/// Readies `level`'s clear pixels for filtering, and keeps it as the next level of `picture`.
-void keep(DecodedPicture& picture, OwnedSurface level) {
-  if (!picture.opaque) bleedColors(*level);
-  picture.inked.push_back(picture.opaque ? SDL_Rect{0, 0, level->w, level->h} : inkedBox(*level));
-  picture.levels.push_back(std::move(level));
-}
-
-}  // namespace
-
-bool addHalves(DecodedPicture& picture, std::size_t level) {
-  while (picture.levels.size() <= std::min(level, kMostLevels - 1)) {
-    if (picture.levels.empty() || !picture.levels.back()) return false;
-    OwnedSurface half = halved(*picture.levels.back());
-    if (!half) return false;
-    keep(picture, std::move(half));
-  }
-  return true;
-}
-
 DecodedPicture decodePicture(const std::string& path, bool withHalves) {
   const File file(std::fopen(path.c_str(), "rb"));
   const std::optional<Header> header = file ? readHeader(*file) : std::nullopt;
   if (!header || std::fseek(file.get(), 0, SEEK_SET) != 0) return {};
-  // By the decoder that read the header. Left to choose, the library may give the file to another, such as the one
-  // for drawings, which looks for its own kind anywhere in the first few kilobytes.
-  const Stream stream(SDL_RWFromFP(file.get(), SDL_FALSE));
-  OwnedSurface level(inPixelFormat(OwnedSurface(!stream                         ? nullptr
-                                                : header->format == Format::Png ? IMG_LoadPNG_RW(stream.get())
-                                                                                : IMG_LoadJPG_RW(stream.get()))));
+  const std::vector<std::uint8_t> bytes = readWhole(*file);
+  OwnedSurface level = header->format == Format::Png ? decodePlainPng(bytes) : nullptr;
+  if (!level) {
+    // By the decoder that read the header. Left to choose, the library may give the file to another, such as the one
+    // for drawings, which looks for its own kind anywhere in the first few kilobytes.
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    level = inPixelFormat(OwnedSurface(!stream                         ? nullptr
+                                       : header->format == Format::Png ? IMG_LoadPNG_RW(stream.get())
+                                                                       : IMG_LoadJPG_RW(stream.get())));
+  }
   if (!level) return {};
 
   DecodedPicture picture{.opaque = std::ranges::all_of(pixelsOf(*level), [](Pixel pixel) { return pixel.a == 255; })};
-  keep(picture, std::move(level));
-  if (withHalves) addHalves(picture, kMostLevels - 1);
+  picture.levels.push_back(std::move(level));
+  // A half weighs each colour by its alpha, so the colours that readying gives clear pixels play no part in it.
+  while (withHalves && picture.levels.size() < kMostLevels) {
+    OwnedSurface half = halved(*picture.levels.back());
+    if (!half) break;
+    picture.levels.push_back(std::move(half));
+  }
+  for (const OwnedSurface& made : picture.levels) {
+    if (!picture.opaque) bleedColors(*made);
+    picture.inked.push_back(picture.opaque ? SDL_Rect{0, 0, made->w, made->h} : inkedBox(*made));
+  }
   return picture;
 }
 

@@ -32,7 +32,4 @@ struct DecodedPicture {
 /// `withHalves`. Safe on any thread.
 DecodedPicture decodePicture(const std::string& path, bool withHalves = true);
 
-/// Makes the halves down to `level` from the smallest level made. False where that level's surface has gone.
-bool addHalves(DecodedPicture& picture, std::size_t level);
-
 }  // namespace tessaly
