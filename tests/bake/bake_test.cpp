@@ -109,6 +109,24 @@ TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mark), {}), svg("8", fill("red")));
 }
 
+TEST_F(Bake, ALargePictureComesInBandsThatAnyDecoderReads) {
+  // Three bands of rows; the left half a red of 60 %, which the file holds no longer premultiplied.
+  write("pictures/large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="500">)"
+                              R"(<rect width="600" height="500" fill="red" fill-opacity="0.6"/>)"
+                              R"(<rect x="600" width="600" height="500" fill="blue"/></svg>)");
+  ASSERT_THAT(rebake(), ElementsAre("large.png"));
+
+  std::ifstream file(out_ / "large.png", std::ios::binary);
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), HasSubstr("baND"));
+  const Picture large(out_ / "large.png");
+  for (const int y : {0, 250, 499}) {
+    EXPECT_EQ(large.at(0, y), 0x99ff0000);
+    EXPECT_EQ(large.at(599, y), 0x99ff0000);
+    EXPECT_EQ(large.at(600, y), kBlue);
+    EXPECT_EQ(large.at(1199, y), kBlue);
+  }
+}
+
 TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {
   writeFamily("pictures/dots.sheet");
   ASSERT_THAT(rebake(), ElementsAre("dots.plist", "dots.png"));

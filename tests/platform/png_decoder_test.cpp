@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/desktop/asset_folder.h"
+#include "platform/png_bands.h"
 
 namespace tessaly {
 namespace {
@@ -65,6 +66,41 @@ TEST(PngDecoder, GivesThePixelsOfTheGeneralDecoderForEveryPictureOfTheGame) {
     const OwnedSurface general = generallyDecoded(bytes);
     ASSERT_TRUE(quick);
     ASSERT_TRUE(general);
+    EXPECT_TRUE(samePixels(*quick, *general));
+  }
+}
+
+TEST(PngDecoder, ReadsABandTableThatDoesNotFitTheDataAsIfItWereNotThere) {
+  // A large picture of the game, whose image data comes in bands, and the table of where each starts.
+  const std::vector<std::uint8_t> bytes = contentsOf(findAssetFolder() / "startLayerRes.png");
+  const std::string png(bytes.begin(), bytes.end());
+  const std::size_t at = png.find(png_bands::kChunk);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t length = static_cast<std::uint8_t>(png[at - 2]) << 8 | static_cast<std::uint8_t>(png[at - 1]);
+  const std::string table = png.substr(at + 4, length);
+  ASSERT_GE(table.size(), 16u);
+  const OwnedSurface general = generallyDecoded(bytes);
+  const auto withTable = [&](std::string changed) {
+    return png.substr(0, at - 4) + chunk(png_bands::kChunk, changed) + png.substr(at + 8 + length);
+  };
+  const auto changedAt = [&](std::size_t byte, int by) {
+    std::string changed = table;
+    changed[byte] = static_cast<char>(changed[byte] + by);
+    return withTable(changed);
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"as it is", png},
+      {"a band starting a row later", changedAt(3, 1)},
+      {"a band's data starting a byte early", changedAt(7, -1)},
+      {"a band's data starting a byte late", changedAt(7, 1)},
+      {"two bands in the wrong order", withTable(table.substr(8, 8) + table.substr(0, 8) + table.substr(16))},
+      {"a band beyond the picture", withTable(table + std::string{'\x7F', 0, 0, 0, 0, 0, 0, 0})},
+      {"a half entry", withTable(table + "abcd")},
+  };
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    const OwnedSurface quick = decodePlainPng({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    ASSERT_TRUE(quick);
     EXPECT_TRUE(samePixels(*quick, *general));
   }
 }

@@ -14,19 +14,17 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/sdl/png_decoder.h"
+#include "platform/sdl/side_by_side.h"
 
 namespace tessaly {
 namespace {
 
 constexpr std::uint32_t kLongestSide = 8192;
 // A large picture is readied on several threads, each with at least this many of its pixels.
-constexpr int kThreadsAPicture = 4;
 constexpr std::int64_t kPixelsWorthAThread = 1 << 18;
 
 using File = Owned<std::FILE, std::fclose>;
@@ -122,20 +120,11 @@ std::span<Pixel> pixelsOf(const SDL_Surface& surface) {
   return {static_cast<Pixel*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
 }
 
-/// Runs `work` on the rows [0, `rows`) a band at a time, side by side on threads of their own where there are enough
-/// pixels in all for that to pay. The bands are `work`'s first row and the row after its last.
+/// Runs `work` on the rows [0, `rows`) a band at a time, side by side where there are enough pixels in all for that to
+/// pay. The bands are `work`'s first row and the row after its last.
 void inBands(int rows, std::int64_t pixels, const std::function<void(int, int)>& work) {
   const int bands = static_cast<int>(std::clamp<std::int64_t>(pixels / kPixelsWorthAThread, 1, kThreadsAPicture));
-  const auto band = [rows, bands](int index) { return rows * index / bands; };
-  std::vector<std::jthread> helpers;
-  for (int index = 1; index < bands; ++index) {
-    try {
-      helpers.emplace_back(work, band(index), band(index + 1));
-    } catch (const std::system_error&) {
-      work(band(index), band(index + 1));
-    }
-  }
-  work(0, band(1));
+  sideBySide(bands, [&](int band) { work(rows * band / bands, rows * (band + 1) / bands); });
 }
 
 /// Of each count of alpha that four pixels may add up to, 2^32 / count rounded up: `n * inverse >> 32` is `n / count`
@@ -168,42 +157,50 @@ Pixel mix(const std::array<Pixel, 4>& pixels) {
 
 /// As `mix`, quicker where the four are all opaque or all clear, as most are. Where opaque, each colour's sum of 255
 /// times its values, plus 510, divided by 1,020 is its sum plus 2 divided by 4, which is worked out for two colours at
-/// once, each in half of a 32-bit value.
-Pixel quickMix(const std::array<Pixel, 4>& pixels) {
-  std::array<std::uint32_t, 4> values{};
-  std::memcpy(values.data(), pixels.data(), sizeof values);
-  const auto [p, q, s, t] = values;
+/// once, each in half of a 32-bit value. The pixels come as such values, as they lie in memory.
+Pixel quickMix(std::uint32_t p, std::uint32_t q, std::uint32_t s, std::uint32_t t) {
+  const auto asPixel = [](std::uint32_t value) {
+    Pixel pixel;
+    std::memcpy(&pixel, &value, sizeof pixel);
+    return pixel;
+  };
   if ((p & q & s & t) >> 24 == 0xFF) {
     constexpr std::uint32_t kEvery2nd = 0x00FF00FF;
     const auto sum = [](std::uint32_t one, std::uint32_t two, std::uint32_t three, std::uint32_t four) {
       return ((one & kEvery2nd) + (two & kEvery2nd) + (three & kEvery2nd) + (four & kEvery2nd) + 0x00020002) >> 2 &
              kEvery2nd;
     };
-    const std::uint32_t mean = sum(p, q, s, t) | sum(p >> 8, q >> 8, s >> 8, t >> 8) << 8 | 0xFF000000;
-    Pixel pixel;
-    std::memcpy(&pixel, &mean, sizeof pixel);
-    return pixel;
+    return asPixel(sum(p, q, s, t) | sum(p >> 8, q >> 8, s >> 8, t >> 8) << 8 | 0xFF000000);
   }
   if ((p | q | s | t) >> 24 == 0) return {};
-  return mix(pixels);
+  return mix({asPixel(p), asPixel(q), asPixel(s), asPixel(t)});
 }
 
 OwnedSurface halved(const SDL_Surface& whole) {
   OwnedSurface half = makeSurface((whole.w + 1) / 2, (whole.h + 1) / 2);
   if (!half) return half;
-  inBands(
-      half->h, std::int64_t{whole.w} * whole.h,
-      [&whole, from = pixelsOf(whole).data(), to = pixelsOf(*half).data(), halfWidth = half->w](int first, int end) {
-        for (int y = 2 * first; y < std::min(2 * end, whole.h); y += 2) {
-          const Pixel* upper = from + static_cast<std::ptrdiff_t>(y) * whole.w;
-          const Pixel* lower = from + static_cast<std::ptrdiff_t>(std::min(y + 1, whole.h - 1)) * whole.w;
-          Pixel* into = to + static_cast<std::ptrdiff_t>(y / 2) * halfWidth;
-          for (int x = 0; x < whole.w; x += 2) {
-            const int next = std::min(x + 1, whole.w - 1);
-            *into++ = quickMix({upper[x], upper[next], lower[x], lower[next]});
-          }
-        }
-      });
+  // The sizes are copied: a byte written through `into` could be any value in memory, as far as the compiler knows,
+  // and it would read them again after each.
+  inBands(half->h, std::int64_t{whole.w} * whole.h,
+          [width = whole.w, height = whole.h, from = pixelsOf(whole).data(), to = pixelsOf(*half).data(),
+           halfWidth = half->w](int first, int end) {
+            const int w = width;
+            const int h = height;
+            const auto at = [](const Pixel* row, int x) {
+              std::uint32_t value = 0;
+              std::memcpy(&value, row + x, sizeof value);
+              return value;
+            };
+            for (int y = 2 * first; y < std::min(2 * end, h); y += 2) {
+              const Pixel* upper = from + static_cast<std::ptrdiff_t>(y) * w;
+              const Pixel* lower = from + static_cast<std::ptrdiff_t>(std::min(y + 1, h - 1)) * w;
+              Pixel* into = to + static_cast<std::ptrdiff_t>(y / 2) * halfWidth;
+              for (int x = 0; x < w; x += 2) {
+                const int next = std::min(x + 1, w - 1);
+                *into++ = quickMix(at(upper, x), at(upper, next), at(lower, x), at(lower, next));
+              }
+            }
+          });
   return half;
 }
 
@@ -212,38 +209,43 @@ OwnedSurface halved(const SDL_Surface& whole) {
 void bleedColors(SDL_Surface& surface) {
   // Each clear pixel beside a shape takes the colour of the last of its neighbours, in reading order, that is not
   // clear: the neighbours go from the last to the first.
-  constexpr std::array<SDL_Point, 8> kNeighbours{
+  static constexpr std::array<SDL_Point, 8> kNeighbours{
       {{1, 1}, {0, 1}, {-1, 1}, {1, 0}, {-1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
   const int width = surface.w;
   const int height = surface.h;
   Pixel* pixels = pixelsOf(surface).data();
   // Bands side by side touch none but clear pixels, and of those only their colours, which no other band reads.
-  inBands(height, std::int64_t{width} * height, [=](int first, int end) {
+  inBands(height, std::int64_t{width} * height, [width, height, pixels](int first, int end) {
+    // As in `halved`, values that the loops read are copied, and the rows of bytes written are reached by pointers.
+    const int w = width;
+    const int h = height;
+    Pixel* const all = pixels;
     // Of each column, whether its pixel is not clear, in the row above, the row and the row below.
-    const auto inkOf = [=](int y, std::vector<std::uint8_t>& ink) {
-      for (int x = 0; x < width; ++x) ink[x] = y >= 0 && y < height && pixels[y * width + x].a != 0;
+    std::vector<std::uint8_t> inks(3 * static_cast<std::size_t>(w));
+    std::array<std::uint8_t*, 3> rows{inks.data(), inks.data() + w, inks.data() + 2 * w};
+    const auto inkOf = [w, h, all](int y, std::uint8_t* ink) {
+      if (y < 0 || y >= h) return std::fill(ink, ink + w, 0);
+      const Pixel* row = all + static_cast<std::ptrdiff_t>(y) * w;
+      for (int x = 0; x < w; ++x) ink[x] = row[x].a != 0;
     };
-    std::array<std::vector<std::uint8_t>, 3> rows;
-    for (int i = 0; i < 3; ++i) {
-      rows[i].resize(width);
-      inkOf(first - 1 + i, rows[i]);
-    }
+    for (int i = 0; i < 3; ++i) inkOf(first - 1 + i, rows[i]);
     // Whether a column holds a pixel that is not clear in the row or beside it, with a clear column on either side.
-    std::vector<std::uint8_t> inked(static_cast<std::size_t>(width) + 2);
+    std::vector<std::uint8_t> inkedColumns(static_cast<std::size_t>(w) + 2);
+    std::uint8_t* const inked = inkedColumns.data();
     for (int y = first; y < end; ++y) {
       if (y > first) {
         std::ranges::rotate(rows, rows.begin() + 1);
         inkOf(y + 1, rows[2]);
       }
-      for (int x = 0; x < width; ++x) inked[x + 1] = rows[0][x] | rows[1][x] | rows[2][x];
-      for (int x = 0; x < width; ++x) {
-        Pixel& pixel = pixels[y * width + x];
+      for (int x = 0; x < w; ++x) inked[x + 1] = rows[0][x] | rows[1][x] | rows[2][x];
+      for (int x = 0; x < w; ++x) {
+        Pixel& pixel = all[y * w + x];
         if (pixel.a != 0 || !(inked[x] | inked[x + 1] | inked[x + 2])) continue;
         for (const auto [dx, dy] : kNeighbours) {
           const int column = x + dx;
           const int row = y + dy;
-          if (column < 0 || column >= width || row < 0 || row >= height) continue;
-          const Pixel& neighbour = pixels[row * width + column];
+          if (column < 0 || column >= w || row < 0 || row >= h) continue;
+          const Pixel& neighbour = all[row * w + column];
           if (neighbour.a != 0) {
             pixel.b = neighbour.b;
             pixel.g = neighbour.g;

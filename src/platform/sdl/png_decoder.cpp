@@ -1,15 +1,20 @@
 #include "platform/sdl/png_decoder.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/png_bands.h"
+#include "platform/sdl/side_by_side.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -71,6 +76,9 @@ std::uint8_t paeth(int left, int up, int upLeft) {
 
 /// Four bytes a pixel at once, the slowest of the filters: a pixel depends on the one before it.
 void unpaethFourBytes(std::uint8_t* row, const std::uint8_t* up, std::size_t length) {
+#include "platform/png_bands.h"
+#include "platform/sdl/side_by_side.h"
+
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const auto magnitude = [zero](__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(zero, value)); };
@@ -157,6 +165,105 @@ void opaqueToPixelFormat(std::span<const std::uint8_t> row, std::uint32_t* to) {
   }
 }
 
+struct Picture {
+  std::uint32_t width;
+  std::uint32_t height;
+  std::size_t pixel;  ///< Bytes.
+  std::size_t rowLength() const { return pixel * width; }
+  /// With its filter's byte.
+  std::size_t filteredLength() const { return rowLength() + 1; }
+};
+
+/// Unfilters the rows [`first`, `end`) where they lie in `rows`, each after its filter's byte, and puts them in
+/// `surface`. Above the first is nothing. False where a filter is unknown.
+bool unfilterInto(const Picture& picture, std::uint8_t* rows, std::uint32_t first, std::uint32_t end,
+                  SDL_Surface& surface) {
+  const std::uint8_t* up = nullptr;
+  for (std::uint32_t y = first; y < end; ++y) {
+    std::uint8_t* row = rows + y * picture.filteredLength();
+    if (!unfilter(row[0], row + 1, up, picture.rowLength(), picture.pixel)) return false;
+    up = row + 1;
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    if (picture.pixel == 4) {
+      toPixelFormat(std::span(up, picture.rowLength()), to);
+    } else {
+      opaqueToPixelFormat(std::span(up, picture.rowLength()), to);
+    }
+  }
+  return true;
+}
+
+/// Where a band's rows start, and where their data starts in the zlib stream.
+struct Band {
+  std::uint32_t firstRow;
+  std::size_t start;
+};
+
+/// The bands that the table lists, after the first, which starts after the stream's header: none unless each starts
+/// after the one before, within the picture and the stream.
+std::vector<Band> bandsOf(std::span<const std::uint8_t> table, std::uint32_t height,
+                          std::span<const std::uint8_t> stream) {
+  constexpr std::size_t kHeader = 2;
+  constexpr std::size_t kCheck = 4;
+  // Deflate, with no dictionary set beforehand.
+  if (table.empty() || table.size() % 8 != 0 || stream.size() < kHeader + kCheck || (stream[0] & 0x0F) != 8 ||
+      (stream[1] & 0x20) != 0 || (stream[0] * 256 + stream[1]) % 31 != 0) {
+    return {};
+  }
+  std::vector<Band> bands{{0, kHeader}};
+  for (std::size_t at = 0; at < table.size(); at += 8) {
+    const Band band{bigEndian(&table[at]), bigEndian(&table[at + 4])};
+    if (band.firstRow <= bands.back().firstRow || band.firstRow >= height || band.start <= bands.back().start ||
+        band.start >= stream.size() - kCheck) {
+      return {};
+    }
+    bands.push_back(band);
+  }
+  return bands;
+}
+
+/// Inflates and unfilters the bands on several threads, a run of them each. False where the data does not bear out
+/// the bands, or fails its check.
+bool inflateBands(const Picture& picture, std::span<const std::uint8_t> stream, std::span<const Band> bands,
+                  std::uint8_t* rows, SDL_Surface& surface) {
+  // A run of bands before another ends where the stream was flushed, at the edge of a byte; an empty last block there
+  // makes it whole.
+  constexpr std::array<std::uint8_t, 5> kLastBlock{0x01, 0x00, 0x00, 0xFF, 0xFF};
+  const int runs = static_cast<int>(std::min<std::size_t>(kThreadsAPicture, bands.size()));
+  const auto firstBand = [&](int run) { return bands.size() * run / runs; };
+  std::vector<std::uint32_t> checks(runs);
+  std::vector<std::size_t> lengths(runs);
+  std::atomic<bool> whole = true;
+  sideBySide(runs, [&](int run) {
+    const Band& first = bands[firstBand(run)];
+    const bool last = run + 1 == runs;
+    const std::uint32_t endRow = last ? picture.height : bands[firstBand(run + 1)].firstRow;
+    std::vector<std::uint8_t> data(
+        stream.begin() + static_cast<std::ptrdiff_t>(first.start),
+        last ? stream.end() - 4 : stream.begin() + static_cast<std::ptrdiff_t>(bands[firstBand(run + 1)].start));
+    if (!last) data.insert(data.end(), kLastBlock.begin(), kLastBlock.end());
+    std::uint8_t* out = rows + first.firstRow * picture.filteredLength();
+    lengths[run] = (endRow - first.firstRow) * picture.filteredLength();
+    std::size_t taken = 0;
+    const Decompressor decompressor(libdeflate_alloc_decompressor());
+    // Nothing above a band's first row but in the picture's first.
+    if (!decompressor ||
+        libdeflate_deflate_decompress_ex(decompressor.get(), data.data(), data.size(), out, lengths[run], &taken,
+                                         nullptr) != LIBDEFLATE_SUCCESS ||
+        taken != data.size() || (first.firstRow > 0 && out[0] > kSub)) {
+      whole = false;
+      return;
+    }
+    checks[run] = libdeflate_adler32(1, out, lengths[run]);
+    if (!unfilterInto(picture, rows, first.firstRow, endRow, surface)) whole = false;
+  });
+  if (!whole) return false;
+  uLong check = checks[0];
+  for (int run = 1; run < runs; ++run) check = adler32_combine(check, checks[run], static_cast<z_off_t>(lengths[run]));
+  return check == bigEndian(stream.data() + stream.size() - 4);
+}
+
 }  // namespace
 
 OwnedSurface decodePlainPng(std::span<const std::uint8_t> file) {
@@ -179,6 +286,7 @@ OwnedSurface decodePlainPng(std::span<const std::uint8_t> file) {
 
   // The image data may come in several chunks, one after the other.
   std::vector<std::uint8_t> compressed;
+  std::span<const std::uint8_t> bandTable;
   bool imageDataEnded = false;
   for (;;) {
     const std::optional<Chunk> chunk = chunks.next();
@@ -190,33 +298,24 @@ OwnedSurface decodePlainPng(std::span<const std::uint8_t> file) {
       continue;
     }
     imageDataEnded = !compressed.empty();
+    if (chunk->type == png_bands::kChunk) bandTable = chunk->data;
     // A transparent colour, or any chunk a decoder may not skip, is for the general decoder.
     if (chunk->type == "tRNS" || isCritical(chunk->type)) return {};
   }
 
-  const std::size_t pixel = colour == kRgba ? 4 : 3;
-  const std::size_t rowLength = pixel * width;
-  const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>((rowLength + 1) * height);
-  const Decompressor decompressor(libdeflate_alloc_decompressor());
-  if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), rows.get(),
-                                                  (rowLength + 1) * height, nullptr) != LIBDEFLATE_SUCCESS) {
-    return {};
-  }
-
+  const Picture picture{.width = width, .height = height, .pixel = colour == kRgba ? 4u : 3u};
+  const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(picture.filteredLength() * height);
   OwnedSurface surface = makeSurface(static_cast<int>(width), static_cast<int>(height));
   if (!surface) return surface;
-  const std::uint8_t* up = nullptr;
-  for (std::uint32_t y = 0; y < height; ++y) {
-    std::uint8_t* row = rows.get() + y * (rowLength + 1);
-    if (!unfilter(row[0], row + 1, up, rowLength, pixel)) return {};
-    up = row + 1;
-    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    if (pixel == 4) {
-      toPixelFormat(std::span(up, rowLength), to);
-    } else {
-      opaqueToPixelFormat(std::span(up, rowLength), to);
-    }
+  const std::vector<Band> bands = bandsOf(bandTable, height, compressed);
+  if (bands.size() > 1 && inflateBands(picture, compressed, bands, rows.get(), *surface)) return surface;
+
+  const Decompressor decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor ||
+      libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), rows.get(),
+                                 picture.filteredLength() * height, nullptr) != LIBDEFLATE_SUCCESS ||
+      !unfilterInto(picture, rows.get(), 0, height, *surface)) {
+    return {};
   }
   return surface;
 }

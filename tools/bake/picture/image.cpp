@@ -4,12 +4,14 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
 #include "bake/files.h"
+#include "bake/picture/png_file.h"
 
 namespace tessaly::bake {
 namespace {
@@ -55,14 +57,10 @@ void Image::draw(const Image& other, int x, int y) {
 }
 
 std::string Image::png() const {
-  const auto append = [](void* to, const unsigned char* data, unsigned size) {
-    static_cast<std::string*>(to)->append(data, data + size);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  std::string bytes;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), append, &bytes);
-  if (status != CAIRO_STATUS_SUCCESS) fail("{}", cairo_status_to_string(status));
-  return bytes;
+  cairo_surface_flush(surface_.get());
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
+  const int stride = cairo_image_surface_get_stride(surface_.get()) / static_cast<int>(sizeof(std::uint32_t));
+  return pngOf({pixels, static_cast<std::size_t>(stride) * height()}, width(), height(), stride);
 }
 
 std::string Image::jpeg() const {
