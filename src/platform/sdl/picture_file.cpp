@@ -330,10 +330,13 @@ DecodedPicture decodePicture(const std::string& path, bool withHalves) {
     if (!half) break;
     picture.levels.push_back(std::move(half));
   }
-  for (const OwnedSurface& made : picture.levels) {
-    if (!picture.opaque) bleedColors(*made);
-    picture.inked.push_back(picture.opaque ? SDL_Rect{0, 0, made->w, made->h} : inkedBox(*made));
-  }
+  // The levels side by side, the picture itself in bands as well.
+  picture.inked.resize(picture.levels.size());
+  sideBySide(static_cast<int>(picture.levels.size()), [&picture](int index) {
+    SDL_Surface& made = *picture.levels[index];
+    if (!picture.opaque) bleedColors(made);
+    picture.inked[index] = picture.opaque ? SDL_Rect{0, 0, made.w, made.h} : inkedBox(made);
+  });
   return picture;
 }
 

@@ -223,28 +223,34 @@ std::vector<Band> bandsOf(std::span<const std::uint8_t> table, std::uint32_t hei
   return bands;
 }
 
-/// Inflates and unfilters the bands on several threads, a run of them each. False where the data does not bear out
-/// the bands, or fails its check.
-bool inflateBands(const Picture& picture, std::span<const std::uint8_t> stream, std::span<const Band> bands,
-                  std::uint8_t* rows, SDL_Surface& surface) {
+/// Inflates and unfilters the bands on several threads, a run of them each, and makes the surface meanwhile. Null
+/// where the data does not bear out the bands, or fails its check.
+OwnedSurface inflateBands(const Picture& picture, std::span<const std::uint8_t> stream, std::span<const Band> bands,
+                          std::uint8_t* rows) {
   // A run of bands before another ends where the stream was flushed, at the edge of a byte; an empty last block there
   // makes it whole.
   constexpr std::array<std::uint8_t, 5> kLastBlock{0x01, 0x00, 0x00, 0xFF, 0xFF};
   const int runs = static_cast<int>(std::min<std::size_t>(kThreadsAPicture, bands.size()));
-  const auto firstBand = [&](int run) { return bands.size() * run / runs; };
+  const auto firstBand = [&](int run) { return bands[bands.size() * run / runs]; };
+  const auto endRow = [&](int run) { return run + 1 == runs ? picture.height : firstBand(run + 1).firstRow; };
   std::vector<std::uint32_t> checks(runs);
   std::vector<std::size_t> lengths(runs);
   std::atomic<bool> whole = true;
-  sideBySide(runs, [&](int run) {
-    const Band& first = bands[firstBand(run)];
+  OwnedSurface surface;
+  // The last is not a run: it clears the memory of the surface, which takes about as long as inflating does.
+  sideBySide(runs + 1, [&](int run) {
+    if (run == runs) {
+      surface = makeSurface(static_cast<int>(picture.width), static_cast<int>(picture.height));
+      return;
+    }
+    const Band first = firstBand(run);
     const bool last = run + 1 == runs;
-    const std::uint32_t endRow = last ? picture.height : bands[firstBand(run + 1)].firstRow;
     std::vector<std::uint8_t> data(
         stream.begin() + static_cast<std::ptrdiff_t>(first.start),
-        last ? stream.end() - 4 : stream.begin() + static_cast<std::ptrdiff_t>(bands[firstBand(run + 1)].start));
+        last ? stream.end() - 4 : stream.begin() + static_cast<std::ptrdiff_t>(firstBand(run + 1).start));
     if (!last) data.insert(data.end(), kLastBlock.begin(), kLastBlock.end());
     std::uint8_t* out = rows + first.firstRow * picture.filteredLength();
-    lengths[run] = (endRow - first.firstRow) * picture.filteredLength();
+    lengths[run] = (endRow(run) - first.firstRow) * picture.filteredLength();
     std::size_t taken = 0;
     const Decompressor decompressor(libdeflate_alloc_decompressor());
     // Nothing above a band's first row but in the picture's first.
@@ -256,12 +262,14 @@ bool inflateBands(const Picture& picture, std::span<const std::uint8_t> stream, 
       return;
     }
     checks[run] = libdeflate_adler32(1, out, lengths[run]);
-    if (!unfilterInto(picture, rows, first.firstRow, endRow, surface)) whole = false;
   });
-  if (!whole) return false;
   uLong check = checks[0];
   for (int run = 1; run < runs; ++run) check = adler32_combine(check, checks[run], static_cast<z_off_t>(lengths[run]));
-  return check == bigEndian(stream.data() + stream.size() - 4);
+  if (!whole || !surface || check != bigEndian(stream.data() + stream.size() - 4)) return {};
+  sideBySide(runs, [&](int run) {
+    if (!unfilterInto(picture, rows, firstBand(run).firstRow, endRow(run), *surface)) whole = false;
+  });
+  return whole ? std::move(surface) : nullptr;
 }
 
 }  // namespace
@@ -305,10 +313,12 @@ OwnedSurface decodePlainPng(std::span<const std::uint8_t> file) {
 
   const Picture picture{.width = width, .height = height, .pixel = colour == kRgba ? 4u : 3u};
   const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(picture.filteredLength() * height);
+  const std::vector<Band> bands = bandsOf(bandTable, height, compressed);
+  if (bands.size() > 1) {
+    if (OwnedSurface surface = inflateBands(picture, compressed, bands, rows.get())) return surface;
+  }
   OwnedSurface surface = makeSurface(static_cast<int>(width), static_cast<int>(height));
   if (!surface) return surface;
-  const std::vector<Band> bands = bandsOf(bandTable, height, compressed);
-  if (bands.size() > 1 && inflateBands(picture, compressed, bands, rows.get(), *surface)) return surface;
 
   const Decompressor decompressor(libdeflate_alloc_decompressor());
   if (!decompressor ||
