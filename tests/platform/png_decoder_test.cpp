@@ -25,7 +25,9 @@ std::vector<std::uint8_t> contentsOf(const std::filesystem::path& path) {
 
 /// What the general decoder makes of the file, in `kPixelFormat`.
 OwnedSurface generallyDecoded(const std::vector<std::uint8_t>& bytes) {
-  const OwnedSurface decoded(IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))));
+  // The stream goes with the call.
+  const OwnedSurface decoded(
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
   return decoded ? OwnedSurface(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0)) : nullptr;
 }
 
