@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/desktop/asset_folder.h"
-#include "platform/png_bands.h"
+#include "platform/png_format.h"
 
 namespace tessaly {
 namespace {
@@ -76,14 +76,14 @@ TEST(PngDecoder, ReadsABandTableThatDoesNotFitTheDataAsIfItWereNotThere) {
   // A large picture of the game, whose image data comes in bands, and the table of where each starts.
   const std::vector<std::uint8_t> bytes = contentsOf(findAssetFolder() / "startLayerRes.png");
   const std::string png(bytes.begin(), bytes.end());
-  const std::size_t at = png.find(png_bands::kChunk);
+  const std::size_t at = png.find(png::kBandsChunk);
   ASSERT_NE(at, std::string::npos);
   const std::size_t length = static_cast<std::uint8_t>(png[at - 2]) << 8 | static_cast<std::uint8_t>(png[at - 1]);
   const std::string table = png.substr(at + 4, length);
   ASSERT_GE(table.size(), 16u);
   const OwnedSurface general = generallyDecoded(bytes);
   const auto withTable = [&](std::string changed) {
-    return png.substr(0, at - 4) + chunk(png_bands::kChunk, changed) + png.substr(at + 8 + length);
+    return png.substr(0, at - 4) + chunk(png::kBandsChunk, changed) + png.substr(at + 8 + length);
   };
   const auto changedAt = [&](std::size_t byte, int by) {
     std::string changed = table;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/png_bands.h"
+#include "platform/png_format.h"
 #include "platform/sdl/side_by_side.h"
 
 #if defined(__SSE2__)
@@ -23,12 +23,12 @@
 namespace tessaly {
 namespace {
 
-constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+using namespace png;  // NOLINT(google-build-using-namespace): the format's own names.
+
 // Larger pictures are not the game's, and their rows could outgrow memory.
 constexpr std::uint32_t kLongestSide = 8192;
 
 enum : std::uint8_t { kRgb = 2, kRgba = 6 };
-enum Filter : std::uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
 
 std::uint32_t bigEndian(const std::uint8_t* bytes) {
   return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
@@ -64,19 +64,9 @@ class Chunks {
 
 bool isCritical(std::string_view type) { return (type[0] & 0x20) == 0; }
 
-std::uint8_t paeth(int left, int up, int upLeft) {
-  const int towardsUp = up - upLeft;
-  const int towardsLeft = left - upLeft;
-  const int fromLeft = std::abs(towardsUp);
-  const int fromUp = std::abs(towardsLeft);
-  const int fromUpLeft = std::abs(towardsUp + towardsLeft);
-  if (fromLeft <= fromUp && fromLeft <= fromUpLeft) return static_cast<std::uint8_t>(left);
-  return static_cast<std::uint8_t>(fromUp <= fromUpLeft ? up : upLeft);
-}
-
 /// Four bytes a pixel at once, the slowest of the filters: a pixel depends on the one before it.
 void unpaethFourBytes(std::uint8_t* row, const std::uint8_t* up, std::size_t length) {
-#include "platform/png_bands.h"
+#include "platform/png_format.h"
 #include "platform/sdl/side_by_side.h"
 
 #if defined(__SSE2__)
@@ -306,7 +296,7 @@ OwnedSurface decodePlainPng(std::span<const std::uint8_t> file) {
       continue;
     }
     imageDataEnded = !compressed.empty();
-    if (chunk->type == png_bands::kChunk) bandTable = chunk->data;
+    if (chunk->type == kBandsChunk) bandTable = chunk->data;
     // A transparent colour, or any chunk a decoder may not skip, is for the general decoder.
     if (chunk->type == "tRNS" || isCritical(chunk->type)) return {};
   }

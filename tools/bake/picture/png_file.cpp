@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "bake/files.h"
-#include "platform/png_bands.h"
+#include "platform/png_format.h"
 
 namespace tessaly::bake {
 namespace {
 
-constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+using namespace png;  // NOLINT(google-build-using-namespace): the format's own names.
 
-enum Filter : std::uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
 constexpr std::array kEveryFilter{kNone, kSub, kUp, kAverage, kPaeth};
 // A band's first row is filtered from nothing above it.
 constexpr std::array kFiltersWithoutAbove{kNone, kSub};
@@ -32,15 +31,6 @@ void appendChunk(std::string& to, std::string_view type, std::string_view data) 
   to += data;
   append32(to, static_cast<std::uint32_t>(
                    crc32(0, reinterpret_cast<const Bytef*>(to.data() + start), static_cast<uInt>(to.size() - start))));
-}
-
-std::uint8_t paeth(int left, int up, int upLeft) {
-  const int guess = left + up - upLeft;
-  const int fromLeft = std::abs(guess - left);
-  const int fromUp = std::abs(guess - up);
-  const int fromUpLeft = std::abs(guess - upLeft);
-  if (fromLeft <= fromUp && fromLeft <= fromUpLeft) return static_cast<std::uint8_t>(left);
-  return static_cast<std::uint8_t>(fromUp <= fromUpLeft ? up : upLeft);
 }
 
 /// `row` filtered as `filter` says, after its filter's byte. The row above is all zeros where there is none.
@@ -133,7 +123,7 @@ std::string pngOf(std::span<const std::uint32_t> pixels, int width, int height, 
   const int pixel = opaque ? 3 : 4;
   const std::int64_t area = std::int64_t{width} * height;
   const int bandRows =
-      area >= 2 * png_bands::kPixels ? static_cast<int>(std::max<std::int64_t>(1, png_bands::kPixels / width)) : height;
+      area >= 2 * kBandPixels ? static_cast<int>(std::max<std::int64_t>(1, kBandPixels / width)) : height;
 
   Compressor compressor((static_cast<std::size_t>(width) * pixel + 1) * height);
   std::string bands;
@@ -168,7 +158,7 @@ std::string pngOf(std::span<const std::uint32_t> pixels, int width, int height, 
   header += {8, static_cast<char>(opaque ? 2 : 6), 0, 0, 0};
   std::string png(kSignature);
   appendChunk(png, "IHDR", header);
-  if (!bands.empty()) appendChunk(png, png_bands::kChunk, bands);
+  if (!bands.empty()) appendChunk(png, kBandsChunk, bands);
   appendChunk(png, "IDAT", compressor.finish());
   appendChunk(png, "IEND", "");
   return png;
