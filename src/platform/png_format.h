@@ -10,6 +10,11 @@ namespace tessaly::png {
 
 inline constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
 
+/// A 32-bit number as the format holds them, the highest byte first.
+constexpr std::uint32_t number(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
 /// How a row is filtered: what is taken from each byte is guessed from the bytes to its left, above it, or both.
 enum Filter : std::uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/png_format.h"
 #include "platform/sdl/png_decoder.h"
 #include "platform/sdl/side_by_side.h"
 
@@ -43,10 +44,6 @@ std::optional<Size> checkedSize(std::uint32_t width, std::uint32_t height) {
   return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::uint32_t bigEndian(std::span<const unsigned char, 4> bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 /// libpng takes nothing but the header chunk first. The last chunk shows that the file is whole.
 std::optional<Size> readPngSize(std::FILE& file) {
   std::array<unsigned char, 24> start{};
@@ -55,12 +52,15 @@ std::optional<Size> readPngSize(std::FILE& file) {
       std::fread(end.data(), 1, end.size(), &file) != end.size()) {
     return std::nullopt;
   }
-  constexpr std::string_view kHeader("\x89PNG\r\n\x1a\n\0\0\0\x0DIHDR", 16);
-  if (std::string_view(reinterpret_cast<const char*>(start.data()), kHeader.size()) != kHeader ||
+  // The signature, then the length and type of the header chunk.
+  constexpr std::string_view kHeaderChunk("\0\0\0\x0DIHDR", 8);
+  const std::string_view read(reinterpret_cast<const char*>(start.data()), start.size());
+  if (read.substr(0, png::kSignature.size()) != png::kSignature ||
+      read.substr(png::kSignature.size(), kHeaderChunk.size()) != kHeaderChunk ||
       std::string_view(reinterpret_cast<const char*>(end.data()), 4) != "IEND") {
     return std::nullopt;
   }
-  return checkedSize(bigEndian(std::span(start).subspan<16, 4>()), bigEndian(std::span(start).subspan<20, 4>()));
+  return checkedSize(png::number(&start[16]), png::number(&start[20]));
 }
 
 struct JpegErrors : jpeg_error_mgr {
@@ -179,13 +179,11 @@ Pixel quickMix(std::uint32_t p, std::uint32_t q, std::uint32_t s, std::uint32_t 
 OwnedSurface halved(const SDL_Surface& whole) {
   OwnedSurface half = makeSurface((whole.w + 1) / 2, (whole.h + 1) / 2);
   if (!half) return half;
-  // The sizes are copied: a byte written through `into` could be any value in memory, as far as the compiler knows,
-  // and it would read them again after each.
   inBands(half->h, std::int64_t{whole.w} * whole.h,
-          [width = whole.w, height = whole.h, from = pixelsOf(whole).data(), to = pixelsOf(*half).data(),
-           halfWidth = half->w](int first, int end) {
-            const int w = width;
-            const int h = height;
+          [w = whole.w, h = whole.h, from = pixelsOf(whole).data(), to = pixelsOf(*half).data(), halfWidth = half->w](
+              int first, int end) {
+            // Each pixel read straight as the value it is: four built into an array and read back from it would stall
+            // on every one.
             const auto at = [](const Pixel* row, int x) {
               std::uint32_t value = 0;
               std::memcpy(&value, row + x, sizeof value);
@@ -215,11 +213,7 @@ void bleedColors(SDL_Surface& surface) {
   const int height = surface.h;
   Pixel* pixels = pixelsOf(surface).data();
   // Bands side by side touch none but clear pixels, and of those only their colours, which no other band reads.
-  inBands(height, std::int64_t{width} * height, [width, height, pixels](int first, int end) {
-    // As in `halved`, values that the loops read are copied, and the rows of bytes written are reached by pointers.
-    const int w = width;
-    const int h = height;
-    Pixel* const all = pixels;
+  inBands(height, std::int64_t{width} * height, [w = width, h = height, all = pixels](int first, int end) {
     // Of each column, whether its pixel is not clear, in the row above, the row and the row below.
     std::vector<std::uint8_t> inks(3 * static_cast<std::size_t>(w));
     std::array<std::uint8_t*, 3> rows{inks.data(), inks.data() + w, inks.data() + 2 * w};

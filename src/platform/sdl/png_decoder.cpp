@@ -30,10 +30,6 @@ constexpr std::uint32_t kLongestSide = 8192;
 
 enum : std::uint8_t { kRgb = 2, kRgba = 6 };
 
-std::uint32_t bigEndian(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 using Decompressor = Owned<libdeflate_decompressor, libdeflate_free_decompressor>;
 
 struct Chunk {
@@ -48,10 +44,10 @@ class Chunks {
 
   std::optional<Chunk> next() {
     if (rest_.size() < 12) return std::nullopt;
-    const std::uint32_t length = bigEndian(rest_.data());
+    const std::uint32_t length = number(rest_.data());
     if (length > rest_.size() - 12) return std::nullopt;
     const std::span<const std::uint8_t> typeAndData = rest_.subspan(4, 4 + length);
-    if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != bigEndian(typeAndData.data() + 4 + length)) {
+    if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != number(typeAndData.data() + 4 + length)) {
       return std::nullopt;
     }
     rest_ = rest_.subspan(12 + length);
@@ -64,12 +60,9 @@ class Chunks {
 
 bool isCritical(std::string_view type) { return (type[0] & 0x20) == 0; }
 
+#if defined(__SSE2__)
 /// Four bytes a pixel at once, the slowest of the filters: a pixel depends on the one before it.
 void unpaethFourBytes(std::uint8_t* row, const std::uint8_t* up, std::size_t length) {
-#include "platform/png_format.h"
-#include "platform/sdl/side_by_side.h"
-
-#if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const auto magnitude = [zero](__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(zero, value)); };
   const auto load = [zero](const std::uint8_t* pixel) {
@@ -97,11 +90,8 @@ void unpaethFourBytes(std::uint8_t* row, const std::uint8_t* up, std::size_t len
     std::memcpy(row + x, &bytes, sizeof bytes);
     upLeft = above;
   }
-#else
-  for (std::size_t x = 0; x < 4; ++x) row[x] += up[x];
-  for (std::size_t x = 4; x < length; ++x) row[x] += paeth(row[x - 4], up[x], up[x - 4]);
-#endif
 }
+#endif
 
 /// Undoes a row's filter in place. `up` is the row above, already unfiltered, or null for the first.
 bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* up, std::size_t length, std::size_t pixel) {
@@ -126,10 +116,12 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* up, st
     case kPaeth:
       // With no row above, the guess is the pixel to the left.
       if (!up) return unfilter(kSub, row, up, length, pixel);
+#if defined(__SSE2__)
       if (pixel == 4) {
         unpaethFourBytes(row, up, length);
         return true;
       }
+#endif
       for (std::size_t x = 0; x < pixel; ++x) row[x] += up[x];
       for (std::size_t x = pixel; x < length; ++x) row[x] += paeth(row[x - pixel], up[x], up[x - pixel]);
       return true;
@@ -203,7 +195,7 @@ std::vector<Band> bandsOf(std::span<const std::uint8_t> table, std::uint32_t hei
   }
   std::vector<Band> bands{{0, kHeader}};
   for (std::size_t at = 0; at < table.size(); at += 8) {
-    const Band band{bigEndian(&table[at]), bigEndian(&table[at + 4])};
+    const Band band{number(&table[at]), number(&table[at + 4])};
     if (band.firstRow <= bands.back().firstRow || band.firstRow >= height || band.start <= bands.back().start ||
         band.start >= stream.size() - kCheck) {
       return {};
@@ -255,7 +247,7 @@ OwnedSurface inflateBands(const Picture& picture, std::span<const std::uint8_t> 
   });
   uLong check = checks[0];
   for (int run = 1; run < runs; ++run) check = adler32_combine(check, checks[run], static_cast<z_off_t>(lengths[run]));
-  if (!whole || !surface || check != bigEndian(stream.data() + stream.size() - 4)) return {};
+  if (!whole || !surface || check != number(stream.data() + stream.size() - 4)) return {};
   sideBySide(runs, [&](int run) {
     if (!unfilterInto(picture, rows, firstBand(run).firstRow, endRow(run), *surface)) whole = false;
   });
@@ -272,8 +264,8 @@ OwnedSurface decodePlainPng(std::span<const std::uint8_t> file) {
   Chunks chunks(file.subspan(kSignature.size()));
   const std::optional<Chunk> header = chunks.next();
   if (!header || header->type != "IHDR" || header->data.size() != 13) return {};
-  const std::uint32_t width = bigEndian(header->data.data());
-  const std::uint32_t height = bigEndian(header->data.data() + 4);
+  const std::uint32_t width = number(header->data.data());
+  const std::uint32_t height = number(header->data.data() + 4);
   const std::uint8_t depth = header->data[8];
   const std::uint8_t colour = header->data[9];
   const bool interlaced = header->data[12] != 0;
