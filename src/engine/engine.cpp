@@ -10,6 +10,11 @@ namespace tessaly {
 namespace {
 
 constexpr Text kNotKept{"Progress cannot be saved in", "进度无法保存到"};
+constexpr Text kDamaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
+                        "保存的进度已损坏。游戏重新开始，旧文件保留为"};
+constexpr Text kNotTheGames{
+    "The file of saved progress is not the game's. The game starts afresh and keeps that file as",
+    "存档文件不是本游戏的。游戏重新开始，该文件保留为"};
 
 }  // namespace
 
@@ -59,6 +64,10 @@ void Engine::tick() {
 }
 
 void Engine::tellWhetherKept() {
+  for (const SetAside& aside : store_.takeSetAside()) {
+    const Text said = aside.because == SetAside::Because::Damaged ? kDamaged : kNotTheGames;
+    director_.showNotice(std::string(said.in(context_.language)) + '\n' + aside.keptAs);
+  }
   if (store_.keeps()) {
     toldNotKept_ = false;
   } else if (!std::exchange(toldNotKept_, true)) {

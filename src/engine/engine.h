@@ -51,7 +51,8 @@ class Engine {
   bool takesSwipes() { return input_.takesSwipes(director_); }
 
   /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
-  /// Where the store cannot keep what was committed, a notice says so, once until it keeps all again.
+  /// Where the store cannot keep what was committed, a notice says so, once until it keeps all again; another says
+  /// once what the store has set aside.
   void tick();
   void draw(Canvas& canvas);
 

@@ -175,6 +175,128 @@ TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAsItWasWithItsLogIfItHasOne) {
   }
 }
 
+/// The file, its log and its index, as far as there are any.
+using Parts = std::map<std::string, std::optional<std::string>>;
+
+Parts partsOf(const fs::path& file) {
+  Parts parts;
+  for (const char* suffix : {"", "-wal", "-shm"}) parts[suffix] = contentsOf(file.string() + suffix);
+  return parts;
+}
+
+/// Another program that leaves its log behind, as a kill would.
+void leaveWithLog(const fs::path& file, const char* sql) {
+  if (fork() == 0) {
+    Database(file, Database::Access::ReadWrite).execute(sql);
+    _exit(0);  // Before the connection closes.
+  }
+  wait(nullptr);
+}
+
+/// Something in the store's place that the game did not write, or that was damaged after.
+struct StrangeFile {
+  const char* name;
+  SetAside::Because because;
+  std::function<void(const fs::path& file)> make;
+};
+
+TEST_F(SqliteStoreTest, AFileThatIsNotTheGamesOrIsDamagedIsSetAsideByteForByteSaidOnceAndTheGameStartsAfresh) {
+  using enum SetAside::Because;
+  const ScratchFolder elsewhere;
+  const fs::path text = elsewhere.path() / "notes.txt";
+  std::ofstream(text) << "a page of somebody's notes\n";
+  const auto cutTo = [this](std::uintmax_t size) {
+    return [this, size](const fs::path& at) {
+      SettingValues many;
+      for (int key = 0; key < 300; ++key) many["key" + std::to_string(key)] = key;
+      open().commit(many);
+      ASSERT_GT(fs::file_size(at), size);
+      fs::resize_file(at, size);
+    };
+  };
+  const std::vector<StrangeFile> files{
+      {"another program's database", NotTheGames,
+       [](const fs::path& at) {
+         Database(at, Database::Access::ReadWrite)
+             .execute(
+                 "CREATE TABLE users (name, age); INSERT INTO users VALUES ('ann', 31), ('bo', 7);"
+                 "PRAGMA user_version = 7");
+       }},
+      {"another program's database with its log", NotTheGames,
+       [](const fs::path& at) {
+         leaveWithLog(at, "PRAGMA journal_mode = WAL; CREATE TABLE users (name); INSERT INTO users VALUES ('ann')");
+       }},
+      {"a settings table of other columns", NotTheGames,
+       [](const fs::path& at) {
+         Database(at, Database::Access::ReadWrite)
+             .execute(
+                 "CREATE TABLE settings (name, value); INSERT INTO settings VALUES ('coins', 5);"
+                 "PRAGMA user_version = 3");
+       }},
+      {"the game's table in another program's file", NotTheGames,
+       [](const fs::path& at) {
+         Database(at, Database::Access::ReadWrite)
+             .execute(
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES ('coins', 'int', 5);"
+                 "PRAGMA user_version = 1; PRAGMA application_id = 1234");
+       }},
+      {"an empty file", NotTheGames, [](const fs::path& at) { std::ofstream{at}; }},
+      {"a link to nothing", NotTheGames, [&](const fs::path& at) { fs::create_symlink(text.string() + "~", at); }},
+      {"a page of text", Damaged, [&](const fs::path& at) { fs::copy_file(text, at); }},
+      {"a link to another file", Damaged, [&](const fs::path& at) { fs::create_symlink(text, at); }},
+      {"the game's file cut to 5,000 bytes", Damaged, cutTo(5000)},
+      {"the game's file cut to 1,024 bytes", Damaged, cutTo(1024)},
+      {"the game's file cut to 50 bytes", Damaged, cutTo(50)},
+  };
+  for (const StrangeFile& strange : files) {
+    SCOPED_TRACE(strange.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    strange.make(file);
+    const Parts before = partsOf(file);
+    const bool link = fs::is_symlink(file);
+    const std::optional<std::string> elsewhereBefore = contentsOf(text);
+    const fs::path aside = folder / (strange.because == Damaged ? "settings.db.damaged" : "settings.db.foreign");
+
+    EXPECT_CALL(log, warn(HasSubstr(aside.string() + " and the game starts afresh")));
+    {
+      SqliteStore store = open();
+      EXPECT_TRUE(store.load().empty());
+      EXPECT_THAT(store.takeSetAside(), testing::ElementsAre(SetAside{strange.because, aside.string()}));
+      store.commit({{"fresh", true}});
+      store.checkpoint();
+      store.settle();
+      EXPECT_THAT(store.takeSetAside(), testing::IsEmpty()) << "said once";
+    }
+    EXPECT_EQ(partsOf(aside), before);
+    EXPECT_EQ(contentsOf(text), elsewhereBefore);
+    EXPECT_FALSE(fs::exists(text.string() + "~"));
+    EXPECT_EQ(fs::is_symlink(aside), link);
+    EXPECT_EQ(open().load(), (SettingValues{{"fresh", true}}));
+    testing::Mock::VerifyAndClearExpectations(&log);
+  }
+}
+
+TEST_F(SqliteStoreTest, AFileOfAnEarlierVersionOfTheGameKeepsItsProgressAndIsKnownAsTheGamesFromThenOn) {
+  // As the game wrote it before its files said whose they were, with its last commits in the log.
+  fs::create_directories(folder);
+  leaveWithLog(file, R"(
+    PRAGMA page_size = 1024;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 50000;
+    CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;
+    PRAGMA user_version = 1;
+    REPLACE INTO settings VALUES ('coins', 'int', 580), ('speed', 'float', 1069547520), ('sound', 'bool', 1);
+  )");
+  const SettingValues progress{{"coins", 580}, {"speed", 1.5f}, {"sound", true}};
+  EXPECT_EQ(open().load(), progress);
+  // Known now by what it says, whatever its version.
+  Database(file, Database::Access::ReadWrite).execute("PRAGMA user_version = 2");
+  EXPECT_EQ(open().load(), progress);
+}
+
 TEST_F(SqliteStoreTest, AnUnwritableFolderGivesOneWarning) {
   std::ofstream{folder} << "a file where the folder should be";
   EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
@@ -220,6 +342,64 @@ TEST_F(SqliteStoreTest, KeepsAllOnlyWhileNothingWaitsForTheDisk) {
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 2}, {"skin", true}}));
 }
 
+/// Polls for up to ten seconds.
+bool eventually(const std::function<bool()>& holds) {
+  for (const auto end = std::chrono::steady_clock::now() + 10s; !holds();) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+TEST_F(SqliteStoreTest, AnotherProgramsLockHoldsUpNoCallAndWhatWaitsMeanwhileIsWrittenOnceItGoes) {
+  // Far less than the lock's wait that a call would show.
+  static constexpr auto kNoWait = 200ms;
+  const auto noWait = [](const char* what, const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kNoWait) << what;
+  };
+  const auto written = [this] {
+    SettingValues values;
+    Database reader(file, Database::Access::ReadWrite);
+    for (Statement rows = reader.prepare("SELECT key, value FROM settings"); rows.step();) {
+      values.emplace(rows.text(0), static_cast<int>(rows.integer(1).value_or(-1)));
+    }
+    return values;
+  };
+  open().commit({{"coins", 500}});
+  Database other(file, Database::Access::ReadWrite);
+  const auto lock = [&] { other.execute("BEGIN EXCLUSIVE; REPLACE INTO settings VALUES ('theirs', 'int', 1)"); };
+
+  lock();
+  std::optional<SqliteStore> store;
+  noWait("the start", [&] { store.emplace(folder, log); });
+  EXPECT_EQ(store->load(), (SettingValues{{"coins", 500}}));
+  noWait("a commit", [&] { store->commit({{"coins", 501}, {"skin", true}}); });
+  noWait("a checkpoint", [&] { store->checkpoint(); });
+  noWait("a commit", [&] { store->commit({{"coins", 502}}); });
+  EXPECT_TRUE(store->keeps()) << "for a moment";
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  EXPECT_TRUE(eventually([&] { return !store->keeps(); })) << "a lock that lasts";
+  noWait("a commit", [&] { store->commit({{"coins", 503}}); });
+  noWait("a checkpoint", [&] { store->checkpoint(); });
+  other.rollBack();
+  // With no call to the store.
+  EXPECT_TRUE(eventually([&] { return store->keeps(); }));
+  EXPECT_EQ(written(), (SettingValues{{"coins", 503}, {"skin", 1}}));
+
+  // Once it writes, a lock holds up its commits alone.
+  lock();
+  noWait("a commit", [&] { store->commit({{"coins", 504}}); });
+  noWait("a commit", [&] { store->commit({{"wins", 1}}); });
+  EXPECT_TRUE(store->keeps());
+  other.rollBack();
+  EXPECT_TRUE(eventually([&] { return written().contains("wins"); }));
+  EXPECT_EQ(written(), (SettingValues{{"coins", 504}, {"skin", 1}, {"wins", 1}}));
+  store.reset();
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 504}, {"skin", true}, {"wins", 1}}));
+}
+
 /// What stops a store from writing at its start, until `lift` is called.
 struct StartingFault {
   const char* name;
@@ -244,6 +424,7 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesAllOnceItCan) {
         SqliteStore store = open();
         store.commit({{"coins", 4}, {"skin", true}});
         store.checkpoint();
+        store.settle();
         EXPECT_FALSE(store.keeps());
 
         fault.lift(folder);
@@ -251,6 +432,7 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesAllOnceItCan) {
         EXPECT_FALSE(store.keeps()) << "a commit alone does not try the folder again";
         if (checkpoint) {
           store.checkpoint();
+          store.settle();
           EXPECT_TRUE(store.keeps());
         }
       }
@@ -269,6 +451,7 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItD
     full.reset();
     meanwhile();
     store.checkpoint();
+    store.settle();
     EXPECT_FALSE(store.keeps());
   };
 
@@ -299,10 +482,12 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesNothingWhileTheFo
   store.commit({{"coins", 4}});
   fs::remove(folder);
   store.checkpoint();
+  store.settle();
   EXPECT_FALSE(store.keeps());
   EXPECT_FALSE(fs::exists(file));
   ours = true;
   store.checkpoint();
+  store.settle();
   EXPECT_TRUE(store.keeps());
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 4}}));
 }

@@ -1,6 +1,7 @@
 // What of the player's progress a copy of the data folder keeps.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ranges>
@@ -145,6 +146,118 @@ TEST(Progress, AGameWhoseFolderCannotBeMadeSaysSoInAFewLinesThatFitAndPlaysOn) {
     EXPECT_EQ(game.screen(), ScreenId::Shop);
     EXPECT_THAT(game.events().notices, IsEmpty());
   }
+}
+
+/// The words of a text however the notice breaks its lines.
+std::string words(std::string_view text) {
+  std::string joined(text);
+  std::erase_if(joined, [](char c) { return c == ' ' || c == '\n'; });
+  return joined;
+}
+
+bool showsNotice(const Game& game, std::string_view text) {
+  return std::ranges::any_of(overlay(game),
+                             [&](const NodeView& view) { return view.text && words(*view.text) == words(text); });
+}
+
+TEST(Progress, AFileThatIsSetAsideIsSaidOnceInThePlayersLanguageWithWhereItIsKept) {
+  const Text damaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
+                     "保存的进度已损坏。游戏重新开始，旧文件保留为"};
+  const Text notTheGames{"The file of saved progress is not the game's. The game starts afresh and keeps that file as",
+                         "存档文件不是本游戏的。游戏重新开始，该文件保留为"};
+  for (const Language language : {Language::English, Language::Chinese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const ScratchFolder data;
+    const fs::path file = data.path() / SqliteStore::kFileName;
+    Game({{"coins", 580}}, {.dataFolder = data.path()}).tick();
+    fs::resize_file(file, 1024);
+    for (const auto& [said, suffix] : {std::pair{damaged, ".damaged"}, {notTheGames, ".foreign"}}) {
+      const std::string expected = std::string(said.in(language)) + '\n' + file.string() + suffix;
+      Game game({}, {.language = language, .dataFolder = data.path()});
+      game.launch();
+      game.tick();
+      EXPECT_THAT(game.events().notices, ElementsAre(expected));
+      game.wait(0.5s);
+      EXPECT_TRUE(showsNotice(game, expected)) << expected;
+      game.wait(2s);
+      game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
+      game.wait(2s);
+      EXPECT_EQ(game.screen(), ScreenId::Shop);
+      EXPECT_EQ(game.stored<int>("coins"), std::nullopt) << "afresh";
+      EXPECT_THAT(game.events().notices, IsEmpty());
+      // Another program's, for the next round.
+      Database(file, Database::Access::ReadWrite).execute("PRAGMA application_id = 7");
+    }
+  }
+}
+
+TEST(Progress, AnotherProgramsLockHoldsUpNoTickNorTheEndAndWhatWaitsMeanwhileIsKeptOnceItGoes) {
+  const ScratchFolder data;
+  const fs::path file = data.path() / SqliteStore::kFileName;
+  Game({{"coins", 580}}, {.dataFolder = data.path()}).tick();
+  Database other(file, Database::Access::ReadWrite);
+  other.execute("BEGIN EXCLUSIVE; REPLACE INTO settings VALUES ('theirs', 'int', 1)");
+  // A wait for the lock would take seconds.
+  constexpr Seconds kNoWait = 0.5s;
+
+  std::optional<Game> game(std::in_place, SettingValues{}, GameOptions{.dataFolder = data.path()});
+  Seconds longest{};
+  const auto play = [&](Seconds time) {
+    for (std::int64_t tick = 0; tick < ticksIn(time); ++tick) {
+      const Seconds before = game->busyTime();
+      game->tick();
+      longest = std::max(longest, game->busyTime() - before);
+    }
+  };
+  game->launch();
+  play(2.5s);
+  EXPECT_EQ(game->stored<int>("coins"), 580);
+  game->press("button_extra.png");
+  play(2.1s);
+  EXPECT_EQ(game->screen(), ScreenId::Shop);
+  game->press("tileSkin_s3.png");  // Bought,
+  play(0.5s);
+  game->press("tileSkin_s3.png");  // and chosen.
+  play(0.5s);
+  EXPECT_EQ(game->stored<int>("tileNum"), 3);
+  game->tap({kWidth / 2, 40});
+  play(1s);
+  EXPECT_EQ(game->screen(), ScreenId::Menu);
+  EXPECT_LT(longest, kNoWait) << "the longest tick";
+
+  // A lock that lasts is said as a full disk is, once.
+  std::this_thread::sleep_for(SqliteStore::kPatience);
+  play(0.5s);
+  EXPECT_THAT(game->events().notices, ElementsAre(cannotBeSaved(Language::English, data.path())));
+  other.rollBack();
+  const auto bought = [&] {
+    Database reader(file, Database::Access::ReadWrite);
+    Statement read = reader.prepare("SELECT value FROM settings WHERE key = 'tileNum'");
+    return read.step() && read.integer(0) == 3;
+  };
+  for (const auto end = std::chrono::steady_clock::now() + 10s; !bought() && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_TRUE(bought()) << "with no tick";
+  play(0.5s);
+  EXPECT_THAT(game->events().notices, IsEmpty());
+
+  // Nor does the end, whatever it cannot write.
+  other.execute("BEGIN EXCLUSIVE; REPLACE INTO settings VALUES ('theirs', 'int', 2)");
+  game->press("button_extra.png");
+  play(1s);
+  const auto start = std::chrono::steady_clock::now();
+  game.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kNoWait) << "the end";
+  EXPECT_LT(longest, kNoWait) << "the longest tick";
+  other.rollBack();
+
+  StrictLog log;
+  const SettingValues kept = SqliteStore(data.path(), log).load();
+  for (const auto& [key, value] : SettingValues{{"unlocked3", true}, {"tileNum", 3}}) {
+    EXPECT_EQ(kept.at(key), value) << key;
+  }
+  EXPECT_TRUE(isWhole(data.path()));
 }
 
 }  // namespace

@@ -4,11 +4,25 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace tessaly {
 
 using SettingValue = std::variant<int, float, bool>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
+
+/// A file of the store's own place that it could not use, and where it keeps the file, as it was, instead.
+struct SetAside {
+  enum class Because {
+    Damaged,
+    NotTheGames,  ///< Another program's, or of no kind that the game has ever written.
+  };
+
+  Because because;
+  std::string keptAs;
+
+  bool operator==(const SetAside&) const = default;
+};
 
 /// Where the settings outlive the program.
 class SettingsStore {
@@ -22,8 +36,11 @@ class SettingsStore {
   /// change of scene, so that a copy of that file alone is at most one screen behind.
   virtual void checkpoint() {}
   /// False while some of what was committed may not outlive the program: where the store cannot write at all, or from
-  /// a commit that it could not write until it has written all that waits.
+  /// a commit that it could not write until it has written all that waits. Held up by another program's lock, it is
+  /// still true for a moment, as what waits is written once the lock goes; a lock that lasts makes it false.
   virtual bool keeps() const { return true; }
+  /// What the store has set aside since it was last asked; each file once. The game then starts afresh.
+  virtual std::vector<SetAside> takeSetAside() { return {}; }
 };
 
 }  // namespace tessaly

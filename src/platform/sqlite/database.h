@@ -17,8 +17,10 @@ namespace tessaly {
 struct DatabaseError : std::runtime_error {
   DatabaseError(int resultCode, const std::string& message) : std::runtime_error(message), code(resultCode) {}
 
-  /// The file's contents are at fault, not the disk or the folder.
-  bool isDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  /// The file's contents are at fault, not the disk, the folder or what was asked of it.
+  bool isDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+  /// Another connection holds the file for now.
+  bool isBusy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
   int code;
 };
