@@ -11,10 +11,10 @@ namespace {
 
 constexpr Text kNotKept{"Progress cannot be saved in", "进度无法保存到"};
 constexpr Text kDamaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
-                        "保存的进度已损坏。游戏重新开始，旧文件保留为"};
+                        "存档已损坏，游戏重新开始。\n旧文件保留为"};
 constexpr Text kNotTheGames{
     "The file of saved progress is not the game's. The game starts afresh and keeps that file as",
-    "存档文件不是本游戏的。游戏重新开始，该文件保留为"};
+    "存档不是本游戏的，重新开始。\n该文件保留为"};
 
 }  // namespace
 

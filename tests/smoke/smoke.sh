@@ -38,6 +38,9 @@ start_display 1024x1200x24
 shows_a_picture() { (($(tr -d '\0\377' <"$work/Xvfb_screen0" | wc -c) > 20000)); }
 shows_a_picture && fail "the display starts empty"
 
+# Milliseconds, for what must not wait.
+now() { echo $(($(date +%s%N) / 1000000)); }
+started=$(now)
 "$game" --verbose 2>"$log" &
 pid=$!
 eventually "a window opens" xdotool search --onlyvisible --name '^Tessaly$'
@@ -54,7 +57,9 @@ click_arrives() {
 }
 # The start screen's four squares, black and white, at points of the design that nothing passes over, wherever the
 # window is and whatever its size.
-shows_the_whole_backdrop() {
+shows_the_whole_backdrop() { shows_the_backdrop_below 1136; }
+# Those below a height, as where a notice lies along the top.
+shows_the_backdrop_below() {
   local X Y WIDTH HEIGHT WINDOW SCREEN num den left bottom point x y colour
   eval "$(xdotool getwindowgeometry --shell "$window")"
   if ((WIDTH * 1136 < HEIGHT * 640)); then num=$WIDTH den=640; else num=$HEIGHT den=1136; fi
@@ -63,11 +68,13 @@ shows_the_whole_backdrop() {
   for point in "40 1096 ffffff" "260 1096 ffffff" "60 656 ffffff" "620 1016 000000" "600 656 000000" \
     "40 436 000000" "40 36 000000" "300 36 000000" "600 436 ffffff" "600 36 ffffff" "350 36 ffffff"; do
     read -r x y colour <<<"$point"
+    ((y < $1)) || continue
     [[ $(pixel_at $((left + x * num / den)) $((bottom - 1 - y * num / den))) == "$colour" ]] || return 1
   done
 }
 xdotool windowmove "$window" 0 0
 eventually "the window shows the whole start screen" shows_the_whole_backdrop
+start_time=$(($(now) - started))
 read -r first_width first_height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' |
   paste -sd ' ')
 xdotool windowsize "$window" 400 700
@@ -132,6 +139,37 @@ wait "$pid" || fail "it ends cleanly when asked to"
 grep -q '^tessaly:' "$log" && fail "it finds all its assets and has nothing to warn of"
 [[ $(sqlite3 "$XDG_DATA_HOME/tessaly/settings.db" 'SELECT key FROM settings') == *GAME_EXTENSION_NUMBER* ]] ||
   fail "its settings are saved under XDG_DATA_HOME"
+
+# Another program that holds the settings locked, with a write of its own under way, holds up neither the start nor a
+# change of screen nor the end, each of which a wait for the lock would hold up by seconds.
+coproc LOCK { sqlite3 "$XDG_DATA_HOME/tessaly/settings.db"; }
+echo "BEGIN EXCLUSIVE; REPLACE INTO settings VALUES ('theirs', 'int', 1); SELECT 'held';" >&"${LOCK[1]}"
+read -r held <&"${LOCK[0]}" && [[ $held == held ]] || fail "another program holds the settings"
+started=$(now)
+"$game" 2>"$log" &
+pid=$!
+eventually "held by another program, a window opens" xdotool search --onlyvisible --name '^Tessaly$'
+window=$(xdotool search --onlyvisible --name '^Tessaly$')
+xdotool windowmove "$window" 0 0
+eventually "held by another program, the window shows the start screen" shows_the_backdrop_below 700
+(($(now) - started < start_time + 1500)) || fail "held by another program, the start screen comes as soon as it did"
+xdotool windowsize "$window" 600 568
+eventually "held by another program, at half size, the window shows the start screen" shows_the_backdrop_below 700
+started=$(now)
+xdotool mousemove --window "$window" 220 392 click 1
+eventually "held by another program, the shop opens" eval '! shows_the_backdrop_below 700'
+(($(now) - started < 1000)) || fail "held by another program, the shop opens at once"
+sleep 2
+started=$(now)
+xdotool mousemove --window "$window" 300 540 click 1
+eventually "held by another program, back from the shop" shows_the_backdrop_below 700
+(($(now) - started < 1500)) || fail "held by another program, the start screen comes back at once"
+started=$(now)
+kill -TERM "$pid"
+wait "$pid" || fail "held by another program, it ends cleanly when asked to"
+(($(now) - started < 1000)) || fail "held by another program, it ends at once"
+exec {LOCK[1]}>&-
+wait "$LOCK_PID"
 
 # Without a sound card it plays on, and the terminal holds its own line about that and none of the sound library's.
 log=$work/without-sound

@@ -162,9 +162,9 @@ bool showsNotice(const Game& game, std::string_view text) {
 
 TEST(Progress, AFileThatIsSetAsideIsSaidOnceInThePlayersLanguageWithWhereItIsKept) {
   const Text damaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
-                     "保存的进度已损坏。游戏重新开始，旧文件保留为"};
+                     "存档已损坏，游戏重新开始。\n旧文件保留为"};
   const Text notTheGames{"The file of saved progress is not the game's. The game starts afresh and keeps that file as",
-                         "存档文件不是本游戏的。游戏重新开始，该文件保留为"};
+                         "存档不是本游戏的，重新开始。\n该文件保留为"};
   for (const Language language : {Language::English, Language::Chinese}) {
     SCOPED_TRACE(static_cast<int>(language));
     const ScratchFolder data;
