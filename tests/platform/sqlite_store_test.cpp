@@ -187,7 +187,8 @@ Parts partsOf(const fs::path& file) {
 /// Another program that leaves its log behind, as a kill would.
 void leaveWithLog(const fs::path& file, const char* sql) {
   if (fork() == 0) {
-    Database(file, Database::Access::ReadWrite).execute(sql);
+    Database database(file, Database::Access::ReadWrite);
+    database.execute(sql);
     _exit(0);  // Before the connection closes.
   }
   wait(nullptr);
@@ -214,33 +215,25 @@ TEST_F(SqliteStoreTest, AFileThatIsNotTheGamesOrIsDamagedIsSetAsideByteForByteSa
       fs::resize_file(at, size);
     };
   };
+  const auto written = [](const char* sql) {
+    return [sql](const fs::path& at) { Database(at, Database::Access::ReadWrite).execute(sql); };
+  };
   const std::vector<StrangeFile> files{
       {"another program's database", NotTheGames,
-       [](const fs::path& at) {
-         Database(at, Database::Access::ReadWrite)
-             .execute(
-                 "CREATE TABLE users (name, age); INSERT INTO users VALUES ('ann', 31), ('bo', 7);"
-                 "PRAGMA user_version = 7");
-       }},
+       written("CREATE TABLE users (name, age); INSERT INTO users VALUES ('ann', 31), ('bo', 7);"
+               "PRAGMA user_version = 7")},
       {"another program's database with its log", NotTheGames,
        [](const fs::path& at) {
          leaveWithLog(at, "PRAGMA journal_mode = WAL; CREATE TABLE users (name); INSERT INTO users VALUES ('ann')");
+         ASSERT_TRUE(fs::exists(at.string() + "-wal"));
        }},
       {"a settings table of other columns", NotTheGames,
-       [](const fs::path& at) {
-         Database(at, Database::Access::ReadWrite)
-             .execute(
-                 "CREATE TABLE settings (name, value); INSERT INTO settings VALUES ('coins', 5);"
-                 "PRAGMA user_version = 3");
-       }},
+       written(
+           "CREATE TABLE settings (name, value); INSERT INTO settings VALUES ('coins', 5); PRAGMA user_version = 3")},
       {"the game's table in another program's file", NotTheGames,
-       [](const fs::path& at) {
-         Database(at, Database::Access::ReadWrite)
-             .execute(
-                 "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
-                 "INSERT INTO settings VALUES ('coins', 'int', 5);"
-                 "PRAGMA user_version = 1; PRAGMA application_id = 1234");
-       }},
+       written(
+           "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
+           "INSERT INTO settings VALUES ('coins', 'int', 5); PRAGMA user_version = 1; PRAGMA application_id = 1234")},
       {"an empty file", NotTheGames, [](const fs::path& at) { std::ofstream{at}; }},
       {"a link to nothing", NotTheGames, [&](const fs::path& at) { fs::create_symlink(text.string() + "~", at); }},
       {"a page of text", Damaged, [&](const fs::path& at) { fs::copy_file(text, at); }},
@@ -290,6 +283,7 @@ TEST_F(SqliteStoreTest, AFileOfAnEarlierVersionOfTheGameKeepsItsProgressAndIsKno
     PRAGMA user_version = 1;
     REPLACE INTO settings VALUES ('coins', 'int', 580), ('speed', 'float', 1069547520), ('sound', 'bool', 1);
   )");
+  ASSERT_TRUE(fs::exists(file.string() + "-wal"));
   const SettingValues progress{{"coins", 580}, {"speed", 1.5f}, {"sound", true}};
   EXPECT_EQ(open().load(), progress);
   // Known now by what it says, whatever its version.
