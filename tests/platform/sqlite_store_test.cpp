@@ -175,16 +175,16 @@ TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAsItWasWithItsLogIfItHasOne) {
   }
 }
 
-/// The file, its log and its index, as far as there are any.
+/// The file, its log, its index and a journal, as far as there are any.
 using Parts = std::map<std::string, std::optional<std::string>>;
 
 Parts partsOf(const fs::path& file) {
   Parts parts;
-  for (const char* suffix : {"", "-wal", "-shm"}) parts[suffix] = contentsOf(file.string() + suffix);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) parts[suffix] = contentsOf(file.string() + suffix);
   return parts;
 }
 
-/// Another program that leaves its log behind, as a kill would.
+/// Another program that leaves its log or journal behind, as a kill would.
 void leaveWithLog(const fs::path& file, const char* sql) {
   if (fork() == 0) {
     Database database(file, Database::Access::ReadWrite);
@@ -226,6 +226,12 @@ TEST_F(SqliteStoreTest, AFileThatIsNotTheGamesOrIsDamagedIsSetAsideByteForByteSa
        [](const fs::path& at) {
          leaveWithLog(at, "PRAGMA journal_mode = WAL; CREATE TABLE users (name); INSERT INTO users VALUES ('ann')");
          ASSERT_TRUE(fs::exists(at.string() + "-wal"));
+       }},
+      {"another program's database in the middle of a transaction", NotTheGames,
+       [&](const fs::path& at) {
+         written("CREATE TABLE users (name); INSERT INTO users VALUES ('ann')")(at);
+         leaveWithLog(at, "BEGIN; UPDATE users SET name = 'bo'");
+         ASSERT_TRUE(fs::exists(at.string() + "-journal"));
        }},
       {"a settings table of other columns", NotTheGames,
        written(

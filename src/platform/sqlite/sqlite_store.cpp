@@ -191,7 +191,8 @@ void SqliteStore::foldLog() {
   }
 }
 
-SqliteStore::Untouched::Untouched(const fs::path& file) : hasLog(fs::exists(file.string() + "-wal")) {
+SqliteStore::Untouched::Untouched(const fs::path& file)
+    : hasLog(fs::exists(file.string() + "-wal")), hasJournal(fs::exists(file.string() + "-journal")) {
   if (std::ifstream stream(file.string() + "-shm", std::ios::binary); stream) {
     index.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
   }
@@ -210,8 +211,9 @@ std::unique_ptr<Database> SqliteStore::connect() {
 std::unique_ptr<Database> SqliteStore::examine(std::optional<SettingValues>& read) {
   const Untouched before(file_);
   SetAside::Because because = SetAside::Because::NotTheGames;
-  // SQLite would make the file that a link to nothing points to.
-  if (!fs::is_symlink(file_) || fs::exists(file_)) {
+  // SQLite would make the file that a link to nothing points to, and would play a journal left beside the file back
+  // into it on reading it.
+  if ((!fs::is_symlink(file_) || fs::exists(file_)) && !before.hasJournal) {
     try {
       std::unique_ptr<Database> database = connect();
       const Whose whose = whoseIs(*database, made_);
@@ -272,6 +274,8 @@ void SqliteStore::setAside(const Untouched& before, SetAside::Because because) {
   for (int copy = 2; fs::exists(fs::symlink_status(aside)); ++copy) aside = fmt::format("{}-{}", stem, copy);
   const std::string log = file_.string() + "-wal";
   const std::string index = file_.string() + "-shm";
+  // Left here, a journal would be played back into the new file.
+  if (before.hasJournal) fs::rename(file_.string() + "-journal", aside + "-journal");
   if (before.index) std::ofstream(aside + "-shm", std::ios::binary) << *before.index;
   fs::remove(index);
   if (before.hasLog) {

@@ -64,6 +64,8 @@ class SqliteStore final : public SettingsStore {
     explicit Untouched(const std::filesystem::path& file);
 
     bool hasLog;
+    /// Another program's rollback journal: the game's files keep a log instead, and never leave one of these.
+    bool hasJournal;
     std::optional<std::string> index;
   };
 
