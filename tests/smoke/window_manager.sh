@@ -25,6 +25,10 @@ other=$(xdotool search --onlyvisible --name '^xmessage$')
 
 # open_game [VARIABLE=VALUE...]: the game in a window of its own at the right of the other, and in front.
 open_game() {
+  mkdir -p "$XDG_DATA_HOME/tessaly"
+  rm -f "$XDG_DATA_HOME/tessaly/settings.db"*
+  sqlite3 "$XDG_DATA_HOME/tessaly/settings.db" "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL,
+    value NOT NULL) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 'int', 500)"
   env "$@" "$game" --verbose 2>"$log" &
   pid=$!
   eventually "a window opens" xdotool search --onlyvisible --name '^Tessaly$'
@@ -37,6 +41,7 @@ close_game() {
   kill -TERM "$pid"
   wait "$pid" || fail "it ends cleanly when asked to"
 }
+diamonds() { sqlite3 "$XDG_DATA_HOME/tessaly/settings.db" "SELECT value FROM settings WHERE key = 'coins'"; }
 
 # at DESIGN_X DESIGN_Y: the point of the window (x y) and of the display (x y) that shows that point of the game.
 at() {
@@ -84,6 +89,38 @@ eventually "the first click after the press cut by the focus opens the shop" sho
 close_game
 
 for renderer in opengl software; do
+  open_game SDL_RENDER_DRIVER=$renderer
+  eventually "the window shows the start screen" shows "$white_x" "$white_y" ffffff
+  # In the shop, a press on a tile skin dragged down the list, held while another window takes the focus and while a
+  # window pops up and goes, then let go over a skin: the press was cut, and buys nothing.
+  xdotool mousemove --window "$window" "$shop_x" "$shop_y" click 1
+  eventually "the shop opens" shows "$white_x" "$white_y" a54cde
+  sleep 2
+  read -r skin_x skin_y _ _ < <(at 160 400)
+  read -r lower_x lower_y _ _ < <(at 160 680)
+  for cut in "another window takes the focus" "a window pops up and goes"; do
+    xdotool mousemove --window "$window" "$skin_x" "$skin_y" mousedown 1
+    sleep 0.1
+    xdotool mousemove --window "$window" "$lower_x" "$lower_y"
+    sleep 0.2
+    if [[ $cut == "another"* ]]; then
+      xdotool windowactivate --sync "$other"
+      sleep 1
+      xdotool windowactivate --sync "$window"
+    else
+      xmessage -geometry 200x100+500+500 "a question" 2>/dev/null &
+      eventually "a window pops up" sh -c "xdotool search --onlyvisible --name '^xmessage$' | grep -vx $other"
+      eventually "it takes the focus" sh -c "! xdotool getactivewindow | grep -qx $window"
+      kill $!
+      eventually "the game has the focus back" has_focus
+    fi
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 1
+    grep -q "^touch: 0 at 160, 68[0-9]$" "$log" && fail "$renderer, $cut: the release of a press cut by the focus is no touch"
+  done
+  close_game
+  [[ $(diamonds) == 500 ]] || fail "$renderer: a press cut by the focus buys nothing (500 diamonds, now $(diamonds))"
   open_game SDL_RENDER_DRIVER=$renderer
   eventually "the window shows the start screen" shows "$white_x" "$white_y" ffffff
   for _ in 1 2 3 4 5 6; do

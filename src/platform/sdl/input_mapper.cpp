@@ -53,7 +53,6 @@ void InputMapper::handle(const SDL_Event& event) {
       // The sensor feels the push that holds the device up; tilt points where things would roll.
       sensorTilt_ = Vec2{event.sensor.data[0], event.sensor.data[1]} * (-1 / SDL_STANDARD_GRAVITY);
       return;
-    case SDL_WINDOWEVENT: return onWindow(event.window);
     default: return;
   }
 }
@@ -73,8 +72,6 @@ void InputMapper::onMouseButton(const SDL_MouseButtonEvent& event) {
     button_ = Button::Down;
     begin(kMouseFinger, mouse_);
   } else {
-    // SDL takes the press after a release that it missed for a repeat of the press it holds, and reports only the
-    // release of that click.
     if (std::exchange(button_, Button::Up) == Button::ReleaseMissed) begin(kMouseFinger, mouse_);
     move(kMouseFinger, mouse_);  // A flick that is over within a tick is still a drag.
     end(kMouseFinger, mouse_);
@@ -123,18 +120,22 @@ int InputMapper::freeFinger() const {
   return id;
 }
 
-void InputMapper::onWindow(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    window_ = {static_cast<float>(event.data1), static_cast<float>(event.data2)};
-  } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
-    // What is held now will be let go in another window.
-    if (button_ == Button::Down) button_ = Button::HeldAway;
-    while (!down_.empty()) end(down_.begin()->first, down_.begin()->second, TouchPhase::Cancelled);
-    screenFingers_.clear();
-    heldKeys_.clear();
-  } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_RESTORED) {
-    if (button_ == Button::HeldAway) button_ = Button::ReleaseMissed;
-  }
+bool InputMapper::sdlMissedRelease() {
+  // SDL's own state is that of the events it has taken in, which may be ahead of those handled: up there, the
+  // release is on its way. Where the system cannot be asked, SDL answers with its own.
+  return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0 &&
+         (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0;
+}
+
+void InputMapper::leave() {
+  if (button_ == Button::Down || button_ == Button::HeldThrough) button_ = Button::HeldAway;
+  down_.clear();
+  screenFingers_.clear();
+  heldKeys_.clear();
+}
+
+void InputMapper::comeBack() {
+  if (button_ == Button::HeldAway) button_ = releaseMissed_() ? Button::ReleaseMissed : Button::HeldThrough;
 }
 
 bool InputMapper::begin(int id, Vec2 at) {

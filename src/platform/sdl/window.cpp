@@ -92,14 +92,14 @@ void Window::show(const std::function<void(Canvas&)>& draw, bool whole) {
   presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame()));
 }
 
-void Window::showChanged(const std::function<void(Canvas&)>& draw) {
+bool Window::showChanged(const std::function<void(Canvas&)>& draw) {
   FrameFingerprint fingerprint;
   draw(fingerprint);
-  // A picture left out of the frame shown, because it was still being decoded, may be ready now.
-  if (!lost_ && fingerprint.value() == shown_ && settled() && lastCost().picturesLeftOut == 0) return;
+  if (fingerprint.value() == shown_ && !owesFrame()) return false;
   shown_ = fingerprint.value();
   show(draw, lost_);
   lost_ = false;
+  return true;
 }
 
 void Window::warmUp() {
