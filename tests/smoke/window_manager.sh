@@ -37,6 +37,7 @@ open_game() {
   eventually "the game has the focus" has_focus
 }
 has_focus() { [[ $(xdotool getactivewindow) == "$window" ]]; }
+lacks_focus() { ! has_focus; }
 close_game() {
   kill -TERM "$pid"
   wait "$pid" || fail "it ends cleanly when asked to"
@@ -123,6 +124,16 @@ for renderer in opengl software; do
   [[ $(diamonds) == 500 ]] || fail "$renderer: a press cut by the focus buys nothing (500 diamonds, now $(diamonds))"
   open_game SDL_RENDER_DRIVER=$renderer
   eventually "the window shows the start screen" shows "$white_x" "$white_y" ffffff
+  # A second copy on the same folder says so, and brings forward the copy that plays, wherever that one is.
+  for hidden in "behind another window" "minimised"; do
+    if [[ $hidden == behind* ]]; then xdotool windowactivate --sync "$other"; else xdotool windowminimize --sync "$window"; fi
+    eventually "$hidden, the game has no focus" lacks_focus
+    timeout 20 "$game" 2>"$work/second" && fail "a second copy on the same data exits with an error"
+    [[ $(wc -l <"$work/second") == 1 && $(<"$work/second") == *"in use"* ]] ||
+      fail "a second copy says in one line that the data is in use"
+    eventually "$renderer: a second copy brings forward the copy that plays, $hidden" has_focus
+    eventually "$renderer: brought forward, the window shows the game" shows "$white_x" "$white_y" ffffff
+  done
   for _ in 1 2 3 4 5 6; do
     xdotool windowminimize --sync "$window"
     eventually "minimised, the window is gone" sh -c "! xdotool search --onlyvisible --name '^Tessaly$'"

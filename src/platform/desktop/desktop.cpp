@@ -34,6 +34,7 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
                 .dataFolder = options.dataFolder,
                 .seed = std::random_device()()} {
   window_.setIcon(assetFolder_ / "icon.png");
+  Window::answerCalls();
 #ifdef __GLIBC__
   // A picture or a sound that a screen lets go of goes back to the system. Left to itself, the allocator would serve
   // large blocks from its heap once one was freed, and the heap would grow with each change of screen.

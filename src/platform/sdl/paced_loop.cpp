@@ -15,6 +15,7 @@ constexpr std::chrono::milliseconds kFrame{1000 / kTicksPerSecond};
 PacedLoop::PacedLoop(Window& window, Game game) : window_(window), game_(std::move(game)) {}
 
 PacedLoop::Pass PacedLoop::pass() {
+  window_.comeForwardIfCalled();
   if (!inFront()) {
     waitInBackground();
     // The game stands still, but a window shown again, uncovered or resized shows it at once.

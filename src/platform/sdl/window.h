@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +47,12 @@ class Window {
   void advancePictures() { graphics_.advancePictures(); }
   /// What the last `show` drew.
   const FrameCost& lastCost() const { return graphics_.lastCost(); }
+  /// From now on, another copy of this program may ask for the window to come forward, with `callForward`.
+  static void answerCalls();
+  /// Asks process `pid`, if it runs this program, to bring its window forward. False if it cannot be asked.
+  static bool callForward(pid_t pid);
+  /// Shows the window in front of the others, if another copy has asked since the last time.
+  void comeForwardIfCalled();
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();
