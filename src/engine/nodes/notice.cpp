@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/utf8.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/polygon.h"
 #include "engine/scene/actions.h"
@@ -23,8 +24,6 @@ constexpr float kTextWidth = kStripWidth - 2 * kPadding.x;
 // The strip stays as far from the bottom of the window as from its top.
 constexpr float kMostTextHeight = kHeight - 2 * kFromTop - 2 * kPadding.y;
 constexpr std::string_view kLeftOut = "…";
-
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
 
 /// `line` without as many characters from its middle as it takes to keep `kept`, an ellipsis in their place.
 std::string shortened(std::string_view line, std::size_t kept) {
