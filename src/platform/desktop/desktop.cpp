@@ -10,9 +10,18 @@
 #include "platform/sdl/game_loop.h"
 
 namespace tessaly {
+namespace {
+
+FolderLock lock(const std::filesystem::path& folder) {
+  // Before another copy can learn who holds the folder, and ask this one to come forward.
+  Window::answerCalls();
+  return FolderLock(folder);
+}
+
+}  // namespace
 
 Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
-    : lock_(options.dataFolder),
+    : lock_(lock(options.dataFolder)),
       assetFolder_(findAssetFolder()),
       log_(options.verbose),
       window_(windowOptions),
@@ -34,7 +43,6 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
                 .dataFolder = options.dataFolder,
                 .seed = std::random_device()()} {
   window_.setIcon(assetFolder_ / "icon.png");
-  Window::answerCalls();
 #ifdef __GLIBC__
   // A picture or a sound that a screen lets go of goes back to the system. Left to itself, the allocator would serve
   // large blocks from its heap once one was freed, and the heap would grow with each change of screen.
