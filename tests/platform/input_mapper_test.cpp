@@ -180,6 +180,26 @@ TEST_F(InputMapperTest, APressCutByTheFocusNeverTapsAndTheFirstClickAfterAMissed
          release(60, 68);
        },
        {"began 0 20,1000", "began 0 40,1000", "ended 0 40,1000"}},
+      {"let go in another window, then a click that brings the focus",
+       [&] {
+         press(50, 68);
+         away();
+         releaseMissed = true;
+         motion(60, 68);  // Over the window, then down again.
+         releaseMissed = false;
+         back(false);
+         release(60, 68);
+       },
+       {"began 0 20,1000", "began 0 40,1000", "ended 0 40,1000"}},
+      {"held through, moved over the window and let go in it",
+       [&] {
+         press(50, 68);
+         away();
+         motion(60, 68);
+         back(false);
+         release(60, 68);
+       },
+       {"began 0 20,1000"}},
       // SDL holds a press on the bars all the same.
       {"on the bars, let go in another window, then a click",
        [&] {

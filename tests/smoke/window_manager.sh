@@ -80,13 +80,20 @@ eventually "with the focus back, the game comes to the front" grep -q "^window: 
 sleep 0.5
 [[ $(grep -c '^window: ' "$log") == 2 ]] || fail "the game left the front once and came back once"
 
-# A press on Shop, let go in the other window; the first click back opens the shop.
-xdotool mousemove --window "$window" "$shop_x" "$shop_y" mousedown 1
-xdotool windowactivate --sync "$other"
-xdotool mousemove --window "$other" 100 100 mouseup 1
-xdotool windowactivate --sync "$window"
-xdotool mousemove --window "$window" "$shop_x" "$shop_y" click 1
-eventually "the first click after the press cut by the focus opens the shop" shows "$white_x" "$white_y" a54cde  # Its bar.
+# A press on Shop, let go in the other window; the first click back opens the shop, whether the game has its focus
+# back first or the click gives it.
+for back in "the focus comes back" "the click brings the focus"; do
+  xdotool mousemove --window "$window" "$shop_x" "$shop_y" mousedown 1
+  xdotool windowactivate --sync "$other"
+  xdotool mousemove --window "$other" 100 100 mouseup 1
+  [[ $back == "the focus"* ]] && xdotool windowactivate --sync "$window"
+  xdotool mousemove --window "$window" "$shop_x" "$shop_y" click 1
+  eventually "the first click after the press cut by the focus opens the shop, $back" \
+    shows "$white_x" "$white_y" a54cde # Its bar.
+  close_game
+  open_game
+  eventually "the window shows the start screen" shows "$white_x" "$white_y" ffffff
+done
 close_game
 
 for renderer in opengl software; do

@@ -38,7 +38,11 @@ void InputMapper::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return onMouseButton(event.button);
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_ = toDesign(point(event.motion.x, event.motion.y));
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      mouse_ = toDesign(point(event.motion.x, event.motion.y));
+      // The pointer comes back over the window before the click that brings the game to the front, with the button
+      // already down again.
+      if (button_ == Button::HeldAway && releaseMissed_()) button_ = Button::ReleaseMissed;
       return;
     case SDL_MOUSEWHEEL:
       outputs_.wheel(toDesign(point(event.wheel.mouseX, event.wheel.mouseY)),

@@ -72,7 +72,8 @@ class InputMapper {
   /// The left mouse button as SDL has it. Held when the game leaves the front, it may be let go in another window,
   /// where SDL misses that: once the game is back, SDL still has it down, takes the next press for a repeat and
   /// reports only its release, which then is a whole click. Or it is still held when the game is back, and its
-  /// release ends a press that the game has cancelled. The system's own state tells the two apart.
+  /// release ends a press that the game has cancelled. The system's own state tells the two apart, asked when the game
+  /// is back and as the pointer moves over the window before.
   enum class Button { Up, Down, HeldAway, ReleaseMissed, HeldThrough };
   Button button_ = Button::Up;
   std::set<SDL_Keycode> heldKeys_;
