@@ -16,6 +16,11 @@ int main(int argc, const char* argv[]) try {
   application.launch();
   desktop.run(application.engine(), application.hostListener());
   return EXIT_SUCCESS;
+} catch (const tessaly::FolderInUse& error) {
+  tessaly::StderrLog().warn(error.what());
+  // Where the player looks: the copy that plays.
+  tessaly::Window::callForward(error.holder());
+  return EXIT_FAILURE;
 } catch (const std::exception& error) {
   tessaly::StderrLog().warn(error.what());
   return EXIT_FAILURE;

@@ -101,6 +101,8 @@ TEST(FolderLock, ASecondHolderIsRefusedAndTouchesNothingUntilTheFirstGoes) {
   const auto second = [&] { const FolderLock again(folder); };
   EXPECT_THAT(second, testing::ThrowsMessage<std::runtime_error>(
                           testing::AllOf(HasSubstr(folder.string()), HasSubstr("in use"))));
+  // It says which process holds it, so that the player can be shown that one.
+  EXPECT_THAT(second, testing::Throws<FolderInUse>(testing::Property(&FolderInUse::holder, getpid())));
   EXPECT_EQ(everything(), before);
   first.reset();
   EXPECT_NO_THROW(second());

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace tessaly {
 namespace {
@@ -25,9 +28,6 @@ struct InputMapperTest : testing::Test {
     input.handle({.tfinger = {.type = type, .touchId = 7, .fingerId = id, .x = x, .y = y}});
   }
   void key(Uint32 type, SDL_Keycode code) { input.handle({.key = {.type = type, .keysym = {.sym = code}}}); }
-  void window(Uint8 what, int width = 0, int height = 0) {
-    input.handle({.window = {.type = SDL_WINDOWEVENT, .event = what, .data1 = width, .data2 = height}});
-  }
   void ticks(int count) {
     while (count-- > 0) input.beforeTick();
   }
@@ -49,8 +49,11 @@ struct InputMapperTest : testing::Test {
              seen.push_back(fmt::format("wheel {:.0f},{:.0f} by {},{}", at.x, at.y, notches.x, notches.y));
            },
        .back = [this] { seen.emplace_back("back"); },
-       .takesSwipes = [this] { return takesSwipes; }}};
+       .takesSwipes = [this] { return takesSwipes; }},
+      [this] { return releaseMissed; }};
   bool takesSwipes = false;
+  /// What SDL and the system say of the button when the game comes back.
+  bool releaseMissed = false;
 };
 
 TEST_F(InputMapperTest, TheMousePressesAtOnceAndMovesOnceATick) {
@@ -63,7 +66,7 @@ TEST_F(InputMapperTest, TheMousePressesAtOnceAndMovesOnceATick) {
   button(SDL_MOUSEBUTTONUP, 10, 68);
   EXPECT_THAT(take(), ElementsAre("moved 0 -60,1000", "ended 0 -60,1000"));
 
-  window(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 1336);
+  input.resize({640, 1336});
   button(SDL_MOUSEBUTTONDOWN, 50, 200);
   button(SDL_MOUSEBUTTONUP, 50, 200);
   EXPECT_THAT(take(), ElementsAre("began 0 50,1036", "ended 0 50,1036"));
@@ -89,44 +92,129 @@ TEST_F(InputMapperTest, BarsOtherButtonsHoveringAndEchoesOfFingersAreNoTouch) {
   EXPECT_THAT(take(), IsEmpty());
 }
 
-TEST_F(InputMapperTest, FingersStayApartAndAreCancelledWithTheFocus) {
+// Their cancel is the engine's, as the game leaves the front.
+TEST_F(InputMapperTest, FingersStayApartAndEndNothingOnceTheGameHasLeft) {
   finger(SDL_FINGERDOWN, 1LL << 40, 0.5f, 0.5f);
   finger(SDL_FINGERDOWN, 2LL << 40, 0.25f, 0.25f);
   finger(SDL_FINGERMOTION, 2LL << 40, 0.25f, 0.75f);
   finger(SDL_FINGERUP, 1LL << 40, 0.5f, 0.5f);
-  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  input.leave();
+  finger(SDL_FINGERMOTION, 2LL << 40, 0.25f, 0.5f);
   finger(SDL_FINGERUP, 2LL << 40, 0.25f, 0.75f);
+  input.comeBack();
+  finger(SDL_FINGERDOWN, 2LL << 40, 0.5f, 0.5f);
   EXPECT_THAT(take(), ElementsAre("began 1 320,568", "began 2 120,852", "moved 2 120,284", "ended 1 320,568",
-                                  "cancelled 2 120,284"));
+                                  "began 1 320,568"));
 }
 
-// As SDL delivers them: it never hears the release made in the other window, takes the next press for a repeat and
-// reports only its release.
-TEST_F(InputMapperTest, AfterAPressCutByTheFocusTheFirstClickBackIsATap) {
-  for (const Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
-    button(SDL_MOUSEBUTTONDOWN, 50, 68);
-    window(away);
-    window(SDL_WINDOWEVENT_FOCUS_GAINED);
-    motion(100, 200);
+// As SDL delivers them: a release made in another window goes unheard, and then SDL takes the next press for a repeat
+// and reports only its release. A press held all along is let go where the game hears it, and ends nothing.
+TEST_F(InputMapperTest, APressCutByTheFocusNeverTapsAndTheFirstClickAfterAMissedReleaseDoes) {
+  const auto press = [this](int x, int y) { button(SDL_MOUSEBUTTONDOWN, x, y); };
+  const auto release = [this](int x, int y) { button(SDL_MOUSEBUTTONUP, x, y); };
+  const auto drag = [this](int x, int y) {
+    motion(x, y);
     ticks(1);
-    button(SDL_MOUSEBUTTONUP, 100, 200);
-    button(SDL_MOUSEBUTTONDOWN, 60, 68);
-    button(SDL_MOUSEBUTTONUP, 60, 68);
-    EXPECT_THAT(take(), ElementsAre("began 0 20,1000", "cancelled 0 20,1000", "began 0 120,736", "ended 0 120,736",
-                                    "began 0 40,1000", "ended 0 40,1000"));
+  };
+  const auto away = [this] { input.leave(); };
+  const auto back = [this](bool missed) {
+    releaseMissed = missed;
+    input.comeBack();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> play;
+    std::vector<std::string> touches;
+  };
+  const Case cases[] = {
+      {"held through, let go in the game",
+       [&] {
+         press(50, 68);
+         drag(50, 200);
+         away();
+         back(false);
+         drag(50, 300);
+         release(50, 300);
+       },
+       {"began 0 20,1000", "moved 0 20,736"}},
+      {"held through two changes of focus",
+       [&] {
+         press(50, 68);
+         away();
+         back(false);
+         away();
+         back(false);
+         release(100, 200);
+         press(60, 68);
+         release(60, 68);
+       },
+       {"began 0 20,1000", "began 0 40,1000", "ended 0 40,1000"}},
+      {"let go in another window, then a click",
+       [&] {
+         press(50, 68);
+         away();
+         back(true);
+         drag(100, 200);
+         release(100, 200);
+         press(60, 68);
+         release(60, 68);
+       },
+       {"began 0 20,1000", "began 0 120,736", "ended 0 120,736", "began 0 40,1000", "ended 0 40,1000"}},
+      {"held through one change, let go in another window in the next",
+       [&] {
+         press(50, 68);
+         away();
+         back(false);
+         away();
+         back(true);
+         release(100, 200);
+       },
+       {"began 0 20,1000", "began 0 120,736", "ended 0 120,736"}},
+      {"let go in another window where SDL heard it",
+       [&] {
+         press(50, 68);
+         away();
+         release(50, 68);
+         back(false);
+         press(60, 68);
+         release(60, 68);
+       },
+       {"began 0 20,1000", "began 0 40,1000", "ended 0 40,1000"}},
+      {"let go in another window, then a click that brings the focus",
+       [&] {
+         press(50, 68);
+         away();
+         releaseMissed = true;
+         motion(60, 68);  // Over the window, then down again.
+         releaseMissed = false;
+         back(false);
+         release(60, 68);
+       },
+       {"began 0 20,1000", "began 0 40,1000", "ended 0 40,1000"}},
+      {"held through, moved over the window and let go in it",
+       [&] {
+         press(50, 68);
+         away();
+         motion(60, 68);
+         back(false);
+         release(60, 68);
+       },
+       {"began 0 20,1000"}},
+      // SDL holds a press on the bars all the same.
+      {"on the bars, let go in another window, then a click",
+       [&] {
+         press(10, 68);
+         away();
+         back(true);
+         release(100, 200);
+       },
+       {"began 0 120,736", "ended 0 120,736"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    test.play();
+    EXPECT_EQ(take(), test.touches);
   }
-
-  // A press on the bars is held by SDL all the same; a release that SDL does hear leaves nothing missed.
-  button(SDL_MOUSEBUTTONDOWN, 10, 68);
-  window(SDL_WINDOWEVENT_FOCUS_LOST);
-  window(SDL_WINDOWEVENT_FOCUS_GAINED);
-  button(SDL_MOUSEBUTTONUP, 100, 200);
-  button(SDL_MOUSEBUTTONDOWN, 100, 200);
-  window(SDL_WINDOWEVENT_FOCUS_LOST);
-  button(SDL_MOUSEBUTTONUP, 100, 200);
-  window(SDL_WINDOWEVENT_FOCUS_GAINED);
-  button(SDL_MOUSEBUTTONUP, 60, 68);
-  EXPECT_THAT(take(), ElementsAre("began 0 120,736", "ended 0 120,736", "began 0 120,736", "cancelled 0 120,736"));
 }
 
 TEST_F(InputMapperTest, ArrowsAndTheAccelerometerTiltAndEscapeGoesBackOnce) {

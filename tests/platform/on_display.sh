@@ -2,6 +2,7 @@
 # Runs a command on a virtual display of its own.
 # Usage: on_display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+source "$(dirname "$0")/keep_gl_driver.sh"
 
 work=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
@@ -11,4 +12,4 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [[ -s $work/display ]] || { cat "$work/log"; exit 1; }
-DISPLAY=:$(<"$work/display") "$@"
+DISPLAY=:$(<"$work/display") env "$(keep_gl_driver "$1")" "$@"

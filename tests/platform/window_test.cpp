@@ -67,5 +67,20 @@ TEST_F(OpenGlFrame, TheSoftwareRendererHandsItsPixelsToTheWindowSystemUnlessTheP
   SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
+void* volatile kept = nullptr;
+
+void leakOfTheGamesOwn() {
+  kept = new char[64];
+  kept = nullptr;
+}
+
+// Only for the check that the sanitizers' report of leaks, which lets off what the system's libraries keep, still
+// catches the game's own.
+TEST(LeakReport, DISABLED_ALeakOfTheGamesOwnBesideARealWindow) {
+  Window window({.size = Size{320, 568}});
+  window.show([](Canvas& canvas) { canvas.fill({}, kWindow, {kRed, 255}); });
+  leakOfTheGamesOwn();
+}
+
 }  // namespace
 }  // namespace tessaly

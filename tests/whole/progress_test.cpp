@@ -1,4 +1,5 @@
 // What of the player's progress a copy of the data folder keeps.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -113,38 +114,68 @@ TEST(Progress, WhatADiskTooFullTakesIsSaidOnceInThePlayersLanguageOverThePlayAnd
   }
 }
 
-TEST(Progress, AGameWhoseFolderCannotBeMadeSaysSoInAFewLinesThatFitAndPlaysOn) {
+/// A folder `length` characters long and `depth` deep under `under`, which ends in "tessaly".
+fs::path deepFolder(const fs::path& under, std::size_t length, int depth) {
+  fs::path folder = under;
+  const std::size_t each = (length - under.string().size() - std::string_view("/tessaly").size()) / (depth - 1);
+  for (int level = 1; level < depth; ++level) {
+    const std::string name = fmt::format("folder-{:02}-", level);
+    folder /= name + std::string(each - 1 - name.size(), 'a' + level % 26);
+  }
+  folder /= "tessaly";
+  folder += std::string(length - folder.string().size(), 's');
+  return folder;
+}
+
+TEST(Progress, AGameWhoseFolderCannotBeMadeSaysSoInANoticeThatFitsTheWindowAndPlaysOn) {
   for (const Language language : {Language::English, Language::Chinese}) {
-    SCOPED_TRACE(static_cast<int>(language));
-    const ScratchFolder temp;
-    std::ofstream(temp.path() / "home") << "a file where a folder should be";
-    const fs::path folder = temp.path() / "home/somebody/.local/share/games-and-all-that-they-keep/tessaly";
-    Game game({}, {.language = language, .dataFolder = folder});
-    game.launch();
-    game.tick();
-    EXPECT_THAT(game.events().notices, ElementsAre(cannotBeSaved(language, folder)));
-    game.wait(0.5s);
+    for (const bool deep : {false, true}) {
+      SCOPED_TRACE(fmt::format("language {}, {}", static_cast<int>(language), deep ? "deep" : "short"));
+      const ScratchFolder temp;
+      std::ofstream(temp.path() / "home") << "a file where a folder should be";
+      const fs::path folder = deep ? deepFolder(temp.path() / "home", 774, 30)
+                                   : temp.path() / "home/somebody/.local/share/games-and-all-that-they-keep/tessaly";
+      if (deep) {
+        ASSERT_EQ(folder.string().size(), 774);
+      }
+      Game game({}, {.language = language, .dataFolder = folder});
+      game.launch();
+      game.tick();
+      EXPECT_THAT(game.events().notices, ElementsAre(cannotBeSaved(language, folder)));
+      game.wait(0.5s);
 
-    const std::vector<NodeView> notice = overlay(game);
-    ASSERT_EQ(notice.size(), 3) << "the notice, its strip and its text";
-    const Rect strip = notice[1].box;
-    const NodeView text = notice[2];
-    EXPECT_TRUE(within(strip, {{20, 20}, {kWidth - 40, kHeight - 40}}));
-    EXPECT_TRUE(within(text.box, strip));
-    EXPECT_GT(strip.top(), kHeight - 60) << "along the top";
-    std::vector<std::string> lines;
-    for (const auto line : std::views::split(*text.text, '\n')) lines.emplace_back(line.begin(), line.end());
-    ASSERT_GE(lines.size(), 3) << *text.text;
-    std::string joined = lines[0] + '\n';
-    for (std::size_t i = 1; i < lines.size(); ++i) joined += lines[i];
-    EXPECT_EQ(joined, cannotBeSaved(language, folder));
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with('/')) << *text.text;
+      const std::vector<NodeView> notice = overlay(game);
+      ASSERT_EQ(notice.size(), 3) << "the notice, its strip and its text";
+      const Rect strip = notice[1].box;
+      const NodeView text = notice[2];
+      EXPECT_TRUE(within(strip, {{20, 20}, {kWidth - 40, kHeight - 40}})) << strip.origin.y;
+      EXPECT_TRUE(within(text.box, strip));
+      EXPECT_GT(strip.top(), kHeight - 60) << "along the top";
+      std::vector<std::string> lines;
+      for (const auto line : std::views::split(*text.text, '\n')) lines.emplace_back(line.begin(), line.end());
+      ASSERT_GE(lines.size(), 3) << *text.text;
+      std::string joined = lines[0] + '\n';
+      for (std::size_t i = 1; i < lines.size(); ++i) joined += lines[i];
+      if (deep) {
+        // The middle of the path gives way, and both its ends stay.
+        const std::string whole = cannotBeSaved(language, folder);
+        const std::size_t cut = joined.find("…");
+        ASSERT_NE(cut, std::string::npos) << joined;
+        EXPECT_TRUE(whole.starts_with(joined.substr(0, cut))) << joined;
+        EXPECT_TRUE(whole.ends_with(joined.substr(cut + std::string_view("…").size()))) << joined;
+        EXPECT_GT(cut, whole.size() / 4) << joined;
+        EXPECT_LT(joined.size(), whole.size());
+      } else {
+        EXPECT_EQ(joined, cannotBeSaved(language, folder));
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with('/')) << *text.text;
+      }
 
-    game.wait(2s);
-    game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
-    game.wait(2s);
-    EXPECT_EQ(game.screen(), ScreenId::Shop);
-    EXPECT_THAT(game.events().notices, IsEmpty());
+      game.wait(2s);
+      game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
+      game.wait(2s);
+      EXPECT_EQ(game.screen(), ScreenId::Shop);
+      EXPECT_THAT(game.events().notices, IsEmpty());
+    }
   }
 }
 

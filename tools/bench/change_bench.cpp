@@ -7,7 +7,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <variant>
 
 #include "app/application.h"
@@ -15,7 +14,7 @@
 #include "bench/samples.h"
 #include "bots/roster.h"
 #include "menu/mode_tiles.h"
-#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/paced_loop.h"
 #include "services/house_style.h"
 #include "services/navigation.h"
 
@@ -52,8 +51,8 @@ struct Row {
   bool panel = true;  ///< The bot brought up each panel.
 };
 
-/// The game in the desktop's window, run as its loop runs it: sixty ticks a second and a frame after the ticks that
-/// are due, several at once after a stall.
+/// The game in the desktop's window, run in the game's own loop: sixty ticks a second, and a frame after the ticks
+/// that are due, several at once after a stall, unless it looks like the one on the display.
 class PacedGame {
  public:
   struct Frame {
@@ -67,37 +66,38 @@ class PacedGame {
   explicit PacedGame(Desktop& desktop)
       : desktop_(desktop),
         game_({{"PingFen_TSY_v1_0", true}, {"PingFen_TSY_v4_0", true}},
-              {.graphics = &desktop.platform().graphics, .audio = &desktop.platform().audio}) {}
+              {.graphics = &desktop.platform().graphics, .audio = &desktop.platform().audio}),
+        loop_(desktop.window(), {.tick =
+                                     [this] {
+                                       (*move_)();
+                                       game_.tick();
+                                       return true;
+                                     },
+                                 .draw = [this](Canvas& canvas) { game_.application().engine().draw(canvas); }}) {}
 
   Game& game() { return game_; }
   /// From now on ticks are due sixty a second.
-  void restart() { pacer_ = FramePacer(Clock::now()); }
+  void restart() { loop_.restart(); }
 
   /// Waits for the next tick and runs those that are due, each after `move`, then draws. Unless `paced`, it runs one
   /// tick at once, and says nothing of the ticks due.
   Frame frame(const std::function<void()>& move, bool paced = true) {
-    if (paced) std::this_thread::sleep_until(pacer_.nextTick());
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point owed = pacer_.nextTick();
-    const int ticks = paced ? pacer_.takeDueTicks(start) : 1;
-    const auto due = std::chrono::round<std::chrono::microseconds>(pacer_.nextTick() - owed).count();
-    for (int i = 0; i < ticks; ++i) {
-      move();
-      game_.tick();
-    }
-    SDL_PumpEvents();
-    desktop_.window().show([this](Canvas& canvas) { game_.application().engine().draw(canvas); }, false);
-    const Clock::time_point end = Clock::now();
-    return {.time = std::chrono::duration<double, std::milli>(end - start).count(),
-            .skipped = paced ? static_cast<int>(std::lround(static_cast<double>(due) * kTicksPerSecond / 1e6)) - 1 : 0,
-            .waits = desktop_.window().lastCost().picturesWaitedFor,
-            .end = end};
+    move_ = &move;
+    PacedLoop::Pass pass;
+    do {
+      pass = paced ? loop_.pass() : loop_.passAtOnce();
+    } while (pass.ticks == 0);
+    return {.time = std::chrono::duration<double, std::milli>(pass.end - pass.start).count(),
+            .skipped = paced ? pass.due - 1 : 0,
+            .waits = pass.drawn ? desktop_.window().lastCost().picturesWaitedFor : 0,
+            .end = pass.end};
   }
 
  private:
   Desktop& desktop_;
   Game game_;
-  FramePacer pacer_{Clock::now()};
+  const std::function<void()>* move_ = nullptr;
+  PacedLoop loop_;
 };
 
 /// The way in that the menu gives the mode, with its busiest sub-mode; the mixer and the Halloween screen bring

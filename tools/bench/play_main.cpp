@@ -16,14 +16,13 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/application.h"
 #include "bench/samples.h"
 #include "bench/screen_bench.h"
 #include "platform/headless/scratch_folder.h"
-#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/paced_loop.h"
 
 namespace tessaly {
 namespace {
@@ -102,22 +101,21 @@ int main(int argc, char* argv[]) try {
 
   Samples frames;
   std::vector<std::pair<double, double>> longest;  // Milliseconds, and when in the run, in seconds.
+  PacedLoop loop(window, {.tick =
+                              [&rig] {
+                                rig.step();
+                                return true;
+                              },
+                          .draw = draw});
   const Clock::time_point start = Clock::now();
   const Seconds startTime = processorTime();
-  FramePacer pacer(start);
+  loop.restart();
   while (Clock::now() - start < length) {
-    std::this_thread::sleep_until(pacer.nextTick());
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-      if (event.type == SDL_WINDOWEVENT) window.lose();
-    }
-    const Clock::time_point frameStart = Clock::now();
-    const int due = pacer.takeDueTicks(frameStart);
-    for (int i = 0; i < due; ++i) rig.step();
-    if (due == 0) continue;
-    window.showChanged(draw);
-    const Seconds frame = Clock::now() - frameStart;
+    const PacedLoop::Pass pass = loop.pass();
+    if (pass.ticks == 0) continue;
+    const Seconds frame = pass.end - pass.start;
     frames.add(frame);
-    longest.emplace_back(frame.count() * 1000, Seconds(frameStart - start).count());
+    longest.emplace_back(frame.count() * 1000, Seconds(pass.start - start).count());
   }
   const Seconds wall = Clock::now() - start;
   const Seconds used = processorTime() - startTime;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/content/assets.h"
+#include "engine/core/utf8.h"
 #include "engine/scene/painter.h"
 
 namespace tessaly {
 namespace {
 
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
 bool separatesFolders(char byte) { return byte == '/' || byte == '\\'; }
 
 }  // namespace

@@ -10,9 +10,18 @@
 #include "platform/sdl/game_loop.h"
 
 namespace tessaly {
+namespace {
+
+FolderLock lock(const std::filesystem::path& folder) {
+  // Before another copy can learn who holds the folder, and ask this one to come forward.
+  Window::answerCalls();
+  return FolderLock(folder);
+}
+
+}  // namespace
 
 Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
-    : lock_(options.dataFolder),
+    : lock_(lock(options.dataFolder)),
       assetFolder_(findAssetFolder()),
       log_(options.verbose),
       window_(windowOptions),

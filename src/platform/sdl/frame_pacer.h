@@ -11,7 +11,9 @@ namespace tessaly {
 /// Says when ticks are due: sixty a second, however often it is asked.
 class FramePacer {
  public:
-  using Time = std::chrono::steady_clock::time_point;
+  using Clock = std::chrono::steady_clock;
+  using Time = Clock::time_point;
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
 
   /// After a stall the game catches up this far and drops the rest, so that a hiccup does not end a run.
   static constexpr int kMostTicksAtOnce = 4;
@@ -29,8 +31,6 @@ class FramePacer {
   }
 
  private:
-  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-
   Time start_;
   Ticks taken_{0};
 };

@@ -38,7 +38,11 @@ void InputMapper::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return onMouseButton(event.button);
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_ = toDesign(point(event.motion.x, event.motion.y));
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      mouse_ = toDesign(point(event.motion.x, event.motion.y));
+      // The pointer comes back over the window before the click that brings the game to the front, with the button
+      // already down again.
+      if (button_ == Button::HeldAway && releaseMissed_()) button_ = Button::ReleaseMissed;
       return;
     case SDL_MOUSEWHEEL:
       outputs_.wheel(toDesign(point(event.wheel.mouseX, event.wheel.mouseY)),
@@ -53,7 +57,6 @@ void InputMapper::handle(const SDL_Event& event) {
       // The sensor feels the push that holds the device up; tilt points where things would roll.
       sensorTilt_ = Vec2{event.sensor.data[0], event.sensor.data[1]} * (-1 / SDL_STANDARD_GRAVITY);
       return;
-    case SDL_WINDOWEVENT: return onWindow(event.window);
     default: return;
   }
 }
@@ -73,8 +76,6 @@ void InputMapper::onMouseButton(const SDL_MouseButtonEvent& event) {
     button_ = Button::Down;
     begin(kMouseFinger, mouse_);
   } else {
-    // SDL takes the press after a release that it missed for a repeat of the press it holds, and reports only the
-    // release of that click.
     if (std::exchange(button_, Button::Up) == Button::ReleaseMissed) begin(kMouseFinger, mouse_);
     move(kMouseFinger, mouse_);  // A flick that is over within a tick is still a drag.
     end(kMouseFinger, mouse_);
@@ -123,18 +124,22 @@ int InputMapper::freeFinger() const {
   return id;
 }
 
-void InputMapper::onWindow(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    window_ = {static_cast<float>(event.data1), static_cast<float>(event.data2)};
-  } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
-    // What is held now will be let go in another window.
-    if (button_ == Button::Down) button_ = Button::HeldAway;
-    while (!down_.empty()) end(down_.begin()->first, down_.begin()->second, TouchPhase::Cancelled);
-    screenFingers_.clear();
-    heldKeys_.clear();
-  } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_RESTORED) {
-    if (button_ == Button::HeldAway) button_ = Button::ReleaseMissed;
-  }
+bool InputMapper::sdlMissedRelease() {
+  // SDL's own state is that of the events it has taken in, which may be ahead of those handled: up there, the
+  // release is on its way. Where the system cannot be asked, SDL answers with its own.
+  return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0 &&
+         (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0;
+}
+
+void InputMapper::leave() {
+  if (button_ == Button::Down || button_ == Button::HeldThrough) button_ = Button::HeldAway;
+  down_.clear();
+  screenFingers_.clear();
+  heldKeys_.clear();
+}
+
+void InputMapper::comeBack() {
+  if (button_ == Button::HeldAway) button_ = releaseMissed_() ? Button::ReleaseMissed : Button::HeldThrough;
 }
 
 bool InputMapper::begin(int id, Vec2 at) {

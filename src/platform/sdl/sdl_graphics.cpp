@@ -142,4 +142,6 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
   return areas;
 }
 
+void SdlGraphics::advancePictures() { parts_->pictures.endFrame(); }
+
 }  // namespace tessaly

@@ -36,6 +36,8 @@ class SdlGraphics final : public Graphics {
   std::vector<SDL_Rect> drawFrame(const std::function<void(Canvas&)>& draw, bool whole = true);
   /// Of the last `drawFrame`.
   const FrameCost& lastCost() const;
+  /// Once a pass of the game's loop, whether or not it draws a frame: pictures on their way to the renderer go on.
+  void advancePictures();
 
  private:
   struct Parts;

@@ -3,8 +3,13 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <signal.h>
+
+#include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/frame_fingerprint.h"
@@ -13,6 +18,17 @@
 
 namespace tessaly {
 namespace {
+
+// The signal by which a copy of the game asks the one that plays on its folder to come forward.
+constexpr int kCallForward = SIGUSR1;
+std::atomic<bool> called{false};
+
+void hearCall(int /*signal*/) { called = true; }
+
+std::filesystem::path programOf(const std::string& process) {
+  std::error_code unknown;
+  return std::filesystem::read_symlink("/proc/" + process + "/exe", unknown);
+}
 
 template <class T>
 T* require(T* made) {
@@ -92,14 +108,34 @@ void Window::show(const std::function<void(Canvas&)>& draw, bool whole) {
   presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame()));
 }
 
-void Window::showChanged(const std::function<void(Canvas&)>& draw) {
+bool Window::showChanged(const std::function<void(Canvas&)>& draw) {
   FrameFingerprint fingerprint;
   draw(fingerprint);
-  // A picture left out of the frame shown, because it was still being decoded, may be ready now.
-  if (!lost_ && fingerprint.value() == shown_ && settled() && lastCost().picturesLeftOut == 0) return;
+  if (fingerprint.value() == shown_ && !owesFrame()) return false;
   shown_ = fingerprint.value();
   show(draw, lost_);
   lost_ = false;
+  return true;
+}
+
+void Window::answerCalls() {
+  struct sigaction action {};
+  action.sa_handler = hearCall;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(kCallForward, &action, nullptr);
+}
+
+bool Window::callForward(pid_t pid) {
+  // The number may be left from a process that has ended, and now be another program's: the signal would end it.
+  const std::filesystem::path program = programOf(std::to_string(pid));
+  return pid > 0 && !program.empty() && program == programOf("self") && kill(pid, kCallForward) == 0;
+}
+
+void Window::comeForwardIfCalled() {
+  if (!called.exchange(false)) return;
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
 }
 
 void Window::warmUp() {

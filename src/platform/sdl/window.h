@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,16 +34,25 @@ class Window {
   /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
   /// the window must still show.
   void show(const std::function<void(Canvas&)>& draw, bool whole = true);
-  /// As `show`, but a frame that looks like the one on the display is not drawn, once the display has that one as it
-  /// was drawn and whole.
-  void showChanged(const std::function<void(Canvas&)>& draw);
+  /// As `show`, but a frame that looks like the one on the display is not drawn unless the window `owesFrame`. Gives
+  /// whether it drew.
+  bool showChanged(const std::function<void(Canvas&)>& draw);
   /// The window system has thrown away what the window showed: the next frame is drawn whole.
   void lose() { lost_ = true; }
-  /// The window shows what the last `show` drew. Just after a change of size it may not, however whole the frame was,
-  /// and another must be drawn though nothing changed.
-  bool settled() const { return presenter_.settled(); }
+  /// A frame must be drawn though nothing changed: the window system has thrown away what the window showed; or the
+  /// window has just changed its size, and may not show what the last `show` drew, however whole the frame was; or
+  /// that frame left out a picture still being decoded, which may be ready now.
+  bool owesFrame() const { return lost_ || !presenter_.settled() || lastCost().picturesLeftOut > 0; }
+  /// Pictures on their way to the renderer take their next step, as they do with each frame drawn.
+  void advancePictures() { graphics_.advancePictures(); }
   /// What the last `show` drew.
   const FrameCost& lastCost() const { return graphics_.lastCost(); }
+  /// From now on, another copy of this program may ask for the window to come forward, with `callForward`.
+  static void answerCalls();
+  /// Asks process `pid`, if it runs this program, to bring its window forward. False if it cannot be asked.
+  static bool callForward(pid_t pid);
+  /// Shows the window in front of the others, if another copy has asked since the last time.
+  void comeForwardIfCalled();
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();
