@@ -27,8 +27,10 @@ other=$(xdotool search --onlyvisible --name '^xmessage$')
 open_game() {
   mkdir -p "$XDG_DATA_HOME/tessaly"
   rm -f "$XDG_DATA_HOME/tessaly/settings.db"*
+  # As the game writes its file: its table, its version and its mark.
   sqlite3 "$XDG_DATA_HOME/tessaly/settings.db" "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT NOT NULL,
-    value NOT NULL) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 'int', 500)"
+    value NOT NULL) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 'int', 500); PRAGMA user_version = 1;
+    PRAGMA application_id = $((0x54534C59))"
   env "$@" "$game" --verbose 2>"$log" &
   pid=$!
   eventually "a window opens" xdotool search --onlyvisible --name '^Tessaly$'
