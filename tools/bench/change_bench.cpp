@@ -86,6 +86,7 @@ class PacedGame {
       game_.tick();
     }
     SDL_PumpEvents();
+    desktop_.window().stepPictures();
     desktop_.window().show([this](Canvas& canvas) { game_.application().engine().draw(canvas); }, false);
     const Clock::time_point end = Clock::now();
     return {.time = std::chrono::duration<double, std::milli>(end - start).count(),

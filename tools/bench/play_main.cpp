@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) try {
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
       rig.step();
+      window.stepPictures();
       window.showChanged(draw);
       fmt::print("{} {:016x}\n", frame, checksum());
     }
@@ -113,6 +114,7 @@ int main(int argc, char* argv[]) try {
     const Clock::time_point frameStart = Clock::now();
     const int due = pacer.takeDueTicks(frameStart);
     for (int i = 0; i < due; ++i) rig.step();
+    window.stepPictures();
     if (due == 0) continue;
     window.showChanged(draw);
     const Seconds frame = Clock::now() - frameStart;

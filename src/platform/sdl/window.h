@@ -30,7 +30,8 @@ class Window {
   void setIcon(const std::string& path);
 
   /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
-  /// the window must still show.
+  /// the window must still show. The first frame shows all its pictures, however long they take: a game that starts
+  /// shows its first screen, never a black window.
   void show(const std::function<void(Canvas&)>& draw, bool whole = true);
   /// As `show`, but a frame that looks like the one on the display is not drawn, once the display has that one as it
   /// was drawn and whole.
@@ -42,6 +43,8 @@ class Window {
   bool settled() const { return presenter_.settled(); }
   /// What the last `show` drew.
   const FrameCost& lastCost() const { return graphics_.lastCost(); }
+  /// Takes pictures a bounded step further to the renderer: see `SdlGraphics::stepPictures`. Once a pass of the loop.
+  void stepPictures() { graphics_.stepPictures(); }
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();
@@ -55,6 +58,7 @@ class Window {
   /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
   std::uint64_t shown_ = 0;
   bool lost_ = true;
+  bool shownOnce_ = false;
 };
 
 }  // namespace tessaly
