@@ -81,12 +81,12 @@ class PacedGame {
     const Clock::time_point owed = pacer_.nextTick();
     const int ticks = paced ? pacer_.takeDueTicks(start) : 1;
     const auto due = std::chrono::round<std::chrono::microseconds>(pacer_.nextTick() - owed).count();
+    desktop_.window().stepPictures();
     for (int i = 0; i < ticks; ++i) {
       move();
       game_.tick();
     }
     SDL_PumpEvents();
-    desktop_.window().stepPictures();
     desktop_.window().show([this](Canvas& canvas) { game_.application().engine().draw(canvas); }, false);
     const Clock::time_point end = Clock::now();
     return {.time = std::chrono::duration<double, std::milli>(end - start).count(),
@@ -302,6 +302,8 @@ void printChanges(Desktop& desktop, std::span<const ScreenEntry* const> screens)
   printSummary(rows);
   fmt::print("memory over the changes: {:.0f} MB before, {:.0f} MB after, at the peak {:.0f} MB\n", before,
              residentMegabytes(), peakMegabytes());
+  fmt::print("work on pictures in a pass of the loop: the longest {:.1f} ms\n",
+             static_cast<double>(desktop.window().longestPictureStep().count()) / 1000);
 }
 
 }  // namespace tessaly

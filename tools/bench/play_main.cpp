@@ -93,8 +93,8 @@ int main(int argc, char* argv[]) try {
   // From here on as the game draws: a frame that looks like the one shown is not drawn.
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
-      rig.step();
       window.stepPictures();
+      rig.step();
       window.showChanged(draw);
       fmt::print("{} {:016x}\n", frame, checksum());
     }
@@ -113,8 +113,8 @@ int main(int argc, char* argv[]) try {
     }
     const Clock::time_point frameStart = Clock::now();
     const int due = pacer.takeDueTicks(frameStart);
-    for (int i = 0; i < due; ++i) rig.step();
     window.stepPictures();
+    for (int i = 0; i < due; ++i) rig.step();
     if (due == 0) continue;
     window.showChanged(draw);
     const Seconds frame = Clock::now() - frameStart;

@@ -52,8 +52,8 @@ void GameLoop::run() {
     }
     handleEventsUntil(pacer.nextTick());
     const int due = pacer.takeDueTicks(now());
-    for (int i = 0; i < due && !closed_ && !engine_.inBackground(); ++i) tick();
     window_.stepPictures();
+    for (int i = 0; i < due && !closed_ && !engine_.inBackground(); ++i) tick();
     if (due > 0) draw();
   }
 }

@@ -8,15 +8,14 @@
 namespace tessaly {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // A frame that may wait waits for a picture of up to this many pixels to be read; a larger one shows once it is.
 constexpr float kMostPixelsWaitedFor = 2048 * 2048;
 // A texture goes to the renderer in bands of rows of about this many pixels: a software renderer takes about a
 // millisecond for a million.
 constexpr int kPixelsAnUpload = 1 << 16;
 // Making a texture takes about this long for each of its pixels, at most, on a software renderer; no texture is
-// begun that would take a step beyond `kWorkAStep`, unless it is the step's first piece of work.
+// begun that would take a step beyond `kWorkAStep`, unless it is the step's first piece of work. A band of rows takes
+// less than a tenth of a millisecond.
 constexpr std::chrono::nanoseconds kMakingAPixel{3};
 
 }  // namespace
@@ -49,22 +48,35 @@ void PictureCache::want(int id, Picture& picture) {
   if (!std::exchange(picture.wanted, true)) wanted_.push_back(id);
 }
 
+std::size_t PictureCache::texturesMade(const Picture& picture) {
+  return picture.textures.size() - (picture.rowsUploaded != 0 ? 1 : 0);
+}
+
 bool PictureCache::isDone(Picture& picture) {
   const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || picture.textures.size() == levels->textures.size());
+  return levels && (levels->levels.empty() || texturesMade(picture) == levels->textures.size());
+}
+
+bool PictureCache::isDrawable(Picture& picture) {
+  const picture::Levels* levels = picture.read->ifMade();
+  return levels && (levels->levels.empty() || texturesMade(picture) > 0);
 }
 
 bool PictureCache::prepare(const Texture& texture) {
   Picture* picture = find(texture);
   if (!picture) return true;
-  if (isDone(*picture)) return true;
-  want(texture.id, *picture);
-  return false;
+  // The rest of a large picture's levels follow in later steps.
+  if (!isDone(*picture)) want(texture.id, *picture);
+  return isDrawable(*picture);
 }
 
 void PictureCache::step(SDL_Renderer& renderer) {
   const Clock::time_point start = Clock::now();
-  const Clock::time_point end = start + kWorkAStep;
+  work(renderer, start + kWorkAStep);
+  longestStep_ = std::max(longestStep_, std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start));
+}
+
+void PictureCache::work(SDL_Renderer& renderer, Clock::time_point end) {
   bool worked = false;
   for (auto next = wanted_.begin(); next != wanted_.end();) {
     Picture& picture = pictures_[*next - 1];
@@ -84,7 +96,12 @@ void PictureCache::step(SDL_Renderer& renderer) {
       const picture::Pixels& coming = levels->textures[picture.textures.size()];
       making = kMakingAPixel * std::int64_t{coming.width} * coming.height;
     }
-    if (worked && Clock::now() + making >= end) return;
+    const Clock::time_point now = Clock::now();
+    if (worked && now >= end) return;
+    if (worked && now + making >= end) {  // Another picture's band may still fit.
+      ++next;
+      continue;
+    }
     worked = true;
     uploadPiece(renderer, picture, *levels);
   }
@@ -117,7 +134,7 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   Picture* found = find(texture);
   if (!found) return {};
   Picture& picture = *found;
-  if (!isDone(picture)) {
+  if (!isDone(picture) && (mayWait || !isDrawable(picture))) {
     const bool read = picture.read->ifMade() != nullptr;
     if (!mayWait || (!read && picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
       want(texture.id, picture);
@@ -135,8 +152,11 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
     return {};
   }
 
+  // Of those on the renderer: a large picture's smaller levels may still be on their way, while it is drawn from the
+  // one above them.
   std::size_t index = 0;
   for (; scale <= 0.5f && index + 1 < levels.levels.size(); scale *= 2) ++index;
+  while (levels.levels[index].texture >= static_cast<int>(texturesMade(picture))) --index;
   const picture::Level& level = levels.levels[index];
   const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
   const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};

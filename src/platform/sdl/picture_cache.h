@@ -45,14 +45,16 @@ class PictureCache {
   std::optional<Texture> load(const std::string& path);
   /// Starts reading in the background.
   void prefetch(const Texture& texture);
-  /// True once drawing the picture waits for nothing, or it cannot be read. Until then `step` takes it to the renderer.
+  /// True once drawing the picture waits for nothing, or it cannot be read; a large picture's halves may follow. Until
+  /// all of it is there, `step` takes it to the renderer.
   bool prepare(const Texture& texture);
   /// Takes the pictures that are wanted, and read, a step further to the renderer: texture after texture, each a band
   /// of rows at a time, for about `kWorkAStep`, and always at least one band.
   void step(SDL_Renderer& renderer);
-  /// `source` in the level that suits drawing it at `scale`. Without a texture if the file is broken, and while the
-  /// picture is not all on the renderer, unless the frame `mayWait`: then all of it goes there now, and a picture still
-  /// being read is waited for, unless it is very large.
+  /// `source` in the level that suits drawing it at `scale`, or the nearest larger one while that is not yet on the
+  /// renderer. Without a texture if the file is broken, and while the picture itself is not on the renderer, unless the
+  /// frame `mayWait`: then all of it goes there now, and a picture still being read is waited for, unless it is very
+  /// large.
   Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale, bool mayWait = true);
   /// Lets go of its pixels now. No earlier `Region` of it may be drawn after this.
   void release(const Texture& texture);
@@ -62,6 +64,8 @@ class PictureCache {
   long takeWaits() { return std::exchange(waits_, 0); }
   /// How often a frame has left out a picture that was not yet on the renderer since the last call.
   long takeLeftOut() { return std::exchange(leftOut_, 0); }
+  /// The longest that a `step` has taken.
+  std::chrono::microseconds longestStep() const { return longestStep_; }
   /// The pictures found unreadable since the last call, each once.
   std::vector<Texture> takeUnreadable() { return std::exchange(unreadable_, {}); }
 
@@ -78,13 +82,20 @@ class PictureCache {
     bool toldUnreadable = false;
   };
 
+  using Clock = std::chrono::steady_clock;
+
+  /// The work of a `step`, until `end`.
+  void work(SDL_Renderer& renderer, Clock::time_point end);
   Picture& use(const Texture& texture);
   Picture* find(const Texture& texture);
   void prefetch(Picture& picture);
   void want(int id, Picture& picture);
   void forget(Picture& picture);
-  /// True once the picture can be drawn, or cannot be read.
+  static std::size_t texturesMade(const Picture& picture);
+  /// True once all of the picture is on the renderer, or it cannot be read.
   bool isDone(Picture& picture);
+  /// True once the picture itself is on the renderer, if not yet all of its halves, or it cannot be read.
+  bool isDrawable(Picture& picture);
   /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there.
   static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
   void tellUnreadable(int id, Picture& picture);
@@ -96,6 +107,7 @@ class PictureCache {
   std::uint64_t texturesLetGo_ = 0;
   long waits_ = 0;
   long leftOut_ = 0;
+  std::chrono::microseconds longestStep_{};
   std::stop_source quitting_;
   Worker readers_{kReaders};  // Last: its threads end before the rest goes.
 };

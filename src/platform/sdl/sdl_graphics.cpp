@@ -99,6 +99,8 @@ void SdlGraphics::stepPictures() {
   if (parts_->window) parts_->pictures.step(*parts_->window);
 }
 
+std::chrono::microseconds SdlGraphics::longestPictureStep() const { return parts_->pictures.longestStep(); }
+
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
   return !decodePicture(path).levels.empty();

@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class SdlGraphics final : public Graphics {
   /// renderer: for at most a few milliseconds, so that no frame is late for it. The loop calls it once a pass, whether
   /// it draws or not; nothing else takes a picture there, but for a frame that waits.
   void stepPictures();
+  /// The longest that `stepPictures` has taken.
+  std::chrono::microseconds longestPictureStep() const;
   /// Draws into the window, as large as fits, between black bars, and says which rectangles of its pixels it drew.
   /// Unless asked for the `whole` of it, that is only where the frame differs from the one before: the renderer must
   /// still hold that one. Presenting is up to the caller. A frame that `waitsForPictures` shows all of them, however

@@ -45,6 +45,7 @@ class Window {
   const FrameCost& lastCost() const { return graphics_.lastCost(); }
   /// Takes pictures a bounded step further to the renderer: see `SdlGraphics::stepPictures`. Once a pass of the loop.
   void stepPictures() { graphics_.stepPictures(); }
+  std::chrono::microseconds longestPictureStep() const { return graphics_.longestPictureStep(); }
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();
