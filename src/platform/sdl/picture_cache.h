@@ -26,7 +26,7 @@ class PictureCache {
   static constexpr int kReaders = 3;
   /// What `step` spends on pictures at most, in a pass of the game's loop: in the rest of a frame's 16.7 ms the game
   /// plays and draws.
-  static constexpr std::chrono::microseconds kWorkAStep{3000};
+  static constexpr std::chrono::microseconds kWorkAStep{3500};
 
   /// A part of a texture, ready to draw.
   struct Region {
