@@ -310,6 +310,8 @@ bool decompress(std::FILE& file, std::uint64_t compressed, std::span<Pixels> tex
 
 }  // namespace
 
+std::vector<std::array<int, 2>> textureSidesOf(int width, int height) { return layOut(width, height).textures; }
+
 Pixels::Pixels(int width, int height)
     : width(width),
       height(height),

@@ -3,6 +3,7 @@
 // picture and writes it compressed; the game reads that back on a worker, and makes the same of any other picture.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -60,6 +61,9 @@ struct Levels {
   std::vector<Level> levels;  ///< The picture itself first; none if it could not be read.
   bool opaque = false;
 };
+
+/// The sides of the textures that a picture of this size takes, as `Levels::textures` has them.
+std::vector<std::array<int, 2>> textureSidesOf(int width, int height);
 
 /// Its halves made, the colours of clear pixels bled and the levels laid out. No levels once `stop` is asked for.
 Levels levelsOf(Pixels picture, const std::stop_token& stop = {});

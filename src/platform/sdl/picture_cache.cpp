@@ -48,18 +48,14 @@ void PictureCache::want(int id, Picture& picture) {
   if (!std::exchange(picture.wanted, true)) wanted_.push_back(id);
 }
 
-std::size_t PictureCache::texturesMade(const Picture& picture) {
-  return picture.textures.size() - (picture.rowsUploaded != 0 ? 1 : 0);
-}
-
 bool PictureCache::isDone(Picture& picture) {
   const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || texturesMade(picture) == levels->textures.size());
+  return levels && (levels->levels.empty() || picture.texturesFilled == levels->textures.size());
 }
 
 bool PictureCache::isDrawable(Picture& picture) {
   const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || texturesMade(picture) > 0);
+  return levels && (levels->levels.empty() || picture.texturesFilled > 0);
 }
 
 bool PictureCache::prepare(const Texture& texture) {
@@ -87,46 +83,55 @@ void PictureCache::work(SDL_Renderer& renderer, Clock::time_point end) {
       next = wanted_.erase(next);
       continue;
     }
-    if (!levels) {  // Still being read.
-      ++next;
-      continue;
-    }
+    // While a picture is read, the renderer makes room for it.
+    const auto sides =
+        picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
     std::chrono::nanoseconds making{};
-    if (picture.rowsUploaded == 0) {
-      const picture::Pixels& coming = levels->textures[picture.textures.size()];
-      making = kMakingAPixel * std::int64_t{coming.width} * coming.height;
+    if (picture.texturesFilled == picture.textures.size() && picture.textures.size() < sides.size()) {
+      making = kMakingAPixel * std::int64_t{sides[picture.textures.size()][0]} * sides[picture.textures.size()][1];
     }
     const Clock::time_point now = Clock::now();
     if (worked && now >= end) return;
-    if (worked && now + making >= end) {  // Another picture's band may still fit.
+    if ((!levels && making.count() == 0) || (worked && now + making >= end)) {  // Another's piece may still fit.
       ++next;
       continue;
     }
     worked = true;
-    uploadPiece(renderer, picture, *levels);
+    if (levels) {
+      uploadPiece(renderer, picture, *levels);
+    } else {
+      makeAhead(renderer, picture);
+    }
   }
 }
 
+bool PictureCache::makeAhead(SDL_Renderer& renderer, Picture& picture) {
+  const auto sides =
+      picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
+  if (picture.textures.size() >= sides.size()) return false;
+  const auto [width, height] = sides[picture.textures.size()];
+  picture.textures.push_back(makeTexture(renderer, width, height));
+  return true;
+}
+
 bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
-  if (picture.rowsUploaded == 0) {
+  picture::Pixels& pixels = levels.textures[picture.texturesFilled];
+  if (picture.texturesFilled == picture.textures.size()) {
     // A texture of its own, made in a piece of its own.
-    const picture::Pixels& pixels = levels.textures[picture.textures.size()];
     picture.textures.push_back(makeTexture(renderer, pixels.width, pixels.height));
-    picture.rowsUploaded = -1;
     return false;
   }
-  picture::Pixels& pixels = levels.textures[picture.textures.size() - 1];
-  const int first = std::max(0, picture.rowsUploaded);
+  const int first = picture.rowsUploaded;
   const SDL_Rect rows{0, first, pixels.width,
                       std::min(std::max(1, kPixelsAnUpload / pixels.width), pixels.height - first)};
-  if (const OwnedTexture& texture = picture.textures.back()) {
+  if (const OwnedTexture& texture = picture.textures[picture.texturesFilled]) {
     SDL_UpdateTexture(texture.get(), &rows, pixels.row(first), pixels.width * 4);
   }
   picture.rowsUploaded = first + rows.h;
   if (picture.rowsUploaded < pixels.height) return false;
   picture.rowsUploaded = 0;
   pixels = {};  // On the renderer now.
-  return picture.textures.size() == levels.textures.size();
+  return ++picture.texturesFilled == levels.textures.size();
 }
 
 PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
@@ -156,7 +161,7 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   // one above them.
   std::size_t index = 0;
   for (; scale <= 0.5f && index + 1 < levels.levels.size(); scale *= 2) ++index;
-  while (levels.levels[index].texture >= static_cast<int>(texturesMade(picture))) --index;
+  while (levels.levels[index].texture >= static_cast<int>(picture.texturesFilled)) --index;
   const picture::Level& level = levels.levels[index];
   const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
   const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
@@ -187,6 +192,7 @@ void PictureCache::forget(Picture& picture) {
   picture.queued = false;
   texturesLetGo_ += std::ranges::count_if(picture.textures, [](const OwnedTexture& made) { return made != nullptr; });
   picture.textures.clear();
+  picture.texturesFilled = 0;
   picture.rowsUploaded = 0;
 }
 

@@ -74,8 +74,10 @@ class PictureCache {
     std::string path;
     Size size;
     std::shared_ptr<Lazy<picture::Levels>> read;  ///< Null while the picture takes no memory.
-    /// Made so far, in the order of the picture's textures; the last may be on its way, with this many rows there.
+    /// Made so far, in the order of the picture's textures, some perhaps ahead of its reading; those before
+    /// `texturesFilled` hold their pixels, and the next has this many rows of them.
     std::vector<OwnedTexture> textures;
+    std::size_t texturesFilled = 0;
     int rowsUploaded = 0;
     bool queued = false;  ///< For the readers.
     bool wanted = false;  ///< For `step`.
@@ -91,13 +93,14 @@ class PictureCache {
   void prefetch(Picture& picture);
   void want(int id, Picture& picture);
   void forget(Picture& picture);
-  static std::size_t texturesMade(const Picture& picture);
   /// True once all of the picture is on the renderer, or it cannot be read.
   bool isDone(Picture& picture);
   /// True once the picture itself is on the renderer, if not yet all of its halves, or it cannot be read.
   bool isDrawable(Picture& picture);
   /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there.
   static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
+  /// Makes the next of the picture's textures while it is still being read. False once all are made.
+  static bool makeAhead(SDL_Renderer& renderer, Picture& picture);
   void tellUnreadable(int id, Picture& picture);
 
   std::vector<Picture> pictures_;
