@@ -383,6 +383,9 @@ TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWai
     const auto* drawn = static_cast<const Uint32*>(window->pixels);
     return std::vector<Uint32>(drawn, drawn + window->w * window->h);
   };
+  // Its halves follow, a piece of work or more a step: four textures, and a band or two of rows each. Meanwhile it is
+  // drawn from the level above.
+  for (int step = 0; step < 50; ++step) ahead.stepPictures();
   for (const float scale : {1.0f, 0.45f, 0.2f}) {
     EXPECT_EQ(drawAt(ahead, prepared, scale), drawAt(graphics, waited, scale)) << scale;
     EXPECT_EQ(ahead.lastCost().picturesWaitedFor, 0) << scale;

@@ -40,6 +40,8 @@ void PictureCache::prefetch(Picture& picture) {
   if (std::exchange(picture.queued, true)) return;
   readers_.post([wanted = std::weak_ptr(picture.read)] {
     if (const auto read = wanted.lock()) read->get();
+    // What SDL keeps for a thread that it did not start, such as the last error, would outlive it.
+    SDL_TLSCleanup();
   });
 }
 
