@@ -6,12 +6,22 @@
 
 namespace tessaly {
 
+namespace {
+
+// The logo stands this long. The menu is built once the logo has been drawn, and readies its pictures while it stands.
+constexpr Seconds kLogoStands = 0.2s;
+constexpr Seconds kMenuBuilt = 2.0s / kTicksPerSecond;
+
+}  // namespace
+
 void LogoLayer::Wbody() {
   add<Sprite>({.at = kCenter, .z = 2}, "logoip5.png");
-  after(0.2s, &LogoLayer::goToStartLayer);
+  after(kMenuBuilt, &LogoLayer::goToStartLayer);
   BridgeAd(context()).hideBanner();
 }
 
-void LogoLayer::goToStartLayer() { go(context(), {.screen = ScreenId::Menu, .transition = {}}); }
+void LogoLayer::goToStartLayer() {
+  go(context(), {.screen = ScreenId::Menu, .transition = {}, .readiedFor = kLogoStands - kMenuBuilt});
+}
 
 }  // namespace tessaly

@@ -55,6 +55,7 @@ void Engine::tick() {
     animator_.tick();
     scheduler_.tick();
   }
+  assets_.noteUnreadable();
   const Scene* shown = director_.scene();
   director_.tick();
   graveyard_.clear();

@@ -8,7 +8,7 @@ namespace tessaly {
 void go(Context& context, const Destination& destination) {
   if (context.director.isChanging()) return;
   if (!destination.subMode.key.empty()) context.settings.set(destination.subMode.key, destination.subMode.value);
-  context.director.replace(destination.screen, destination.transition);
+  context.director.replace(destination.screen, destination.transition, destination.readiedFor);
 }
 
 Scene& sceneOf(const Node& node) {

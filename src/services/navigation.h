@@ -31,6 +31,8 @@ struct Destination {
   ScreenId screen;
   SubMode subMode;
   Transition transition = kFromRight;
+  /// The screen before plays on for at least this long, while the new one, built at once, readies its pictures.
+  Seconds readiedFor = 0s;
 };
 
 constexpr Destination menuAt(MenuPage page, Transition transition) {

@@ -11,6 +11,8 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "platform/sdl/picture_file.h"
+
 namespace tessaly {
 namespace {
 
@@ -31,9 +33,27 @@ std::string fill(const std::string& color) { return fmt::format(R"(<rect width="
 
 std::string plist(const std::string& entries) { return "<plist><dict>" + entries + "</dict></plist>"; }
 
+/// A level of a picture as the game reads it.
 class Picture {
  public:
-  explicit Picture(const fs::path& file) {
+  explicit Picture(const fs::path& file, std::size_t level = 0) : read_(decodePicture(file)) {
+    if (read_.levels.size() <= level) throw std::runtime_error("cannot read " + file.string());
+    level_ = read_.levels[level];
+  }
+
+  int width() const { return level_.at.w; }
+  int height() const { return level_.at.h; }
+  Uint32 at(int x, int y) const { return read_.textures[level_.texture].row(level_.at.y + y)[level_.at.x + x]; }
+
+ private:
+  picture::Levels read_;
+  picture::Level level_;
+};
+
+/// What any program reads of a PNG, in `SDL_PIXELFORMAT_ARGB8888`.
+class Png {
+ public:
+  explicit Png(const fs::path& file) {
     const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface_) throw std::runtime_error("cannot load " + file.string());
@@ -97,9 +117,9 @@ class Bake : public testing::Test {
 TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
   writeFamily("pictures/dots");
   write("pictures/scene.jpg.svg", svg("16", ""));
-  write("pictures/mark.tsv", "file\tpaint\nmark.svg\tred\n");
+  write("pictures/mark.tsv", "file\tpaint\tfor\nmark.svg\tred\tdesktop\nmark.png\tred\tdesktop\n");
   write("pictures/mark.template.svg", svg("8", "{{> dots/paints/{{paint}}.part.svg}}"));
-  ASSERT_THAT(rebake(), ElementsAre("blue.png", "mark.svg", "red.png", "scene.jpg"));
+  ASSERT_THAT(rebake(), ElementsAre("blue.png", "mark.png", "mark.svg", "red.png", "scene.jpg"));
 
   EXPECT_EQ(Picture(out_ / "red.png").width(), 12);
   EXPECT_EQ(Picture(out_ / "red.png").at(11, 9), kRed);
@@ -107,24 +127,35 @@ TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
   EXPECT_EQ(Picture(out_ / "scene.jpg").at(5, 5), 0xffffffff);
   std::ifstream mark(out_ / "mark.svg");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mark), {}), svg("8", fill("red")));
+  EXPECT_EQ(Png(out_ / "mark.png").at(7, 9), kRed) << "what the desktop shows is a PNG";
 }
 
-TEST_F(Bake, ALargePictureComesInBandsThatAnyDecoderReads) {
-  // Three bands of rows; the left half a red of 60 %, which the file holds no longer premultiplied.
+TEST_F(Bake, APictureComesAsTheGameUploadsItWithItsHalvesAndTheColoursOfItsEdges) {
+  // The left half a red of 60 %, which the file holds no longer premultiplied; a clear margin on the right.
   write("pictures/large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="500">)"
                               R"(<rect width="600" height="500" fill="red" fill-opacity="0.6"/>)"
-                              R"(<rect x="600" width="600" height="500" fill="blue"/></svg>)");
-  ASSERT_THAT(rebake(), ElementsAre("large.png"));
+                              R"(<rect x="600" width="500" height="500" fill="blue"/></svg>)");
+  write("pictures/small.svg", svg("20", R"(<rect x="10" width="10" height="10" fill="blue"/>)"));
+  ASSERT_THAT(rebake(), ElementsAre("large.png", "small.png"));
 
-  std::ifstream file(out_ / "large.png", std::ios::binary);
-  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), HasSubstr("baND"));
   const Picture large(out_ / "large.png");
   for (const int y : {0, 250, 499}) {
     EXPECT_EQ(large.at(0, y), 0x99ff0000);
     EXPECT_EQ(large.at(599, y), 0x99ff0000);
     EXPECT_EQ(large.at(600, y), kBlue);
-    EXPECT_EQ(large.at(1199, y), kBlue);
+    EXPECT_EQ(large.at(1099, y), kBlue);
+    EXPECT_EQ(large.at(1100, y), kBlue & 0x00FFFFFF) << "a clear pixel takes its neighbour's colour";
+    EXPECT_EQ(large.at(1101, y), 0u);
   }
+  for (std::size_t level = 1; level < picture::kLevels; ++level) {
+    const Picture half(out_ / "large.png", level);
+    EXPECT_EQ(half.width(), (1200 + (1 << level) - 1) >> level) << level;
+    EXPECT_EQ(half.at(0, 0), 0x99ff0000) << level;
+  }
+  const Picture small(out_ / "small.png", 1);
+  EXPECT_EQ(small.width(), 10);
+  EXPECT_EQ(small.at(4, 0), kBlue & 0x00FFFFFF);
+  EXPECT_EQ(small.at(5, 0), kBlue);
 }
 
 TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {
@@ -141,7 +172,7 @@ TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {
     EXPECT_EQ(w, width);
     EXPECT_EQ(texture.at(x, y), color);
     EXPECT_EQ(texture.at(x + w - 1, y + h - 1), color);
-    EXPECT_EQ(texture.at(x + w + 1, y) | texture.at(x, y + h + 1), 0u) << "padding";
+    EXPECT_EQ((texture.at(x + w + 1, y) | texture.at(x, y + h + 1)) >> 24, 0u) << "clear padding";
   }
 }
 

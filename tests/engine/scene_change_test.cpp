@@ -76,6 +76,23 @@ TEST_F(SceneChange, WaitsWithTheScreenBeforeRunningAndTakingNoTouchUntilTheNewOn
   EXPECT_EQ(director().scene()->x(), 0);
 }
 
+TEST_F(SceneChange, AskedToReadyTheNewScreenForAWhileBeginsNoSoonerNorWaitsLongerThanAQuarterOfASecondMore) {
+  struct Case {
+    bool ready;
+    std::int64_t ticksBefore;  ///< That the screen before plays on for.
+  };
+  for (const auto& [ready, ticksBefore] : {Case{true, ticksIn(0.1s)}, {false, ticksIn(0.1s) + ticksIn(0.25s) - 1}}) {
+    SCOPED_TRACE(ready);
+    game.open(ScreenId::Menu);
+    pictures.ready = ready;
+    go(game.context(), {.screen = ScreenId::Shop, .transition = kFromRight, .readiedFor = 0.1s});
+    game.tick(ticksBefore);
+    EXPECT_EQ(game.screen(), ScreenId::Menu);
+    game.tick();
+    EXPECT_EQ(game.screen(), ScreenId::Shop);
+  }
+}
+
 TEST_F(SceneChange, BeginsAfterAQuarterOfASecondWhateverIsNotReady) {
   go(game.context(), {ScreenId::Shop, {}, kFromRight});
   game.tick(ticksIn(0.25s) - 1);

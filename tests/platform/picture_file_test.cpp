@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/headless/scratch_folder.h"
+#include "platform/sdl/handles.h"
 #include "support/jpeg.h"
 
 namespace tessaly {
@@ -51,8 +52,8 @@ TEST(PictureFile, TheHeaderGivesTheSizeThatTheDecoderGivesOrNothingAndNothingIsD
     const std::string path = folder.path() / "picture";
     std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(readPictureSize(path), size);
-    const DecodedPicture decoded = decodePicture(path);
-    const SDL_Surface* whole = decoded.levels.empty() ? nullptr : decoded.levels.front().get();
+    const picture::Levels decoded = decodePicture(path);
+    const picture::Box* whole = decoded.levels.empty() ? nullptr : &decoded.levels.front().at;
     EXPECT_EQ(whole ? std::optional(Size{1.f * whole->w, 1.f * whole->h}) : std::nullopt, size);
   }
 }

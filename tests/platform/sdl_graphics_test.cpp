@@ -5,9 +5,12 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/picture_file.h"
 
 namespace tessaly {
 namespace {
@@ -336,7 +339,7 @@ TEST_F(SdlGraphicsTest, AVeryLargePictureShowsOnceDecodedWithoutHoldingUpTheFram
   EXPECT_NE(at(320, 568), kOpaqueWhite);
 }
 
-TEST_F(SdlGraphicsTest, AFrameThatDoesNotWaitLeavesOutAPictureUntilItIsDecoded) {
+TEST_F(SdlGraphicsTest, AFrameThatDoesNotWaitLeavesOutAPictureUntilStepsHaveTakenItToTheRenderer) {
   makePicture(1500, [](int, int) { return kOpaqueRed; });
   SdlGraphics ahead(*renderer, false);
   const Texture red = ahead.loadTexture(folder.path() / "picture.png").value();
@@ -346,11 +349,16 @@ TEST_F(SdlGraphicsTest, AFrameThatDoesNotWaitLeavesOutAPictureUntilItIsDecoded) 
       canvas.drawTexture({}, red, {{}, red.size}, kWhite, Blend::Normal);
     });
   };
-  draw();
+  // Frames alone, however many, never spend their time on it: it would hold them up.
+  const auto framesAlone = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < framesAlone) draw();
   EXPECT_EQ(at(320, 568), kOpaqueWhite);
   EXPECT_EQ(ahead.lastCost().picturesLeftOut, 1);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (at(320, 568) == kOpaqueWhite && std::chrono::steady_clock::now() < until) draw();
+  while (at(320, 568) == kOpaqueWhite && std::chrono::steady_clock::now() < until) {
+    ahead.stepPictures();
+    draw();
+  }
   EXPECT_EQ(at(320, 568), kOpaqueRed);
   EXPECT_EQ(ahead.lastCost().picturesLeftOut, 0);
   EXPECT_EQ(ahead.lastCost().picturesWaitedFor, 0);
@@ -362,7 +370,8 @@ TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWai
   SdlGraphics ahead(*renderer, false);
   const Texture prepared = ahead.loadTexture(folder.path() / "picture.png").value();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!ahead.prepare(prepared) && std::chrono::steady_clock::now() < until) ahead.drawFrame([](Canvas&) {});
+  // Without a frame drawn, as on a screen that stands still.
+  while (!ahead.prepare(prepared) && std::chrono::steady_clock::now() < until) ahead.stepPictures();
   ASSERT_TRUE(ahead.prepare(prepared));
 
   const auto drawAt = [this](SdlGraphics& drawing, const Texture& texture, float scale) {
@@ -374,10 +383,30 @@ TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWai
     const auto* drawn = static_cast<const Uint32*>(window->pixels);
     return std::vector<Uint32>(drawn, drawn + window->w * window->h);
   };
+  // Its halves follow, a piece of work or more a step: four textures, and a band or two of rows each. Meanwhile it is
+  // drawn from the level above.
+  for (int step = 0; step < 50; ++step) ahead.stepPictures();
   for (const float scale : {1.0f, 0.45f, 0.2f}) {
     EXPECT_EQ(drawAt(ahead, prepared, scale), drawAt(graphics, waited, scale)) << scale;
     EXPECT_EQ(ahead.lastCost().picturesWaitedFor, 0) << scale;
   }
+}
+
+TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {
+  // Large enough that reading it takes far longer than anything else here.
+  makePicture(4000, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });
+  const std::string path = folder.path() / "picture.png";
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point readingStarts = Clock::now();
+  ASSERT_FALSE(decodePicture(path).levels.empty());
+  const Clock::duration reading = Clock::now() - readingStarts;
+
+  auto ending = std::make_unique<SdlGraphics>(*renderer, false);
+  ending->loadTexture(path);  // Read from here on.
+  std::this_thread::sleep_for(reading / 10);
+  const Clock::time_point endingStarts = Clock::now();
+  ending.reset();
+  EXPECT_LT(Clock::now() - endingStarts, reading / 4);
 }
 
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {

@@ -1,11 +1,13 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "platform/headless/scratch_folder.h"
 #include "platform/open_gl_window.h"
 
 namespace tessaly {
@@ -80,6 +82,32 @@ TEST(LeakReport, DISABLED_ALeakOfTheGamesOwnBesideARealWindow) {
   Window window({.size = Size{320, 568}});
   window.show([](Canvas& canvas) { canvas.fill({}, kWindow, {kRed, 255}); });
   leakOfTheGamesOwn();
+}
+
+TEST_F(OpenGlFrame, TheFirstFrameOfAWindowShowsItsPicturesHoweverLongTheyTakeAndTheNextDoNotWait) {
+  const Variable driver("SDL_RENDER_DRIVER", "software");  // Whose pixels stay in the window's surface.
+  const ScratchFolder folder;
+  const auto pictureOf = [&folder](const char* name, Uint32 color) {
+    // Large enough that reading it takes several frames.
+    const OwnedSurface picture = makeSurface(1500, 1500);
+    SDL_FillRect(picture.get(), nullptr, color);
+    const std::string path = folder.path() / name;
+    IMG_SavePNG(picture.get(), path.c_str());
+    return path;
+  };
+  const std::string first = pictureOf("first.png", 0xFFFF0000);
+  const std::string next = pictureOf("next.png", 0xFF0000FF);
+  Window window({.size = Size{320, 568}, .vsync = false});
+  const auto showing = [&window](const std::string& path) {
+    const Texture texture = window.graphics().loadTexture(path).value();
+    window.show([&texture](Canvas& canvas) {
+      canvas.drawTexture({}, texture, {{}, texture.size}, {kWhite, 255}, Blend::Normal);
+    });
+    const SDL_Surface* shown = SDL_GetWindowSurface(theOpenWindow());
+    return static_cast<const Uint32*>(shown->pixels)[(shown->h - 10) * shown->pitch / 4 + 10] & 0xFFFFFF;
+  };
+  EXPECT_EQ(showing(first), 0xFF0000u);
+  EXPECT_EQ(showing(next), 0u) << "later frames leave out what is not yet on the renderer";
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ void launchAndStart(Game& game) {
   game.wait(5s);
 }
 
+TEST(FirstDay, TheLogoStandsAFifthOfASecondBeforeTheMenu) {
+  const ScratchFolder data;
+  Game game({}, {.dataFolder = data.path()});
+  game.launch();
+  game.tick(ticksIn(0.2s) - 1);
+  EXPECT_EQ(game.screen(), ScreenId::Logo);
+  game.tick();
+  EXPECT_EQ(game.screen(), ScreenId::Menu);
+}
+
 TEST(FirstDay, WhatIsWonAndChosenIsInUseAfterARestart) {
   const ScratchFolder data;
   const GameOptions options{.dataFolder = data.path()};

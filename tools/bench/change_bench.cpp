@@ -301,6 +301,8 @@ void printChanges(Desktop& desktop, std::span<const ScreenEntry* const> screens)
   printSummary(rows);
   fmt::print("memory over the changes: {:.0f} MB before, {:.0f} MB after, at the peak {:.0f} MB\n", before,
              residentMegabytes(), peakMegabytes());
+  fmt::print("work on pictures in a pass of the loop: the longest {:.1f} ms\n",
+             static_cast<double>(desktop.window().longestPictureStep().count()) / 1000);
 }
 
 }  // namespace tessaly

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) try {
     const ScratchFolder data;
     Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
     desktop.window().warmUp();
+    desktop.window().show([](Canvas&) {});  // The first frame, which waits for its pictures, is no change's.
     printChanges(desktop, screens);
   };
   if (changesOnly) {

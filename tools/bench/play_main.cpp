@@ -92,6 +92,7 @@ int main(int argc, char* argv[]) try {
   // From here on as the game draws: a frame that looks like the one shown is not drawn.
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
+      window.stepPictures();
       rig.step();
       window.showChanged(draw);
       fmt::print("{} {:016x}\n", frame, checksum());

@@ -109,6 +109,18 @@ bool Assets::isReady() {
   return ready;
 }
 
+void Assets::noteUnreadable() {
+  for (const Texture& unreadable : graphics_.takeUnreadable()) {
+    const auto found = std::ranges::find_if(textures_, [&unreadable](const auto& named) {
+      return named.second.texture && named.second.texture->id == unreadable.id;
+    });
+    if (found == textures_.end()) continue;
+    if (!found->second.released) graphics_.release(*found->second.texture);
+    found->second.texture.reset();
+    reportMissing(found->first);
+  }
+}
+
 void Assets::letGoOfUnused() {
   std::int64_t bytes = 0;
   std::vector<Kept*> unused;

@@ -45,6 +45,9 @@ class Assets {
   void beginScreen();
   /// The pictures that it has asked for so far can be drawn without a wait. Each call readies them a little further.
   bool isReady();
+  /// Takes the pictures whose files turned out unreadable once they were read for missing: each is logged once, and
+  /// every use of it from now on is heard as missing.
+  void noteUnreadable();
   /// The screen before it is gone: lets go of the sounds that the running one has not asked for, and of the pictures
   /// that it has not asked for beyond a budget, those unused the longest first. They stay known, and come back from
   /// their files when they are next used. What the running screen uses stays while it runs.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
@@ -60,9 +61,12 @@ class Graphics {
   virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
   /// Lets go of the pixels. The texture stays valid: drawn again, it is read from its file anew.
   virtual void release(const Texture& texture) = 0;
-  /// Readies the picture to be drawn without a wait, away from the frames and a little each call. True once it is
-  /// ready, or broken; a platform that draws nothing ahead of a saved picture is always ready.
+  /// Readies the picture to be drawn without a wait, away from the frames. True once it is ready, or broken; a platform
+  /// that draws nothing ahead of a saved picture is always ready.
   virtual bool prepare(const Texture& /*texture*/) { return true; }
+  /// The pictures whose files turned out unreadable once they were read, since the last call, each once: a texture's
+  /// header may be sound while the rest of its file is not.
+  virtual std::vector<Texture> takeUnreadable() { return {}; }
   /// Decodes the whole file and keeps nothing. For files from outside: `loadTexture` trusts a sound header.
   virtual bool canDecode(const std::string& path) = 0;
   /// The box of UTF-8 text, whatever the window's scale. Lines are split at '\n' and centred on each other.

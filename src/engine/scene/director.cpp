@@ -34,8 +34,9 @@ Director::Director(Context& context, const SceneSource& scenes)
   overlay_.begin();
 }
 
-void Director::replace(ScreenId id, Transition transition) {
+void Director::replace(ScreenId id, Transition transition, Seconds readiedFor) {
   if (isChanging()) return;
+  leastHeldTicks_ = readiedFor > 0s ? ticksIn(readiedFor) : 0;
   transition_ = scenes_.entrance(id, context_, transition);
   context_.assets.beginScreen();
   next_ = build(id);
@@ -60,7 +61,11 @@ std::unique_ptr<Scene> Director::build(ScreenId id) const {
 
 void Director::tick() {
   if (next_) {
-    if (++heldTicks_ < ticksIn(kLongestHold) && !context_.assets.isReady()) return;
+    ++heldTicks_;
+    if (heldTicks_ <= leastHeldTicks_ ||
+        (heldTicks_ < leastHeldTicks_ + ticksIn(kLongestHold) && !context_.assets.isReady())) {
+      return;
+    }
     heldTicks_ = 0;
     outgoing_ = std::exchange(scene_, std::move(next_));
     paused_ = false;

@@ -17,9 +17,9 @@ class Director {
   Director(Context& context, const SceneSource& scenes);
 
   /// Builds the screen now and begins the change at the end of the tick, or of a later one once its pictures are
-  /// ready to be drawn: the running scene plays on meanwhile, but takes no touch. A scene is left only once: while a
-  /// change is under way, a further request builds nothing.
-  void replace(ScreenId id, Transition transition = {});
+  /// ready to be drawn, and no sooner than `readiedFor` from now: the running scene plays on meanwhile, but takes no
+  /// touch. A scene is left only once: while a change is under way, a further request builds nothing.
+  void replace(ScreenId id, Transition transition = {}, Seconds readiedFor = 0s);
   /// Builds the screen and runs it at once, whatever was going on. Not for use from a scene's own callback.
   void runNow(ScreenId id);
 
@@ -58,6 +58,7 @@ class Director {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> next_;  ///< Built, and waiting for the end of the tick and its pictures.
   std::int64_t heldTicks_ = 0;
+  std::int64_t leastHeldTicks_ = 0;
   std::unique_ptr<Scene> outgoing_;  ///< Still drawn, until the transition is over.
   Transition transition_;
   std::int64_t transitionTicks_ = 0;

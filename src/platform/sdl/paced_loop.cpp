@@ -9,6 +9,9 @@ namespace {
 // A signal to quit does not always end SDL's wait, so even a game in the background looks up now and then.
 constexpr auto kBackgroundNap = 250ms;
 constexpr std::chrono::milliseconds kFrame{1000 / kTicksPerSecond};
+// A step of pictures takes about 3.5 ms, and making the texture of one of the largest up to 7: while the loop waits
+// for a tick further off than this, it takes a step rather than sleep.
+constexpr std::chrono::milliseconds kRoomForAPictureStep{8};
 
 }  // namespace
 
@@ -25,7 +28,8 @@ PacedLoop::Pass PacedLoop::pass() {
   }
   const Clock::time_point next = pacer_.nextTick();
   do {
-    handleEvents(next);
+    const bool stepped = next - Clock::now() >= kRoomForAPictureStep && window_.stepPictures();
+    handleEvents(stepped ? Clock::now() : next);
   } while (Clock::now() < next && !closed_ && inFront());
   if (closed_ || !inFront()) return {};
   const Clock::time_point start = Clock::now();
@@ -42,12 +46,13 @@ PacedLoop::Pass PacedLoop::passAtOnce() {
 
 PacedLoop::Pass PacedLoop::run(int ticks, int due, Clock::time_point start) {
   Pass pass{.due = due, .start = start};
+  // Pictures on their way to the renderer go on a step each pass, whether a frame is drawn or not; before the ticks,
+  // so that those read since the last pass are there when a tick asks whether a new screen is ready.
+  window_.stepPictures();
   while (pass.ticks < ticks && !closed_) {
     ++pass.ticks;
     if (!game_.tick()) closed_ = true;
   }
-  // Pictures on their way to the renderer go on a step each pass, whether a frame is drawn or not.
-  window_.advancePictures();
   if (pass.ticks > 0) pass.drawn = draw();
   pass.end = Clock::now();
   return pass;

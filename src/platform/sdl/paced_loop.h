@@ -42,8 +42,9 @@ class PacedLoop {
 
   PacedLoop(Window& window, Game game);
 
-  /// Waits for the next tick, handling the events that come, then runs the ticks that are due and draws. In the
-  /// background it waits for the front instead, a nap at most.
+  /// Waits for the next tick, handling the events that come and taking pictures a step further where there is time
+  /// to spare, then runs the ticks that are due and draws. In the background it waits for the front instead, a nap at
+  /// most.
   Pass pass();
   /// As `pass`, but runs one tick at once, however many are due.
   Pass passAtOnce();

@@ -1,7 +1,6 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -9,48 +8,17 @@
 namespace tessaly {
 namespace {
 
-// A frame that may wait waits for a picture of up to this many pixels to be decoded; a larger one shows once it is.
+// A frame that may wait waits for a picture of up to this many pixels to be read; a larger one shows once it is.
 constexpr float kMostPixelsWaitedFor = 2048 * 2048;
-// Pictures up to this side keep all their levels in one texture.
-constexpr float kSmallPicture = 256;
-// Readying pictures ahead of their first drawing takes them to the renderer for this long a frame, at least one band of
-// rows: a software renderer takes about ten milliseconds for a million pixels.
-constexpr std::chrono::microseconds kReadyingAFrame{8000};
-constexpr int kPixelsABand = 1 << 16;
-
-/// Copies `level` into `all` with its corner at `at`, and its edges once more around it: drawn from there, it is
-/// filtered as a texture of its own, whose edges reach on.
-void copyWithEdges(const SDL_Surface& level, SDL_Surface& all, SDL_Point at) {
-  const auto* from = static_cast<const Uint32*>(level.pixels);
-  auto* to = static_cast<Uint32*>(all.pixels);
-  const int toRow = all.pitch / static_cast<int>(sizeof(Uint32));
-  const int fromRow = level.pitch / static_cast<int>(sizeof(Uint32));
-  for (int y = -1; y <= level.h; ++y) {
-    const int row = std::clamp(y, 0, level.h - 1);
-    for (int x = -1; x <= level.w; ++x) {
-      to[(at.y + y) * toRow + at.x + x] = from[row * fromRow + std::clamp(x, 0, level.w - 1)];
-    }
-  }
-}
-
-OwnedTexture upload(SDL_Renderer& renderer, const SDL_Surface& surface) {
-  OwnedTexture texture = makeTexture(renderer, surface.w, surface.h);
-  if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
-  return texture;
-}
+// A texture goes to the renderer in bands of rows of about this many pixels: a software renderer takes about a
+// millisecond for a million.
+constexpr int kPixelsAnUpload = 1 << 16;
+// Making a texture takes about this long for each of its pixels, at most, on a software renderer; no texture is
+// begun that would take a step beyond `kWorkAStep`, unless it is the step's first piece of work. A band of rows takes
+// less than a tenth of a millisecond.
+constexpr std::chrono::nanoseconds kMakingAPixel{3};
 
 }  // namespace
-
-bool PictureCache::isSmall(const Picture& picture) {
-  return std::max(picture.size.width, picture.size.height) <= kSmallPicture;
-}
-
-bool PictureCache::isOnRenderer(const Picture& picture) {
-  // A large picture drawn at another size than its own has that size there, and makes the others from its halves.
-  return isSmall(picture)
-             ? picture.allLevels != nullptr
-             : std::ranges::any_of(picture.levels, [](const OwnedTexture& level) { return level != nullptr; });
-}
 
 std::optional<Texture> PictureCache::load(const std::string& path) {
   if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
@@ -60,135 +28,162 @@ std::optional<Texture> PictureCache::load(const std::string& path) {
   return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
 }
 
-void PictureCache::prefetch(const Texture& texture) { prefetch(use(texture)); }
+PictureCache::Picture* PictureCache::find(const Texture& texture) {
+  return texture.id < 1 || texture.id > std::ssize(pictures_) ? nullptr : &use(texture);
+}
+
+void PictureCache::prefetch(const Texture& texture) {
+  if (Picture* picture = find(texture)) prefetch(*picture);
+}
 
 void PictureCache::prefetch(Picture& picture) {
   if (std::exchange(picture.queued, true)) return;
-  decoder_.post([wanted = std::weak_ptr(picture.decoded)] {
-    if (const auto decoded = wanted.lock()) decoded->get();
+  readers_.post([wanted = std::weak_ptr(picture.read)] {
+    if (const auto read = wanted.lock()) read->get();
+    // What SDL keeps for a thread that it did not start, such as the last error, would outlive it.
+    SDL_TLSCleanup();
   });
 }
 
-bool PictureCache::prepare(SDL_Renderer& renderer, const Texture& texture) {
-  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return true;
-  Picture& picture = use(texture);
+void PictureCache::want(int id, Picture& picture) {
   prefetch(picture);
-  DecodedPicture* decoded = picture.decoded->ifMade();
-  if (decoded && (decoded->levels.empty() || isOnRenderer(picture))) return true;
-  const auto now = std::chrono::steady_clock::now();
-  if (!readyingEnds_) readyingEnds_ = now + kReadyingAFrame;
-  if (now >= *readyingEnds_) return false;
-  if (!decoded) {
-    // The renderer makes room for a large picture while it is decoded, which takes a frame of its own.
-    if (!isSmall(picture) && !picture.partlyUploaded) {
-      picture.partlyUploaded =
-          makeTexture(renderer, static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
-    }
-    return false;
-  }
-  if (isSmall(picture)) {
-    uploadAllLevels(renderer, picture, *decoded);
-    return true;
-  }
-  return uploadBands(renderer, picture, *decoded, *readyingEnds_);
+  if (!std::exchange(picture.wanted, true)) wanted_.push_back(id);
 }
 
-bool PictureCache::uploadBands(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded,
-                               std::chrono::steady_clock::time_point until) {
-  if (!decoded.levels.front()) return true;
-  const SDL_Surface& whole = *decoded.levels.front();
-  if (picture.partlyUploaded && picture.rowsUploaded == 0) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(picture.partlyUploaded.get(), nullptr, nullptr, &width, &height);
-    if (width != whole.w || height != whole.h) picture.partlyUploaded.reset();
+bool PictureCache::isDone(Picture& picture) {
+  const picture::Levels* levels = picture.read->ifMade();
+  return levels && (levels->levels.empty() || picture.texturesFilled == levels->textures.size());
+}
+
+bool PictureCache::isDrawable(Picture& picture) {
+  const picture::Levels* levels = picture.read->ifMade();
+  return levels && (levels->levels.empty() || picture.texturesFilled > 0);
+}
+
+bool PictureCache::prepare(const Texture& texture) {
+  Picture* picture = find(texture);
+  if (!picture) return true;
+  // The rest of a large picture's levels follow in later steps.
+  if (!isDone(*picture)) want(texture.id, *picture);
+  return isDrawable(*picture);
+}
+
+bool PictureCache::step(SDL_Renderer& renderer) {
+  const Clock::time_point start = Clock::now();
+  const bool worked = work(renderer, start + kWorkAStep);
+  longestStep_ = std::max(longestStep_, std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start));
+  return worked;
+}
+
+bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end) {
+  bool worked = false;
+  for (auto next = wanted_.begin(); next != wanted_.end();) {
+    Picture& picture = pictures_[*next - 1];
+    picture::Levels* levels = picture.read ? picture.read->ifMade() : nullptr;
+    if (!picture.read || (levels && levels->levels.empty()) || isDone(picture)) {
+      if (levels && levels->levels.empty()) tellUnreadable(*next, picture);
+      picture.wanted = false;
+      next = wanted_.erase(next);
+      continue;
+    }
+    // While a picture is read, the renderer makes room for it.
+    const auto sides =
+        picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
+    std::chrono::nanoseconds making{};
+    if (picture.texturesFilled == picture.textures.size() && picture.textures.size() < sides.size()) {
+      making = kMakingAPixel * std::int64_t{sides[picture.textures.size()][0]} * sides[picture.textures.size()][1];
+    }
+    const Clock::time_point now = Clock::now();
+    if (worked && now >= end) return true;
+    if ((!levels && making.count() == 0) || (worked && now + making >= end)) {  // Another's piece may still fit.
+      ++next;
+      continue;
+    }
+    worked = true;
+    if (levels) {
+      uploadPiece(renderer, picture, *levels);
+    } else {
+      makeAhead(renderer, picture);
+    }
   }
-  if (!picture.partlyUploaded) picture.partlyUploaded = makeTexture(renderer, whole.w, whole.h);
-  if (!picture.partlyUploaded) return true;
-  const int band = std::max(1, kPixelsABand / whole.w);
-  do {
-    const SDL_Rect rows{0, picture.rowsUploaded, whole.w, std::min(band, whole.h - picture.rowsUploaded)};
-    const auto* from =
-        static_cast<const std::uint8_t*>(whole.pixels) + static_cast<std::ptrdiff_t>(rows.y) * whole.pitch;
-    SDL_UpdateTexture(picture.partlyUploaded.get(), &rows, from, whole.pitch);
-    picture.rowsUploaded += rows.h;
-  } while (picture.rowsUploaded < whole.h && std::chrono::steady_clock::now() < until);
-  if (picture.rowsUploaded < whole.h) return false;
-  picture.levels.resize(decoded.levels.size());
-  picture.levels.front() = std::move(picture.partlyUploaded);
-  decoded.levels.front().reset();
+  return worked;
+}
+
+bool PictureCache::makeAhead(SDL_Renderer& renderer, Picture& picture) {
+  const auto sides =
+      picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
+  if (picture.textures.size() >= sides.size()) return false;
+  const auto [width, height] = sides[picture.textures.size()];
+  picture.textures.push_back(makeTexture(renderer, width, height));
   return true;
+}
+
+bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
+  picture::Pixels& pixels = levels.textures[picture.texturesFilled];
+  if (picture.texturesFilled == picture.textures.size()) {
+    // A texture of its own, made in a piece of its own.
+    picture.textures.push_back(makeTexture(renderer, pixels.width, pixels.height));
+    return false;
+  }
+  const int first = picture.rowsUploaded;
+  const SDL_Rect rows{0, first, pixels.width,
+                      std::min(std::max(1, kPixelsAnUpload / pixels.width), pixels.height - first)};
+  if (const OwnedTexture& texture = picture.textures[picture.texturesFilled]) {
+    SDL_UpdateTexture(texture.get(), &rows, pixels.row(first), pixels.width * 4);
+  }
+  picture.rowsUploaded = first + rows.h;
+  if (picture.rowsUploaded < pixels.height) return false;
+  picture.rowsUploaded = 0;
+  pixels = {};  // On the renderer now.
+  return ++picture.texturesFilled == levels.textures.size();
 }
 
 PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
                                           float scale, bool mayWait) {
-  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return {};
-  Picture& picture = use(texture);
-  if (!picture.decoded->ifMade() && (!mayWait || picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
-    prefetch(picture);
-    ++leftOut_;
+  Picture* found = find(texture);
+  if (!found) return {};
+  Picture& picture = *found;
+  if (!isDone(picture) && (mayWait || !isDrawable(picture))) {
+    const bool read = picture.read->ifMade() != nullptr;
+    if (!mayWait || (!read && picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
+      want(texture.id, picture);
+      ++leftOut_;
+      return {};
+    }
+    if (!read) ++waits_;
+    picture::Levels& levels = picture.read->get();
+    while (!levels.levels.empty() && !uploadPiece(renderer, picture, levels)) {
+    }
+  }
+  const picture::Levels& levels = *picture.read->ifMade();
+  if (levels.levels.empty()) {
+    tellUnreadable(texture.id, picture);
     return {};
   }
-  if (!picture.decoded->ifMade()) ++waits_;
-  DecodedPicture& decoded = picture.decoded->get();
-  if (decoded.levels.empty()) return {};
 
-  std::size_t level = 0;
-  for (; scale <= 0.5f && level + 1 < decoded.levels.size(); scale *= 2) ++level;
-  const bool small = isSmall(picture);
-  toRenderer(renderer, picture, decoded, level);
-
-  const auto inLevel = [level](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << level))); };
+  // Of those on the renderer: a large picture's smaller levels may still be on their way, while it is drawn from the
+  // one above them.
+  std::size_t index = 0;
+  for (; scale <= 0.5f && index + 1 < levels.levels.size(); scale *= 2) ++index;
+  while (levels.levels[index].texture >= static_cast<int>(picture.texturesFilled)) --index;
+  const picture::Level& level = levels.levels[index];
+  const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
   const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
-  Region region{.texture = small ? picture.allLevels.get() : picture.levels[level].get(),
+  Region region{.texture = picture.textures[level.texture].get(),
                 .source = {corner.x, corner.y, std::max(1, inLevel(source.right()) - corner.x),
                            std::max(1, inLevel(source.top()) - corner.y)},
-                .opaque = decoded.opaque};
-  SDL_IntersectRect(&region.source, &decoded.inked[level], &region.inked);
-  if (small && level < picture.levelCorners.size()) {
-    const SDL_Point at = picture.levelCorners[level];
-    region.source.x += at.x;
-    region.source.y += at.y;
-    region.inked.x += at.x;
-    region.inked.y += at.y;
-  }
+                .opaque = levels.opaque};
+  const SDL_Rect inked{level.inked.x, level.inked.y, level.inked.w, level.inked.h};
+  SDL_IntersectRect(&region.source, &inked, &region.inked);
+  region.source.x += level.at.x;
+  region.source.y += level.at.y;
+  region.inked.x += level.at.x;
+  region.inked.y += level.at.y;
   return region;
 }
 
-void PictureCache::endFrame() { readyingEnds_.reset(); }
-
-void PictureCache::toRenderer(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded, std::size_t level) {
-  if (isSmall(picture)) {
-    if (!picture.allLevels) uploadAllLevels(renderer, picture, decoded);
-    return;
-  }
-  if (level == 0 && picture.partlyUploaded) {
-    uploadBands(renderer, picture, decoded, std::chrono::steady_clock::time_point::max());
-    return;
-  }
-  picture.levels.resize(decoded.levels.size());
-  if (const OwnedSurface surface = std::move(decoded.levels[level])) picture.levels[level] = upload(renderer, *surface);
-}
-
-void PictureCache::uploadAllLevels(SDL_Renderer& renderer, Picture& picture, DecodedPicture& decoded) {
-  // The picture with the halves in a column beside it, each with a pixel of its edges around it.
-  const SDL_Surface& whole = *decoded.levels.front();
-  SDL_Point size{whole.w + 2, whole.h + 2};
-  std::vector<SDL_Point> corners{{1, 1}};
-  int below = 0;
-  for (std::size_t i = 1; i < decoded.levels.size(); ++i) {
-    corners.push_back({whole.w + 3, below + 1});
-    below += decoded.levels[i]->h + 2;
-    size = {whole.w + 2 + decoded.levels[1]->w + 2, std::max(size.y, below)};
-  }
-  const OwnedSurface all = makeSurface(size.x, size.y);
-  if (!all) return;
-  SDL_FillRect(all.get(), nullptr, 0);
-  for (std::size_t i = 0; i < decoded.levels.size(); ++i) copyWithEdges(*decoded.levels[i], *all, corners[i]);
-  picture.allLevels = upload(renderer, *all);
-  if (!picture.allLevels) return;
-  picture.levelCorners = std::move(corners);
-  for (OwnedSurface& level : decoded.levels) level.reset();
+void PictureCache::tellUnreadable(int id, Picture& picture) {
+  if (!std::exchange(picture.toldUnreadable, true)) unreadable_.push_back({id, picture.size});
 }
 
 void PictureCache::release(const Texture& texture) {
@@ -196,23 +191,20 @@ void PictureCache::release(const Texture& texture) {
 }
 
 void PictureCache::forget(Picture& picture) {
-  if (!picture.decoded) return;
-  picture.decoded.reset();
+  if (!picture.read) return;
+  picture.read.reset();
   picture.queued = false;
-  texturesLetGo_ += std::ranges::count_if(picture.levels, [](const OwnedTexture& level) { return level != nullptr; });
-  texturesLetGo_ += picture.allLevels ? 1 : 0;
-  picture.levels.clear();
-  picture.partlyUploaded.reset();
+  texturesLetGo_ += std::ranges::count_if(picture.textures, [](const OwnedTexture& made) { return made != nullptr; });
+  picture.textures.clear();
+  picture.texturesFilled = 0;
   picture.rowsUploaded = 0;
-  picture.allLevels.reset();
-  picture.levelCorners.clear();
 }
 
 PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
-  if (!picture.decoded) {
-    // With all its halves, so that no frame waits for them when the picture is first drawn smaller.
-    picture.decoded = std::make_shared<Lazy<DecodedPicture>>([path = picture.path] { return decodePicture(path); });
+  if (!picture.read) {
+    picture.read = std::make_shared<Lazy<picture::Levels>>(
+        [path = picture.path, stop = quitting_.get_token()] { return decodePicture(path, stop); });
   }
   return picture;
 }

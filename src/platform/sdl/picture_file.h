@@ -1,35 +1,23 @@
-// Reading PNG and JPEG files.
+// Reading picture files: those that the baker writes, PNGs and JPEGs.
 #pragma once
 
-#include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
-#include <vector>
 
 #include "engine/core/geometry.h"
-#include "platform/sdl/handles.h"
+#include "platform/baked_picture.h"
 
 namespace tessaly {
 
-/// Reads the header only, as the decoder of its kind does. Nothing if the file is absent, cut short, of another kind
-/// or too large to decode.
+/// Reads the header, and checks that the file is whole as far as that can be done without decoding it: a baked file
+/// is as long as its header says, a PNG's chunks all lie inside it and end with the last, and no file is larger than
+/// its picture could need. Nothing if the file is absent, not whole, of another kind or too large to decode.
 std::optional<Size> readPictureSize(const std::string& path);
 
-/// How many levels a picture may have: itself and its halves.
-inline constexpr std::size_t kMostLevels = 5;
-
-struct DecodedPicture {
-  /// The picture, then those of its ever smaller halves made so far: a filter that looks at four pixels cannot shrink
-  /// by more than two. A level's surface may have gone to a texture.
-  std::vector<OwnedSurface> levels;
-  /// Of each level, the pixels that are not clear, and one more all round, which filtering may still reach; empty
-  /// where all are clear. Drawing only these looks the same.
-  std::vector<SDL_Rect> inked;
-  bool opaque = false;
-};
-
-/// No levels if the file is broken, or if `readPictureSize` gives nothing; else the picture, and all its halves where
-/// `withHalves`. Safe on any thread.
-DecodedPicture decodePicture(const std::string& path, bool withHalves = true);
+/// The picture as it goes to the renderer: no levels if the file is broken, or if `readPictureSize` gives nothing.
+/// Safe on any thread, on which it starts no threads of its own; throws nothing, and soon gives up once `stop` is asked
+/// for. A baked file is read as it is; any other is decoded from its file as it is read, and its levels made.
+picture::Levels decodePicture(const std::string& path, const std::stop_token& stop = {});
 
 }  // namespace tessaly

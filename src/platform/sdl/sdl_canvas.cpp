@@ -187,7 +187,6 @@ void SdlCanvas::finish(std::span<const SDL_Rect> areas) {
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
   glyphs_.endFrame();
-  pictures_.endFrame();
 }
 
 void SdlCanvas::replaceBottom(std::size_t pieces, const Quad& standIn) {

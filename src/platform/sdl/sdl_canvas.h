@@ -17,7 +17,7 @@ namespace tessaly {
 /// one before.
 class SdlCanvas final : public Canvas {
  public:
-  /// Unless it `waitsForPictures`, the frame leaves out those still being decoded.
+  /// Unless it `waitsForPictures`, the frame leaves out those not yet on the renderer.
   SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures,
             bool waitsForPictures = true);
 

@@ -92,13 +92,19 @@ void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(tex
 
 bool SdlGraphics::prepare(const Texture& texture) {
   // Without a window, nothing is drawn before a picture is saved, which waits for all.
-  return !parts_->window || parts_->pictures.prepare(*parts_->window, texture);
+  return !parts_->window || parts_->pictures.prepare(texture);
 }
+
+bool SdlGraphics::stepPictures() { return parts_->window && parts_->pictures.step(*parts_->window); }
+
+std::chrono::microseconds SdlGraphics::longestPictureStep() const { return parts_->pictures.longestStep(); }
 
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
-  return !decodePicture(path, false).levels.empty();
+  return !decodePicture(path).levels.empty();
 }
+
+std::vector<Texture> SdlGraphics::takeUnreadable() { return parts_->pictures.takeUnreadable(); }
 
 Size SdlGraphics::measure(std::string_view text, const Font& font) {
   return parts_->typesetter.layOut(text, font).size;
@@ -113,12 +119,13 @@ bool SdlGraphics::savePicture(const std::string& path, const std::function<void(
 
 const FrameCost& SdlGraphics::lastCost() const { return parts_->lastCost; }
 
-std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw, bool whole) {
+std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw, bool whole,
+                                             bool waitsForPictures) {
   int width = 0;
   int height = 0;
   if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return {};
   SdlCanvas canvas(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, parts_->typesetter,
-                   parts_->glyphs, parts_->pictures, parts_->framesWait);
+                   parts_->glyphs, parts_->pictures, parts_->framesWait || waitsForPictures);
   draw(canvas);
 
   // A piece of the last frame may have drawn a texture that was let go of after it, and whose address a new one of
@@ -141,7 +148,5 @@ std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>&
   shown = {.pieces = canvas.takePieces(), .surface = surface, .texturesLetGo = letGo};
   return areas;
 }
-
-void SdlGraphics::advancePictures() { parts_->pictures.endFrame(); }
 
 }  // namespace tessaly

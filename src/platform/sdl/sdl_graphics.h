@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -27,17 +28,25 @@ class SdlGraphics final : public Graphics {
   void release(const Texture& texture) override;
   bool prepare(const Texture& texture) override;
   bool canDecode(const std::string& path) override;
+  std::vector<Texture> takeUnreadable() override;
   Size measure(std::string_view text, const Font& font) override;
   bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override;
 
+  /// Takes the pictures that a screen waits for, or that a frame left out, a bounded step further to the window's
+  /// renderer: for at most a few milliseconds, so that no frame is late for it. The loop calls it once a pass, whether
+  /// it draws or not, and again while it waits for the next tick with time to spare; nothing else takes a picture
+  /// there, but for a frame that waits. False if there was nothing to do for now.
+  bool stepPictures();
+  /// The longest that `stepPictures` has taken.
+  std::chrono::microseconds longestPictureStep() const;
   /// Draws into the window, as large as fits, between black bars, and says which rectangles of its pixels it drew.
   /// Unless asked for the `whole` of it, that is only where the frame differs from the one before: the renderer must
-  /// still hold that one. Presenting is up to the caller.
-  std::vector<SDL_Rect> drawFrame(const std::function<void(Canvas&)>& draw, bool whole = true);
+  /// still hold that one. Presenting is up to the caller. A frame that `waitsForPictures` shows all of them, however
+  /// long they take; otherwise it leaves out those not yet on the renderer, unless the graphics' frames wait.
+  std::vector<SDL_Rect> drawFrame(const std::function<void(Canvas&)>& draw, bool whole = true,
+                                  bool waitsForPictures = false);
   /// Of the last `drawFrame`.
   const FrameCost& lastCost() const;
-  /// Once a pass of the game's loop, whether or not it draws a frame: pictures on their way to the renderer go on.
-  void advancePictures();
 
  private:
   struct Parts;

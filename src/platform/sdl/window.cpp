@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/sdl/frame_fingerprint.h"
 #include "platform/sdl/quad.h"
@@ -105,7 +106,7 @@ void Window::setIcon(const std::string& path) {
 }
 
 void Window::show(const std::function<void(Canvas&)>& draw, bool whole) {
-  presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame()));
+  presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame(), !std::exchange(shownOnce_, true)));
 }
 
 bool Window::showChanged(const std::function<void(Canvas&)>& draw) {

@@ -32,7 +32,8 @@ class Window {
   void setIcon(const std::string& path);
 
   /// Draws a frame and puts it on the display: the `whole` of it, or only what differs from the frame shown, which
-  /// the window must still show.
+  /// the window must still show. The first frame shows all its pictures, however long they take: a game that starts
+  /// shows its first screen, never a black window.
   void show(const std::function<void(Canvas&)>& draw, bool whole = true);
   /// As `show`, but a frame that looks like the one on the display is not drawn unless the window `owesFrame`. Gives
   /// whether it drew.
@@ -43,8 +44,6 @@ class Window {
   /// window has just changed its size, and may not show what the last `show` drew, however whole the frame was; or
   /// that frame left out a picture still being decoded, which may be ready now.
   bool owesFrame() const { return lost_ || !presenter_.settled() || lastCost().picturesLeftOut > 0; }
-  /// Pictures on their way to the renderer take their next step, as they do with each frame drawn.
-  void advancePictures() { graphics_.advancePictures(); }
   /// What the last `show` drew.
   const FrameCost& lastCost() const { return graphics_.lastCost(); }
   /// From now on, another copy of this program may ask for the window to come forward, with `callForward`.
@@ -53,6 +52,9 @@ class Window {
   static bool callForward(pid_t pid);
   /// Shows the window in front of the others, if another copy has asked since the last time.
   void comeForwardIfCalled();
+  /// Takes pictures a bounded step further to the renderer: see `SdlGraphics::stepPictures`.
+  bool stepPictures() { return graphics_.stepPictures(); }
+  std::chrono::microseconds longestPictureStep() const { return graphics_.longestPictureStep(); }
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
   void warmUp();
@@ -66,6 +68,7 @@ class Window {
   /// Of the frame on the display, which stays there until a different one is drawn, unless the window loses it.
   std::uint64_t shown_ = 0;
   bool lost_ = true;
+  bool shownOnce_ = false;
 };
 
 }  // namespace tessaly

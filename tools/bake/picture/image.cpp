@@ -11,13 +11,16 @@
 #include <jpeglib.h>
 
 #include "bake/files.h"
-#include "bake/picture/png_file.h"
+#include "platform/baked_picture.h"
 
 namespace tessaly::bake {
 namespace {
 
 constexpr int kMaxSide = 4096;  // The largest texture that every graphics driver takes.
 constexpr int kJpegQuality = 92;
+// How hard the pixels are compressed: the slowest setting that a bake of every picture bears. Reading takes the same
+// time at any.
+constexpr int kCompression = 19;
 constexpr double kCssDotsPerInch = 96;
 
 [[noreturn]] void failWith(GError* error) {
@@ -57,10 +60,57 @@ void Image::draw(const Image& other, int x, int y) {
 }
 
 std::string Image::png() const {
+  std::string png;
+  const auto append = [](void* into, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface_.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+    fail("cairo cannot write the PNG");
+  }
+  return png;
+}
+
+std::string Image::baked() const {
   cairo_surface_flush(surface_.get());
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
-  const int stride = cairo_image_surface_get_stride(surface_.get()) / static_cast<int>(sizeof(std::uint32_t));
-  return pngOf({pixels, static_cast<std::size_t>(stride) * height()}, width(), height(), stride);
+  const auto* from = cairo_image_surface_get_data(surface_.get());
+  const int stride = cairo_image_surface_get_stride(surface_.get());
+  picture::Pixels pixels(width(), height());
+  for (int y = 0; y < height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint32_t* into = pixels.row(y);
+    for (int x = 0; x < width(); ++x) {
+      // Cairo's colours are premultiplied; the game's are not.
+      const std::uint32_t value = row[x];
+      const std::uint32_t alpha = value >> 24;
+      const auto colour = [&](int shift) {
+        const std::uint32_t premultiplied = value >> shift & 0xFF;
+        return (alpha == 0 ? 0 : (premultiplied * 255 + alpha / 2) / alpha) << shift;
+      };
+      into[x] = alpha << 24 | colour(16) | colour(8) | colour(0);
+    }
+  }
+  return bakedFileOf(picture::levelsOf(std::move(pixels)), kCompression);
+}
+
+std::string Image::bakedJpeg() const {
+  const std::string file = jpeg();
+  jpeg_error_mgr errors{};
+  jpeg_decompress_struct decoder{};
+  decoder.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  jpeg_read_header(&decoder, TRUE);
+  decoder.out_color_space = JCS_EXT_BGRA;
+  jpeg_start_decompress(&decoder);
+  picture::Pixels pixels(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
+  while (decoder.output_scanline < decoder.output_height) {
+    auto* row = reinterpret_cast<JSAMPROW>(pixels.row(static_cast<int>(decoder.output_scanline)));
+    jpeg_read_scanlines(&decoder, &row, 1);
+  }
+  jpeg_finish_decompress(&decoder);
+  jpeg_destroy_decompress(&decoder);
+  return bakedFileOf(picture::levelsOf(std::move(pixels)), kCompression);
 }
 
 std::string Image::jpeg() const {

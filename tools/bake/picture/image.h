@@ -23,11 +23,18 @@ class Image {
   // Draws `other` over this image, with its top left corner at (x, y).
   void draw(const Image& other, int x, int y);
 
+  // A PNG, for programs other than the game: the desktop shows the game's icon.
   std::string png() const;
+  // As the game puts it on the renderer, levels and all.
+  std::string baked() const;
+  // The game's picture of what a JPEG of the image shows: what is transparent turns white, and the pixels are those
+  // that the JPEG decodes to.
+  std::string bakedJpeg() const;
+
+ private:
   // What is transparent turns white.
   std::string jpeg() const;
 
- private:
   using Pen = Owned<cairo_t, cairo_destroy>;
   Pen pen() { return Pen(cairo_create(surface_.get())); }
 

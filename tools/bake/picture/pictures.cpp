@@ -8,8 +8,12 @@
 namespace tessaly::bake {
 namespace {
 
-// A file name and the finished SVG text that draws it.
-using Drawing = std::pair<std::string, std::string>;
+// A file name and the finished SVG text that draws it, and whether it is for the desktop rather than the game.
+struct Drawing {
+  std::string name;
+  std::string svg;
+  bool forDesktop = false;
+};
 using Frames = std::map<std::string, std::string>;
 
 std::vector<Drawing> familyOf(const Path& table) {
@@ -20,7 +24,13 @@ std::vector<Drawing> familyOf(const Path& table) {
     if (!name.ends_with(".png") && !name.ends_with(".jpg") && !name.ends_with(".svg")) {
       fail("\"{}\" is neither a .png, a .jpg nor a .svg", name);
     }
-    drawings.emplace_back(name, fillTemplate(pattern, row));
+    // Pictures that the desktop shows stay PNGs, which it reads; the game reads its own.
+    const auto user = row.find("for");
+    const bool forDesktop = user != row.end() && user->second == "desktop";
+    if (user != row.end() && !forDesktop && user->second != "game") {
+      fail("\"{}\" is for \"{}\", but a picture is for the game or the desktop", name, user->second);
+    }
+    drawings.push_back({name, fillTemplate(pattern, row), forDesktop});
   }
   return drawings;
 }
@@ -40,11 +50,12 @@ Image render(const std::string& name, const std::string& svg) {
 
 // A drawing named .svg is kept as it is, for a program that draws it itself, such as a desktop showing the game's
 // icon. It is drawn all the same, so that a broken one fails here.
-Recipe pictureRecipe(const Path& source, const std::string& name, const std::string& svg) {
-  return {source, {name}, svg, [name, svg] {
-            const Image image = render(name, svg);
-            if (name.ends_with(".svg")) return std::vector{svg};
-            return std::vector{name.ends_with(".jpg") ? image.jpeg() : image.png()};
+Recipe pictureRecipe(const Path& source, const Drawing& drawing) {
+  return {source, {drawing.name}, drawing.svg + (drawing.forDesktop ? "for the desktop" : ""), [drawing] {
+            const Image image = render(drawing.name, drawing.svg);
+            if (drawing.name.ends_with(".svg")) return std::vector{drawing.svg};
+            if (drawing.forDesktop) return std::vector{image.png()};
+            return std::vector{drawing.name.ends_with(".jpg") ? image.bakedJpeg() : image.baked()};
           }};
 }
 
@@ -56,7 +67,7 @@ Recipe sheetRecipe(const Path& folder, const Frames& frames) {
             std::map<std::string, Image> images;
             for (const auto& [name, svg] : frames) images.emplace(name, render(name, svg));
             const Sheet sheet = packSheet(stem + ".png", images);
-            return std::vector{sheet.texture.png(), sheet.plist};
+            return std::vector{sheet.texture.baked(), sheet.plist};
           }};
 }
 
@@ -73,11 +84,11 @@ void addPictures(Oven& oven, const Path& folder) {
   std::map<Path, Frames> sheets;
   oven.readEach(filesUnder(folder, ""), [&](const Path& source) {
     const auto sheet = sheetAround(source);
-    for (const auto& [name, svg] : drawingsOf(source)) {
+    for (const Drawing& drawing : drawingsOf(source)) {
       if (!sheet) {
-        oven.add(pictureRecipe(source, name, svg));
-      } else if (!sheets[*sheet].emplace(name, svg).second) {
-        fail("the sheet has two frames called {}", name);
+        oven.add(pictureRecipe(source, drawing));
+      } else if (!sheets[*sheet].emplace(drawing.name, drawing.svg).second) {
+        fail("the sheet has two frames called {}", drawing.name);
       }
     }
   });
