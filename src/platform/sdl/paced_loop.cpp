@@ -9,9 +9,8 @@ namespace {
 // A signal to quit does not always end SDL's wait, so even a game in the background looks up now and then.
 constexpr auto kBackgroundNap = 250ms;
 constexpr std::chrono::milliseconds kFrame{1000 / kTicksPerSecond};
-// A step of pictures takes about 3.5 ms, and making the texture of one of the largest up to 7: while the loop waits
-// for a tick further off than this, it takes a step rather than sleep.
-constexpr std::chrono::milliseconds kRoomForAPictureStep{8};
+// While the loop waits for a tick, pictures take steps that end this long before it, rather than the loop sleep.
+constexpr std::chrono::milliseconds kPicturesLeaveBeforeATick{1};
 
 }  // namespace
 
@@ -28,7 +27,7 @@ PacedLoop::Pass PacedLoop::pass() {
   }
   const Clock::time_point next = pacer_.nextTick();
   do {
-    const bool stepped = next - Clock::now() >= kRoomForAPictureStep && window_.stepPictures();
+    const bool stepped = window_.stepPicturesUntil(next - kPicturesLeaveBeforeATick);
     handleEvents(stepped ? Clock::now() : next);
   } while (Clock::now() < next && !closed_ && inFront());
   if (closed_ || !inFront()) return {};

@@ -70,12 +70,17 @@ bool PictureCache::prepare(const Texture& texture) {
 
 bool PictureCache::step(SDL_Renderer& renderer) {
   const Clock::time_point start = Clock::now();
-  const bool worked = work(renderer, start + kWorkAStep);
+  const bool worked = work(renderer, start + kWorkAStep, true);
   longestStep_ = std::max(longestStep_, std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start));
   return worked;
 }
 
-bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end) {
+bool PictureCache::stepUntil(SDL_Renderer& renderer, Clock::time_point until) {
+  // Not a pass's work: it ends before the tick that the loop waits for.
+  return work(renderer, std::min(until, Clock::now() + kWorkAStep), false);
+}
+
+bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLeastOne) {
   bool worked = false;
   for (auto next = wanted_.begin(); next != wanted_.end();) {
     Picture& picture = pictures_[*next - 1];
@@ -94,8 +99,8 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end) {
       making = kMakingAPixel * std::int64_t{sides[picture.textures.size()][0]} * sides[picture.textures.size()][1];
     }
     const Clock::time_point now = Clock::now();
-    if (worked && now >= end) return true;
-    if ((!levels && making.count() == 0) || (worked && now + making >= end)) {  // Another's piece may still fit.
+    if ((worked || !atLeastOne) && now >= end) return worked;
+    if ((!levels && making.count() == 0) || ((worked || !atLeastOne) && now + making >= end)) {  // Another's may fit.
       ++next;
       continue;
     }

@@ -52,6 +52,8 @@ class PictureCache {
   /// of rows at a time, for about `kWorkAStep`, and always at least one band. False if there was nothing it could do:
   /// no picture wanted, or those wanted still being read.
   bool step(SDL_Renderer& renderer);
+  /// As `step`, in time that would otherwise be slept: until `until` at most, and only work that fits.
+  bool stepUntil(SDL_Renderer& renderer, std::chrono::steady_clock::time_point until);
   /// `source` in the level that suits drawing it at `scale`, or the nearest larger one while that is not yet on the
   /// renderer. Without a texture if the file is broken, and while the picture itself is not on the renderer, unless the
   /// frame `mayWait`: then all of it goes there now, and a picture still being read is waited for, unless it is very
@@ -65,7 +67,7 @@ class PictureCache {
   long takeWaits() { return std::exchange(waits_, 0); }
   /// How often a frame has left out a picture that was not yet on the renderer since the last call.
   long takeLeftOut() { return std::exchange(leftOut_, 0); }
-  /// The longest that a `step` has taken.
+  /// The longest that a `step` has taken; a `stepUntil` takes time that would be slept, and is not counted.
   std::chrono::microseconds longestStep() const { return longestStep_; }
   /// The pictures found unreadable since the last call, each once.
   std::vector<Texture> takeUnreadable() { return std::exchange(unreadable_, {}); }
@@ -88,7 +90,8 @@ class PictureCache {
   using Clock = std::chrono::steady_clock;
 
   /// The work of a `step`, until `end`.
-  bool work(SDL_Renderer& renderer, Clock::time_point end);
+  /// Unless `atLeastOne`, a piece that would not be done by `end` is not begun.
+  bool work(SDL_Renderer& renderer, Clock::time_point end, bool atLeastOne);
   Picture& use(const Texture& texture);
   Picture* find(const Texture& texture);
   void prefetch(Picture& picture);

@@ -97,6 +97,10 @@ bool SdlGraphics::prepare(const Texture& texture) {
 
 bool SdlGraphics::stepPictures() { return parts_->window && parts_->pictures.step(*parts_->window); }
 
+bool SdlGraphics::stepPicturesUntil(std::chrono::steady_clock::time_point until) {
+  return parts_->window && parts_->pictures.stepUntil(*parts_->window, until);
+}
+
 std::chrono::microseconds SdlGraphics::longestPictureStep() const { return parts_->pictures.longestStep(); }
 
 bool SdlGraphics::canDecode(const std::string& path) {

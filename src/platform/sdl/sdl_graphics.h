@@ -37,6 +37,8 @@ class SdlGraphics final : public Graphics {
   /// it draws or not, and again while it waits for the next tick with time to spare; nothing else takes a picture
   /// there, but for a frame that waits. False if there was nothing to do for now.
   bool stepPictures();
+  /// As `stepPictures`, while the loop waits for a tick: until `until` at most, and only work that fits.
+  bool stepPicturesUntil(std::chrono::steady_clock::time_point until);
   /// The longest that `stepPictures` has taken.
   std::chrono::microseconds longestPictureStep() const;
   /// Draws into the window, as large as fits, between black bars, and says which rectangles of its pixels it drew.

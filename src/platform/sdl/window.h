@@ -54,6 +54,7 @@ class Window {
   void comeForwardIfCalled();
   /// Takes pictures a bounded step further to the renderer: see `SdlGraphics::stepPictures`.
   bool stepPictures() { return graphics_.stepPictures(); }
+  bool stepPicturesUntil(std::chrono::steady_clock::time_point until) { return graphics_.stepPicturesUntil(until); }
   std::chrono::microseconds longestPictureStep() const { return graphics_.longestPictureStep(); }
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
   /// This has them meet all now.
