@@ -34,8 +34,8 @@ class SdlGraphics final : public Graphics {
 
   /// Takes the pictures that a screen waits for, or that a frame left out, a bounded step further to the window's
   /// renderer: for at most a few milliseconds, so that no frame is late for it. The loop calls it once a pass, whether
-  /// it draws or not, and again while it waits for the next tick with time to spare; nothing else takes a picture
-  /// there, but for a frame that waits. False if there was nothing to do for now.
+  /// it draws or not; nothing else takes a picture there, but `stepPicturesUntil` and a frame that waits. False if
+  /// there was nothing to do for now.
   bool stepPictures();
   /// As `stepPictures`, while the loop waits for a tick: until `until` at most, and only work that fits.
   bool stepPicturesUntil(std::chrono::steady_clock::time_point until);
