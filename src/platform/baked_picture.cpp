@@ -312,6 +312,26 @@ bool decompress(std::FILE& file, std::uint64_t compressed, std::span<Pixels> tex
 
 std::vector<std::array<int, 2>> textureSidesOf(int width, int height) { return layOut(width, height).textures; }
 
+Strips stripsOf(int width, int height) {
+  if (std::int64_t{width} * height <= kMostPixelsATexture) return {.rows = height, .count = 1, .height = height};
+  // With a row shared at each end: no strip is larger than the limit.
+  const int rows = std::max(1, kMostPixelsATexture / std::max(1, width) - 2);
+  return {.rows = rows, .count = (height + rows - 1) / rows, .height = height};
+}
+
+std::array<int, 2> Strips::held(int k) const {
+  if (count == 1) return {0, height};
+  const int first = std::max(0, k * rows - 1);
+  return {first, std::min(height, (k + 1) * rows + 1) - first};
+}
+
+std::optional<int> Strips::holding(int first, int end) const {
+  if (count == 1) return 0;
+  const int k = std::clamp(first / std::max(1, rows), 0, count - 1);
+  if (end > (k + 1) * rows && k + 1 < count) return std::nullopt;
+  return k;
+}
+
 Pixels::Pixels(int width, int height)
     : width(width),
       height(height),

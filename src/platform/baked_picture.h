@@ -23,6 +23,26 @@ inline constexpr int kLevels = 5;
 /// the renderer draws it at any size without changing texture between draws: particles come in many sizes.
 inline constexpr int kLongestSideSharingATexture = 256;
 
+/// A texture of more pixels than this goes to the renderer in strips of whole rows, each a texture of its own: a
+/// software renderer makes a texture in one go, at about 2 ns for each pixel of memory it has not touched before.
+inline constexpr int kMostPixelsATexture = 1 << 20;
+
+/// How a texture of some sides goes to the renderer: in `count` strips of `rows` rows, the last perhaps fewer. Strip k
+/// is drawn for the rows from k * `rows` to (k + 1) * `rows`, and holds one more beyond each of them that it shares
+/// with its neighbour, which filtering reaches.
+struct Strips {
+  int rows = 0;
+  int count = 1;
+  int height = 0;  ///< Of the whole texture.
+
+  /// The first row that strip `k` holds, and how many.
+  std::array<int, 2> held(int k) const;
+  /// The strip whose rows take in all from `first` to before `end`, with the rows beyond them that filtering reaches;
+  /// none if they cross from one strip to the next.
+  std::optional<int> holding(int first, int end) const;
+};
+Strips stripsOf(int width, int height);
+
 /// A rectangle of pixels, laid out as `SDL_Rect` is.
 struct Box {
   int x = 0;
