@@ -10,6 +10,7 @@
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/open_gl_window.h"
+#include "platform/pixel_difference.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/sdl_graphics.h"
 
@@ -72,29 +73,6 @@ const Drawing kDrawings[] = {
 void backdrop(Canvas& canvas) {
   canvas.fill({}, kWindow, {Rgb{40, 60, 90}, 255});
   canvas.fill(Affine::translation({0, 500}), {640, 300}, {kRed, 90});
-}
-
-std::vector<Uint32> pixelsOf(const SDL_Surface& surface) {
-  const auto* shown = static_cast<const Uint32*>(surface.pixels);
-  return {shown, shown + surface.w * surface.h};
-}
-
-/// How many pixels differ, by how much at most, and where the first lies.
-std::string difference(const std::vector<Uint32>& drawn, const std::vector<Uint32>& whole, int width) {
-  long differing = 0;
-  int most = 0;
-  std::size_t first = 0;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    if (drawn[i] == whole[i]) continue;
-    if (differing++ == 0) first = i;
-    for (int shift = 0; shift < 32; shift += 8) {
-      most = std::max(
-          most, std::abs(static_cast<int>(drawn[i] >> shift & 0xFF) - static_cast<int>(whole[i] >> shift & 0xFF)));
-    }
-  }
-  if (differing == 0) return {};
-  return std::to_string(differing) + " pixels, by up to " + std::to_string(most) + ", the first at " +
-         std::to_string(first % width) + ", " + std::to_string(first / width);
 }
 
 /// Draws each drawing through `renderer`, whose pixels `read` gives, of the picture with a clear margin and of the one

@@ -341,7 +341,7 @@ TEST_F(SdlGraphicsTest, AVeryLargePictureShowsOnceDecodedWithoutHoldingUpTheFram
 
 TEST_F(SdlGraphicsTest, AFrameThatDoesNotWaitLeavesOutAPictureUntilStepsHaveTakenItToTheRenderer) {
   makePicture(1500, [](int, int) { return kOpaqueRed; });
-  SdlGraphics ahead(*renderer, false);
+  SdlGraphics ahead(*renderer, UnreadyPictures::AreLeftOut);
   const Texture red = ahead.loadTexture(folder.path() / "picture.png").value();
   const auto draw = [&] {
     ahead.drawFrame([&](Canvas& canvas) {
@@ -367,7 +367,7 @@ TEST_F(SdlGraphicsTest, AFrameThatDoesNotWaitLeavesOutAPictureUntilStepsHaveTake
 TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWaitedFor) {
   // Large enough that its halves were once made only when a frame first needed them.
   const Texture waited = makePicture(600, [](int x, int y) { return (x / 3 + y / 5) % 2 ? kOpaqueRed : 0x80102030; });
-  SdlGraphics ahead(*renderer, false);
+  SdlGraphics ahead(*renderer, UnreadyPictures::AreLeftOut);
   const Texture prepared = ahead.loadTexture(folder.path() / "picture.png").value();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   // Without a frame drawn, as on a screen that stands still.
@@ -401,7 +401,7 @@ TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {
   ASSERT_FALSE(decodePicture(path).levels.empty());
   const Clock::duration reading = Clock::now() - readingStarts;
 
-  auto ending = std::make_unique<SdlGraphics>(*renderer, false);
+  auto ending = std::make_unique<SdlGraphics>(*renderer, UnreadyPictures::AreLeftOut);
   ending->loadTexture(path);  // Read from here on.
   std::this_thread::sleep_for(reading / 10);
   const Clock::time_point endingStarts = Clock::now();

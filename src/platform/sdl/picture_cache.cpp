@@ -24,7 +24,11 @@ std::optional<Texture> PictureCache::load(const std::string& path) {
   if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
   const std::optional<Size> size = readPictureSize(path);
   if (!size) return std::nullopt;
-  pictures_.push_back({.path = path, .size = *size});
+  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = *size});
+  for (const auto [width, height] :
+       picture::textureSidesOf(static_cast<int>(size->width), static_cast<int>(size->height))) {
+    picture.textures.push_back({.rows = picture::stripsOf(width, height), .width = width});
+  }
   return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
 }
 
@@ -52,7 +56,7 @@ void PictureCache::want(int id, Picture& picture) {
 
 bool PictureCache::isDone(Picture& picture) {
   const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || picture.texturesFilled == levels->textures.size());
+  return levels && (levels->levels.empty() || picture.texturesFilled == picture.textures.size());
 }
 
 bool PictureCache::isDrawable(Picture& picture) {
@@ -92,11 +96,10 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
       continue;
     }
     // While a picture is read, the renderer makes room for it.
-    const auto sides =
-        picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
     std::chrono::nanoseconds making{};
-    if (picture.texturesFilled == picture.textures.size() && picture.textures.size() < sides.size()) {
-      making = kMakingAPixel * std::int64_t{sides[picture.textures.size()][0]} * sides[picture.textures.size()][1];
+    if (const auto made = nextToMake(picture);
+        made && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
+      making = kMakingAPixel * std::int64_t{made->second[0]} * made->second[1];
     }
     const Clock::time_point now = Clock::now();
     if ((worked || !atLeastOne) && now >= end) return worked;
@@ -107,50 +110,56 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
     worked = true;
     if (levels) {
       uploadPiece(renderer, picture, *levels);
-    } else {
-      makeAhead(renderer, picture);
+    } else if (const auto made = nextToMake(picture)) {
+      made->first->made.push_back(makeTexture(renderer, made->second[0], made->second[1]));
     }
   }
   return worked;
 }
 
-bool PictureCache::makeAhead(SDL_Renderer& renderer, Picture& picture) {
-  const auto sides =
-      picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height));
-  if (picture.textures.size() >= sides.size()) return false;
-  const auto [width, height] = sides[picture.textures.size()];
-  picture.textures.push_back(makeTexture(renderer, width, height));
-  return true;
+std::optional<std::pair<PictureCache::Strips*, std::array<int, 2>>> PictureCache::nextToMake(Picture& picture) {
+  for (std::size_t next = picture.texturesFilled; next < picture.textures.size(); ++next) {
+    Strips& strips = picture.textures[next];
+    if (std::ssize(strips.made) < strips.rows.count) {
+      return std::pair{&strips, std::array{strips.width, strips.rows.held(static_cast<int>(strips.made.size()))[1]}};
+    }
+  }
+  return std::nullopt;
 }
 
 bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
   picture::Pixels& pixels = levels.textures[picture.texturesFilled];
-  if (picture.texturesFilled == picture.textures.size()) {
+  Strips& strips = picture.textures[picture.texturesFilled];
+  if (picture.stripsFilled == strips.made.size()) {
     // A texture of its own, made in a piece of its own.
-    picture.textures.push_back(makeTexture(renderer, pixels.width, pixels.height));
+    const auto made = nextToMake(picture);
+    strips.made.push_back(makeTexture(renderer, made->second[0], made->second[1]));
     return false;
   }
+  const auto [held, heldRows] = strips.rows.held(static_cast<int>(picture.stripsFilled));
   const int first = picture.rowsUploaded;
-  const SDL_Rect rows{0, first, pixels.width,
-                      std::min(std::max(1, kPixelsAnUpload / pixels.width), pixels.height - first)};
-  if (const OwnedTexture& texture = picture.textures[picture.texturesFilled]) {
-    SDL_UpdateTexture(texture.get(), &rows, pixels.row(first), pixels.width * 4);
+  const SDL_Rect rows{0, first, pixels.width, std::min(std::max(1, kPixelsAnUpload / pixels.width), heldRows - first)};
+  if (const OwnedTexture& texture = strips.made[picture.stripsFilled]) {
+    SDL_UpdateTexture(texture.get(), &rows, pixels.row(held + first), pixels.width * 4);
   }
   picture.rowsUploaded = first + rows.h;
-  if (picture.rowsUploaded < pixels.height) return false;
+  if (picture.rowsUploaded < heldRows) return false;
   picture.rowsUploaded = 0;
+  if (std::cmp_less(++picture.stripsFilled, strips.rows.count)) return false;
+  picture.stripsFilled = 0;
   pixels = {};  // On the renderer now.
   return ++picture.texturesFilled == levels.textures.size();
 }
 
-PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
-                                          float scale, bool mayWait) {
+PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
+                                           float scale, UnreadyPictures unready, int most) {
   Picture* found = find(texture);
   if (!found) return {};
   Picture& picture = *found;
-  if (!isDone(picture) && (mayWait || !isDrawable(picture))) {
+  const bool waited = unready == UnreadyPictures::AreWaitedFor;
+  if (!isDone(picture) && (waited || !isDrawable(picture))) {
     const bool read = picture.read->ifMade() != nullptr;
-    if (!mayWait || (!read && picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
+    if (!waited || (!read && picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
       want(texture.id, picture);
       ++leftOut_;
       return {};
@@ -171,20 +180,46 @@ PictureCache::Region PictureCache::region(SDL_Renderer& renderer, const Texture&
   std::size_t index = 0;
   for (; scale <= 0.5f && index + 1 < levels.levels.size(); scale *= 2) ++index;
   while (levels.levels[index].texture >= static_cast<int>(picture.texturesFilled)) --index;
-  const picture::Level& level = levels.levels[index];
-  const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
-  const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
-  Region region{.texture = picture.textures[level.texture].get(),
-                .source = {corner.x, corner.y, std::max(1, inLevel(source.right()) - corner.x),
-                           std::max(1, inLevel(source.top()) - corner.y)},
-                .opaque = levels.opaque};
-  const SDL_Rect inked{level.inked.x, level.inked.y, level.inked.w, level.inked.h};
-  SDL_IntersectRect(&region.source, &inked, &region.inked);
-  region.source.x += level.at.x;
-  region.source.y += level.at.y;
-  region.inked.x += level.at.x;
-  region.inked.y += level.at.y;
-  return region;
+  for (; index < levels.levels.size() && levels.levels[index].texture < static_cast<int>(picture.texturesFilled);
+       ++index) {
+    const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
+    const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
+    const SDL_Rect inLevelSource{corner.x, corner.y, std::max(1, inLevel(source.right()) - corner.x),
+                                 std::max(1, inLevel(source.top()) - corner.y)};
+    const Regions regions = regionsOf(picture, levels.levels[index], inLevelSource, levels.opaque, most);
+    if (regions.count > 0) return regions;
+  }
+  return {};
+}
+
+PictureCache::Regions PictureCache::regionsOf(const Picture& picture, const picture::Level& level, SDL_Rect source,
+                                              bool opaque, int most) {
+  const Strips& strips = picture.textures[level.texture];
+  SDL_Rect inked{};
+  const SDL_Rect levelInked{level.inked.x, level.inked.y, level.inked.w, level.inked.h};
+  SDL_IntersectRect(&source, &levelInked, &inked);
+  source.x += level.at.x;
+  source.y += level.at.y;
+  inked.x += level.at.x;
+  inked.y += level.at.y;
+  const int end = source.y + source.h;
+  // From the strip that holds all of it, or else in a region from each strip for the rows it is drawn for.
+  const std::optional<int> holding = strips.rows.holding(source.y, end);
+  const int first = holding.value_or(source.y / strips.rows.rows);
+  const int last = holding.value_or((end - 1) / strips.rows.rows);
+  if (last - first + 1 > most) return {};
+  Regions regions;
+  for (int k = first; k <= last; ++k) {
+    const int top = holding ? source.y : std::max(source.y, k * strips.rows.rows);
+    const int bottom = holding ? end : std::min(end, (k + 1) * strips.rows.rows);
+    const int held = strips.rows.held(k)[0];
+    Region& region = regions.parts[regions.count++];
+    region = {
+        .texture = strips.made[k].get(), .source = {source.x, top - held, source.w, bottom - top}, .opaque = opaque};
+    const SDL_Rect rows{source.x, top, source.w, bottom - top};
+    if (SDL_IntersectRect(&inked, &rows, &region.inked)) region.inked.y -= held;
+  }
+  return regions;
 }
 
 void PictureCache::tellUnreadable(int id, Picture& picture) {
@@ -199,9 +234,12 @@ void PictureCache::forget(Picture& picture) {
   if (!picture.read) return;
   picture.read.reset();
   picture.queued = false;
-  texturesLetGo_ += std::ranges::count_if(picture.textures, [](const OwnedTexture& made) { return made != nullptr; });
-  picture.textures.clear();
+  for (const Strips& strips : picture.textures) {
+    texturesLetGo_ += std::ranges::count_if(strips.made, [](const OwnedTexture& made) { return made != nullptr; });
+  }
+  for (Strips& strips : picture.textures) strips.made.clear();
   picture.texturesFilled = 0;
+  picture.stripsFilled = 0;
   picture.rowsUploaded = 0;
 }
 

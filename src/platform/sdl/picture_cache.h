@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,12 @@
 
 namespace tessaly {
 
+/// What a frame does with a picture that is not yet on the renderer.
+enum class UnreadyPictures {
+  AreWaitedFor,  ///< All of it goes there now, and one still being read is waited for, unless it is very large.
+  AreLeftOut,    ///< It shows a frame or two later.
+};
+
 /// Every picture the game has named. It is read on worker threads, goes to the renderer a bounded step at a time, is
 /// kept until it is let go of, and comes back from the file when needed again.
 class PictureCache {
@@ -34,6 +41,13 @@ class PictureCache {
     SDL_Rect source{};
     SDL_Rect inked{};  ///< The part of `source` that may not be clear; empty where nothing of it shows.
     bool opaque = false;
+  };
+  /// A part of a picture, in as many regions as the strips of a texture that it crosses (see `picture::Strips`), from
+  /// its top down; each holds the rows of its own `source`. None if it cannot be drawn.
+  struct Regions {
+    static constexpr int kMost = 4;
+    std::array<Region, kMost> parts{};
+    int count = 0;
   };
 
   PictureCache() = default;
@@ -55,10 +69,10 @@ class PictureCache {
   /// As `step`, in time that would otherwise be slept: until `until` at most, and only work that fits.
   bool stepUntil(SDL_Renderer& renderer, std::chrono::steady_clock::time_point until);
   /// `source` in the level that suits drawing it at `scale`, or the nearest larger one while that is not yet on the
-  /// renderer. Without a texture if the file is broken, and while the picture itself is not on the renderer, unless the
-  /// frame `mayWait`: then all of it goes there now, and a picture still being read is waited for, unless it is very
-  /// large.
-  Region region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale, bool mayWait = true);
+  /// renderer, and a smaller one where it would take more than `most` regions there. None if the file is broken, and
+  /// while the picture itself is not on the renderer, as `unready` says.
+  Regions region(SDL_Renderer& renderer, const Texture& texture, const Rect& source, float scale,
+                 UnreadyPictures unready = UnreadyPictures::AreWaitedFor, int most = Regions::kMost);
   /// Lets go of its pixels now. No earlier `Region` of it may be drawn after this.
   void release(const Texture& texture);
   /// Counts the textures let go of: a new one may take the address of one, and hold another picture.
@@ -73,14 +87,21 @@ class PictureCache {
   std::vector<Texture> takeUnreadable() { return std::exchange(unreadable_, {}); }
 
  private:
+  /// One of a picture's textures, on the renderer as a texture for each of its strips.
+  struct Strips {
+    picture::Strips rows;
+    int width = 0;
+    std::vector<OwnedTexture> made;  ///< So far, some perhaps ahead of the picture's reading.
+  };
   struct Picture {
     std::string path;
     Size size;
     std::shared_ptr<Lazy<picture::Levels>> read;  ///< Null while the picture takes no memory.
-    /// Made so far, in the order of the picture's textures, some perhaps ahead of its reading; those before
-    /// `texturesFilled` hold their pixels, and the next has this many rows of them.
-    std::vector<OwnedTexture> textures;
+    /// In the order of the picture's textures. Those before `texturesFilled` hold their pixels; of the next, the
+    /// strips before `stripsFilled`, and the strip after them this many rows.
+    std::vector<Strips> textures;
     std::size_t texturesFilled = 0;
+    std::size_t stripsFilled = 0;
     int rowsUploaded = 0;
     bool queued = false;  ///< For the readers.
     bool wanted = false;  ///< For `step`.
@@ -103,8 +124,10 @@ class PictureCache {
   bool isDrawable(Picture& picture);
   /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there.
   static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
-  /// Makes the next of the picture's textures while it is still being read. False once all are made.
-  static bool makeAhead(SDL_Renderer& renderer, Picture& picture);
+  /// The strip that is made next, if it is not made yet, and its sides; none once all are made.
+  static std::optional<std::pair<Strips*, std::array<int, 2>>> nextToMake(Picture& picture);
+  /// `source`, in the pixels of a level, from the strips that hold it.
+  static Regions regionsOf(const Picture& picture, const picture::Level& level, SDL_Rect source, bool opaque, int most);
   void tellUnreadable(int id, Picture& picture);
 
   std::vector<Picture> pictures_;

@@ -195,6 +195,30 @@ void Quad::draw(SDL_Renderer& renderer) const {
   return isUpright() ? copyUpright(renderer, *this) : copyTurned(renderer, *this);
 }
 
+Quad Quad::band(float fromTop, float toTop) const {
+  // The top of the source is the top of the quad's own space.
+  Quad part = *this;
+  part.size.height = size.height * (toTop - fromTop);
+  if (!isUpright()) {
+    part.toPixels = toPixels * Affine::translation({0, size.height * (1 - toTop)});
+    return part;
+  }
+  const SDL_Rect box = bounds();
+  const bool acrossY = toPixels.d > 0;  // The top of the source lies at the bottom.
+  const auto row = [&](float share) {
+    const int down = static_cast<int>(std::lround(share * static_cast<float>(box.h)));
+    return acrossY ? box.y + box.h - down : box.y + down;
+  };
+  const int top = std::min(row(fromTop), row(toTop));
+  const int bottom = std::max(row(fromTop), row(toTop));
+  const float perY = static_cast<float>(bottom - top) / part.size.height;
+  part.toPixels = {.a = toPixels.a,
+                   .d = acrossY ? perY : -perY,
+                   .tx = toPixels.tx,
+                   .ty = static_cast<float>(acrossY ? top : bottom)};
+  return part;
+}
+
 void Mesh::draw(SDL_Renderer& renderer) const {
   // The colours of the corners tint the texture: its own colour and alpha modulation play no part.
   if (texture) {

@@ -30,6 +30,9 @@ struct Quad {
   bool hides(const SDL_Rect& area) const;
   /// Leaves clipping to the caller.
   void draw(SDL_Renderer& renderer) const;
+  /// The part of it between two shares of its height, counted from the top of its source, to be drawn from a source
+  /// of its own. Parts of an upright one fill whole pixels, and those that meet share the line between them.
+  Quad band(float fromTop, float toTop) const;
 };
 
 /// Triangles, in the renderer's pixels, filled with the colours of their corners or with a texture that they tint.

@@ -92,12 +92,12 @@ float glyphScale(float scale) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs,
-                     PictureCache& pictures, bool waitsForPictures)
+                     PictureCache& pictures, UnreadyPictures unready)
     : renderer_(renderer),
       typesetter_(typesetter),
       glyphs_(glyphs),
       pictures_(pictures),
-      waitsForPictures_(waitsForPictures),
+      unready_(unready),
       viewport_(surface),
       surface_{0, 0, static_cast<int>(surface.width), static_cast<int>(surface.height)},
       window_(pixelsOf(kWholeWindow)),
@@ -114,15 +114,28 @@ void SdlCanvas::drawTexture(const Affine& toScreen, const Texture& texture, cons
                             Blend blend) {
   Quad quad = quadAt(toScreen, source.size, tint);
   if (!shows(quad)) return;
-  const PictureCache::Region region =
-      pictures_.region(renderer_, texture, source, scaleOf(quad.toPixels), waitsForPictures_);
-  if (!region.texture || SDL_RectEmpty(&region.inked)) return;
-  quad.texture = region.texture;
-  quad.source = region.source;
-  if (!inSoftware_ && !SDL_RectEquals(&region.inked, &region.source)) quad.inked = region.inked;
-  if (region.opaque && tint.alpha == 255 && quad.isUpright()) quad.blend = SDL_BLENDMODE_NONE;
-  if (blend == Blend::Additive) quad.blend = SDL_BLENDMODE_ADD;
-  add(quad);
+  // SDL's software renderer turns each part on its own, and the edges of two would not meet: it draws a turned
+  // picture from one texture, of a smaller level where the part crosses from one to the next.
+  const int most = inSoftware_ && !quad.isUpright() ? 1 : PictureCache::Regions::kMost;
+  const PictureCache::Regions regions =
+      pictures_.region(renderer_, texture, source, scaleOf(quad.toPixels), unready_, most);
+  const std::span parts(regions.parts.data(), regions.count);
+  const int rows = std::transform_reduce(parts.begin(), parts.end(), 0, std::plus{},
+                                         [](const PictureCache::Region& part) { return part.source.h; });
+  int above = 0;  // Rows of the parts drawn so far.
+  for (const PictureCache::Region& region : parts) {
+    Quad part = parts.size() == 1 ? quad
+                                  : quad.band(static_cast<float>(above) / static_cast<float>(rows),
+                                              static_cast<float>(above + region.source.h) / static_cast<float>(rows));
+    above += region.source.h;
+    if (!region.texture || SDL_RectEmpty(&region.inked)) continue;
+    part.texture = region.texture;
+    part.source = region.source;
+    if (!inSoftware_ && !SDL_RectEquals(&region.inked, &region.source)) part.inked = region.inked;
+    if (region.opaque && tint.alpha == 255 && part.isUpright()) part.blend = SDL_BLENDMODE_NONE;
+    if (blend == Blend::Additive) part.blend = SDL_BLENDMODE_ADD;
+    if (parts.size() == 1 || shows(part)) add(part);
+  }
 }
 
 void SdlCanvas::drawTriangles(const Affine& toScreen, std::span<const Vertex> vertices, std::span<const int> corners,
@@ -134,8 +147,12 @@ void SdlCanvas::drawTriangles(const Affine& toScreen, std::span<const Vertex> ve
   // Where the picture lies in its texture, in shares of the texture's sides.
   SDL_FRect within{};
   if (texture) {
-    const PictureCache::Region region =
-        pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels), waitsForPictures_);
+    // Triangles cannot be drawn in parts: where the picture crosses from one texture to the next, from a level that
+    // does not.
+    const PictureCache::Regions regions =
+        pictures_.region(renderer_, *texture, {{}, texture->size}, scaleOf(toPixels), unready_, 1);
+    if (regions.count == 0) return;
+    const PictureCache::Region& region = regions.parts.front();
     mesh.texture = region.texture;
     SDL_Point sides{};
     if (!mesh.texture || SDL_QueryTexture(mesh.texture, nullptr, nullptr, &sides.x, &sides.y) != 0) return;

@@ -17,9 +17,8 @@ namespace tessaly {
 /// one before.
 class SdlCanvas final : public Canvas {
  public:
-  /// Unless it `waitsForPictures`, the frame leaves out those not yet on the renderer.
   SdlCanvas(SDL_Renderer& renderer, Size surface, Typesetter& typesetter, GlyphAtlas& glyphs, PictureCache& pictures,
-            bool waitsForPictures = true);
+            UnreadyPictures unready = UnreadyPictures::AreWaitedFor);
 
   void fill(const Affine& toScreen, Size size, Rgba color) override;
   void drawTexture(const Affine& toScreen, const Texture& texture, const Rect& source, Rgba tint, Blend blend) override;
@@ -50,7 +49,7 @@ class SdlCanvas final : public Canvas {
   Typesetter& typesetter_;
   GlyphAtlas& glyphs_;
   PictureCache& pictures_;
-  bool waitsForPictures_;
+  UnreadyPictures unready_;
   Viewport viewport_;
   SDL_Rect surface_;
   SDL_Rect window_;

@@ -52,7 +52,7 @@ struct SdlGraphics::Parts {
   }
 
   SDL_Renderer* window = nullptr;
-  bool framesWait = true;
+  UnreadyPictures unready = UnreadyPictures::AreWaitedFor;  ///< In frames.
   /// What the window's renderer holds, to draw the next frame over.
   struct Shown {
     std::vector<Piece> pieces;
@@ -72,9 +72,9 @@ struct SdlGraphics::Parts {
 
 SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
 
-SdlGraphics::SdlGraphics(SDL_Renderer& renderer, bool framesWaitForPictures) : SdlGraphics() {
+SdlGraphics::SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready) : SdlGraphics() {
   parts_->window = &renderer;
-  parts_->framesWait = framesWaitForPictures;
+  parts_->unready = unready;
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   parts_->fontSearch = std::jthread([] { fontFile(Typeface::Regular); });
@@ -124,12 +124,12 @@ bool SdlGraphics::savePicture(const std::string& path, const std::function<void(
 const FrameCost& SdlGraphics::lastCost() const { return parts_->lastCost; }
 
 std::vector<SDL_Rect> SdlGraphics::drawFrame(const std::function<void(Canvas&)>& draw, bool whole,
-                                             bool waitsForPictures) {
+                                             std::optional<UnreadyPictures> unready) {
   int width = 0;
   int height = 0;
   if (!parts_->window || SDL_GetRendererOutputSize(parts_->window, &width, &height) != 0) return {};
   SdlCanvas canvas(*parts_->window, {static_cast<float>(width), static_cast<float>(height)}, parts_->typesetter,
-                   parts_->glyphs, parts_->pictures, parts_->framesWait || waitsForPictures);
+                   parts_->glyphs, parts_->pictures, unready.value_or(parts_->unready));
   draw(canvas);
 
   // A piece of the last frame may have drawn a texture that was let go of after it, and whose address a new one of

@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ports/graphics.h"
 #include "platform/sdl/frame_cost.h"
+#include "platform/sdl/picture_cache.h"
 
 struct SDL_Renderer;
 
@@ -18,10 +20,10 @@ class SdlGraphics final : public Graphics {
  public:
   /// Needs no window and no display. Nothing is decoded or drawn until `savePicture`, which draws in software.
   SdlGraphics();
-  /// Draws with a window's renderer, which outlives it, and decodes pictures ahead of their first use. Unless its
-  /// frames `waitForPictures`, they leave out a picture until it is decoded, and the game readies a screen's pictures
-  /// before it shows the screen.
-  explicit SdlGraphics(SDL_Renderer& renderer, bool framesWaitForPictures = true);
+  /// Draws with a window's renderer, which outlives it, and decodes pictures ahead of their first use. Where its
+  /// frames leave out pictures that are not yet there, the game readies a screen's pictures before it shows the
+  /// screen.
+  explicit SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready = UnreadyPictures::AreWaitedFor);
   ~SdlGraphics() override;
 
   std::optional<Texture> loadTexture(const std::string& path) override;
@@ -43,10 +45,10 @@ class SdlGraphics final : public Graphics {
   std::chrono::microseconds longestPictureStep() const;
   /// Draws into the window, as large as fits, between black bars, and says which rectangles of its pixels it drew.
   /// Unless asked for the `whole` of it, that is only where the frame differs from the one before: the renderer must
-  /// still hold that one. Presenting is up to the caller. A frame that `waitsForPictures` shows all of them, however
-  /// long they take; otherwise it leaves out those not yet on the renderer, unless the graphics' frames wait.
+  /// still hold that one. Presenting is up to the caller. Pictures not yet on the renderer are waited for or left out
+  /// as `unready` says, or else as the graphics' frames do.
   std::vector<SDL_Rect> drawFrame(const std::function<void(Canvas&)>& draw, bool whole = true,
-                                  bool waitsForPictures = false);
+                                  std::optional<UnreadyPictures> unready = std::nullopt);
   /// Of the last `drawFrame`.
   const FrameCost& lastCost() const;
 

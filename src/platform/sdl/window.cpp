@@ -87,7 +87,7 @@ Window::Window(const WindowOptions& options)
     : video_(startVideo()),
       window_(openWindow(video_, options)),
       renderer_(require(SDL_CreateRenderer(window_.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0))),
-      graphics_(*renderer_, false),
+      graphics_(*renderer_, UnreadyPictures::AreLeftOut),
       presenter_(*window_, *renderer_) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kWidth / 4), static_cast<int>(kHeight / 4));
   SDL_StopTextInput();  // An input method would take the arrow keys.
@@ -106,7 +106,9 @@ void Window::setIcon(const std::string& path) {
 }
 
 void Window::show(const std::function<void(Canvas&)>& draw, bool whole) {
-  presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame(), !std::exchange(shownOnce_, true)));
+  // The first frame waits for its pictures: the game never starts on a black window.
+  const auto unready = std::exchange(shownOnce_, true) ? std::nullopt : std::optional(UnreadyPictures::AreWaitedFor);
+  presenter_.present(graphics_.drawFrame(draw, whole || !presenter_.keepsFrame(), unready));
 }
 
 bool Window::showChanged(const std::function<void(Canvas&)>& draw) {
