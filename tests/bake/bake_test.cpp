@@ -11,7 +11,7 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "platform/sdl/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace tessaly {
 namespace {

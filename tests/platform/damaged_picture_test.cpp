@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/content/assets.h"
-#include "platform/baked_picture.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
-#include "platform/sdl/handles.h"
+#include "platform/pictures/baked_picture.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/headless/scratch_folder.h"
 #include "platform/open_gl_window.h"
 #include "platform/pixel_difference.h"
-#include "platform/sdl/handles.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {

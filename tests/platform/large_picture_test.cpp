@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/baked_picture.h"
 #include "platform/headless/scratch_folder.h"
 #include "platform/open_gl_window.h"
+#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/picture_cache.h"
 #include "platform/pixel_difference.h"
-#include "platform/sdl/handles.h"
-#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {

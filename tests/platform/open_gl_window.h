@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/sdl/handles.h"
 #include "platform/sdl/subsystem.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 

@@ -9,10 +9,10 @@
 #include "platform/open_gl_window.h"
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/cover.h"
-#include "platform/sdl/handles.h"
 #include "platform/sdl/pixel_box.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl/subsystem.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/headless/scratch_folder.h"
-#include "platform/sdl/handles.h"
+#include "platform/sdl_handles.h"
 #include "support/jpeg.h"
 
 namespace tessaly {

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "platform/headless/scratch_folder.h"
-#include "platform/sdl/handles.h"
-#include "platform/sdl/picture_file.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {

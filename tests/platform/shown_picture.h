@@ -2,7 +2,7 @@
 
 #include <SDL_video.h>
 
-#include "platform/sdl/handles.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/sdl/handles.h"
 #include "platform/sdl/quad.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 

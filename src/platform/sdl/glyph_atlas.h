@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/sdl/handles.h"
 #include "platform/sdl/typesetter.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 

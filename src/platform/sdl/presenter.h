@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/sdl/handles.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 

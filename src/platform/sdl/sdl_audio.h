@@ -8,9 +8,9 @@
 
 #include "engine/ports/audio.h"
 #include "engine/ports/log.h"
-#include "platform/sdl/handles.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/subsystem.h"
+#include "platform/sdl_handles.h"
 #include "platform/worker.h"
 
 namespace tessaly {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/ports/graphics.h"
+#include "platform/pictures/picture_cache.h"
 #include "platform/sdl/frame_cost.h"
 #include "platform/sdl/glyph_atlas.h"
-#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/quad.h"
 #include "platform/sdl/viewport.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/ports/graphics.h"
+#include "platform/pictures/picture_cache.h"
 #include "platform/sdl/frame_cost.h"
-#include "platform/sdl/picture_cache.h"
 
 struct SDL_Renderer;
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/handles.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl/subsystem.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 

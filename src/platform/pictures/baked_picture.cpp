@@ -1,4 +1,4 @@
-#include "platform/baked_picture.h"
+#include "platform/pictures/baked_picture.h"
 
 #include <zstd.h>
 
@@ -21,10 +21,6 @@ constexpr std::string_view kSignature("TSLYPIC\x1A", 8);
 constexpr std::size_t kHeaderNumbers = 4;
 constexpr std::size_t kHeaderBytes = kSignature.size() + kHeaderNumbers * 4;
 constexpr std::size_t kBoxBytes = 16;
-// The file is read this much at a time.
-constexpr std::size_t kBlock = 1 << 16;
-// A stream that asks for a window larger than this is refused: it would take more memory than any picture needs.
-constexpr int kLargestWindowLog = 25;
 
 /// `kPixelFormat`, whose rows need no padding.
 struct Pixel {
@@ -275,7 +271,7 @@ bool decompress(std::FILE& file, std::uint64_t compressed, std::span<Pixels> tex
   if (!stream || ZSTD_isError(ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, kLargestWindowLog))) {
     return false;
   }
-  std::vector<std::uint8_t> block(kBlock);
+  std::vector<std::uint8_t> block(kBytesARead);
   ZSTD_inBuffer in{block.data(), 0, 0};
   std::size_t texture = 0;
   ZSTD_outBuffer out{};

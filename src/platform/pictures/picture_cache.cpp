@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_cache.h"
+#include "platform/pictures/picture_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,19 +6,6 @@
 #include <utility>
 
 namespace tessaly {
-namespace {
-
-// A frame that may wait waits for a picture of up to this many pixels to be read; a larger one shows once it is.
-constexpr float kMostPixelsWaitedFor = 2048 * 2048;
-// A texture goes to the renderer in bands of rows of about this many pixels: a software renderer takes about a
-// millisecond for a million.
-constexpr int kPixelsAnUpload = 1 << 16;
-// Making a texture takes about this long for each of its pixels, at most, on a software renderer; no texture is
-// begun that would take a step beyond `kWorkAStep`, unless it is the step's first piece of work. A band of rows takes
-// less than a tenth of a millisecond.
-constexpr std::chrono::nanoseconds kMakingAPixel{3};
-
-}  // namespace
 
 std::optional<Texture> PictureCache::load(const std::string& path) {
   if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
@@ -74,14 +61,14 @@ bool PictureCache::prepare(const Texture& texture) {
 
 bool PictureCache::step(SDL_Renderer& renderer) {
   const Clock::time_point start = Clock::now();
-  const bool worked = work(renderer, start + kWorkAStep, true);
+  const bool worked = work(renderer, start + picture::kWorkAStep, true);
   longestStep_ = std::max(longestStep_, std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start));
   return worked;
 }
 
 bool PictureCache::stepUntil(SDL_Renderer& renderer, Clock::time_point until) {
   // Not a pass's work: it ends before the tick that the loop waits for.
-  return work(renderer, std::min(until, Clock::now() + kWorkAStep), false);
+  return work(renderer, std::min(until, Clock::now() + picture::kWorkAStep), false);
 }
 
 bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLeastOne) {
@@ -99,7 +86,7 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
     std::chrono::nanoseconds making{};
     if (const auto made = nextToMake(picture);
         made && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
-      making = kMakingAPixel * std::int64_t{made->second[0]} * made->second[1];
+      making = picture::kMakingAPixel * std::int64_t{made->second[0]} * made->second[1];
     }
     const Clock::time_point now = Clock::now();
     if ((worked || !atLeastOne) && now >= end) return worked;
@@ -138,7 +125,8 @@ bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture
   }
   const auto [held, heldRows] = strips.rows.held(static_cast<int>(picture.stripsFilled));
   const int first = picture.rowsUploaded;
-  const SDL_Rect rows{0, first, pixels.width, std::min(std::max(1, kPixelsAnUpload / pixels.width), heldRows - first)};
+  const SDL_Rect rows{0, first, pixels.width,
+                      std::min(std::max(1, picture::kPixelsAnUpload / pixels.width), heldRows - first)};
   if (const OwnedTexture& texture = strips.made[picture.stripsFilled]) {
     SDL_UpdateTexture(texture.get(), &rows, pixels.row(held + first), pixels.width * 4);
   }
@@ -159,7 +147,7 @@ PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture
   const bool waited = unready == UnreadyPictures::AreWaitedFor;
   if (!isDone(picture) && (waited || !isDrawable(picture))) {
     const bool read = picture.read->ifMade() != nullptr;
-    if (!waited || (!read && picture.size.width * picture.size.height > kMostPixelsWaitedFor)) {
+    if (!waited || (!read && picture.size.width * picture.size.height > picture::kMostPixelsWaitedFor)) {
       want(texture.id, picture);
       ++leftOut_;
       return {};

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "engine/ports/graphics.h"
-#include "platform/sdl/handles.h"
-#include "platform/sdl/picture_file.h"
+#include "platform/pictures/limits.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/sdl_handles.h"
 #include "platform/worker.h"
 
 namespace tessaly {
@@ -29,12 +30,6 @@ enum class UnreadyPictures {
 /// kept until it is let go of, and comes back from the file when needed again.
 class PictureCache {
  public:
-  /// Pictures read side by side: the pictures of a screen are ready as soon as its largest is.
-  static constexpr int kReaders = 3;
-  /// What `step` spends on pictures at most, in a pass of the game's loop: in the rest of a frame's 16.7 ms the game
-  /// plays and draws.
-  static constexpr std::chrono::microseconds kWorkAStep{3500};
-
   /// A part of a texture, ready to draw.
   struct Region {
     SDL_Texture* texture = nullptr;
@@ -139,7 +134,7 @@ class PictureCache {
   long leftOut_ = 0;
   std::chrono::microseconds longestStep_{};
   std::stop_source quitting_;
-  Worker readers_{kReaders};  // Last: its threads end before the rest goes.
+  Worker readers_{picture::kReaders};  // Last: its threads end before the rest goes.
 };
 
 }  // namespace tessaly

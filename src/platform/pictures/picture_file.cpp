@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <SDL_image.h>
 // clang-format off
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/sdl/handles.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {
@@ -28,11 +28,6 @@ struct Header {
   Format format;
   Size size;
 };
-
-// However a picture is stored, its file needs no more than this for each of its pixels, with room for what a file may
-// hold besides them: at 16 bits a channel, uncompressed, and interlaced, a PNG takes about 8 bytes a pixel.
-constexpr std::int64_t kMostBytesAPixel = 16;
-constexpr std::int64_t kMostBytesBesidesPixels = 1 << 20;
 
 std::optional<Size> checkedSize(std::uint32_t width, std::uint32_t height) {
   if (std::min(width, height) == 0 || std::max(width, height) > picture::kLongestSide) return std::nullopt;
@@ -49,7 +44,7 @@ std::int64_t lengthOf(std::FILE& file) {
 std::optional<Header> bounded(std::optional<Header> header, std::int64_t fileLength) {
   if (!header) return header;
   const auto pixels = static_cast<std::int64_t>(header->size.width) * static_cast<std::int64_t>(header->size.height);
-  if (fileLength > pixels * kMostBytesAPixel + kMostBytesBesidesPixels) return std::nullopt;
+  if (fileLength > pixels * picture::kMostFileBytesAPixel + picture::kMostFileBytesBesidesPixels) return std::nullopt;
   return header;
 }
 

@@ -12,20 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/pictures/limits.h"
+
 namespace tessaly::picture {
-
-/// The longest side of a picture the game reads; a longer one is refused before anything of it is decoded.
-inline constexpr int kLongestSide = 8192;
-/// Levels of a picture: itself and its ever smaller halves. A filter that looks at four pixels cannot shrink by more
-/// than two, so a picture drawn smaller is drawn from the level nearest above its size.
-inline constexpr int kLevels = 5;
-/// A picture of up to this side has all its levels in one texture, each with a pixel of its edges around it, so that
-/// the renderer draws it at any size without changing texture between draws: particles come in many sizes.
-inline constexpr int kLongestSideSharingATexture = 256;
-
-/// A texture of more pixels than this goes to the renderer in strips of whole rows, each a texture of its own: a
-/// software renderer makes a texture in one go, at about 2 ns for each pixel of memory it has not touched before.
-inline constexpr int kMostPixelsATexture = 1 << 20;
 
 /// How a texture of some sides goes to the renderer: in `count` strips of `rows` rows, the last perhaps fewer. Strip k
 /// is drawn for the rows from k * `rows` to (k + 1) * `rows`, and holds one more beyond each of them that it shares

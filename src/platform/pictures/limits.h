@@ -1,0 +1,54 @@
+// The numbers that bound a picture on its way from its file to the renderer.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace tessaly::picture {
+
+// Its file.
+
+/// The longest side of a picture the game reads; a longer one is refused before anything of it is decoded.
+inline constexpr int kLongestSide = 8192;
+/// However a picture is stored, its file needs no more than this for each of its pixels, with room for what a file may
+/// hold besides them: at 16 bits a channel, uncompressed, and interlaced, a PNG takes about 8 bytes a pixel.
+inline constexpr std::int64_t kMostFileBytesAPixel = 16;
+inline constexpr std::int64_t kMostFileBytesBesidesPixels = 1 << 20;
+/// A baked file is read this many bytes at a time.
+inline constexpr std::size_t kBytesARead = 1 << 16;
+/// A baked file whose stream asks for a window of more than 2 to this power is refused: it would take more memory
+/// than any picture needs.
+inline constexpr int kLargestWindowLog = 25;
+
+// Its levels and textures.
+
+/// Levels of a picture: itself and its ever smaller halves. A filter that looks at four pixels cannot shrink by more
+/// than two, so a picture drawn smaller is drawn from the level nearest above its size.
+inline constexpr int kLevels = 5;
+/// A picture of up to this side has all its levels in one texture, each with a pixel of its edges around it, so that
+/// the renderer draws it at any size without changing texture between draws: particles come in many sizes.
+inline constexpr int kLongestSideSharingATexture = 256;
+/// A texture of more pixels than this goes to the renderer in strips of whole rows, each a texture of its own: a
+/// software renderer makes a texture in one go, at about 2 ns for each pixel of memory it has not touched before.
+inline constexpr int kMostPixelsATexture = 1 << 20;
+
+// On its way to the renderer.
+
+/// Pictures read side by side: the pictures of a screen are ready as soon as its largest is.
+inline constexpr int kReaders = 3;
+/// What a step spends on pictures at most, in a pass of the game's loop: in the rest of a frame's 16.7 ms the game
+/// plays and draws.
+inline constexpr std::chrono::microseconds kWorkAStep{3500};
+/// A texture is filled a band of rows at a time, of about this many pixels: a software renderer takes about a
+/// millisecond for a million.
+inline constexpr int kPixelsAnUpload = 1 << 16;
+/// Making a texture takes about this long for each of its pixels, at most, on a software renderer; no texture is
+/// begun that would take a step beyond `kWorkAStep`, unless it is the step's first piece of work. A band of rows takes
+/// less than a tenth of a millisecond.
+inline constexpr std::chrono::nanoseconds kMakingAPixel{3};
+/// A frame that waits for its pictures waits for one of up to this many pixels to be read; a larger one shows once it
+/// is.
+inline constexpr std::int64_t kMostPixelsWaitedFor = 2048 * 2048;
+
+}  // namespace tessaly::picture
