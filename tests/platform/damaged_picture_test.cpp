@@ -212,5 +212,34 @@ TEST(DamagedPicture, IsNeverShownAndIsNamedOnceAsMissingWhileTheGameGoesOn) {
   }
 }
 
+TEST(DamagedPicture, WhoseFileHoldsAnotherSizeWhenItIsReadAgainIsNeverShownAndIsNamedAsUnreadable) {
+  const struct {
+    const char* kind;
+    int width;
+  } kCases[] = {{"wider", kWidth * 2}, {"narrower", kWidth / 2}, {"laid out in a texture a level", 300}};
+  for (const auto& [kind, width] : kCases) {
+    SCOPED_TRACE(kind);
+    const ScratchFolder folder;
+    const std::string path = folder.path() / "picture.png";
+    const std::string shot = folder.path() / "shot.png";
+    bytes(baked())(path);
+    SdlGraphics graphics;
+    const Texture texture = graphics.loadTexture(path).value();
+    const auto draw = [&texture](Canvas& canvas) {
+      canvas.drawTexture(Affine::scaleAndTurn(10, 0), texture, {{}, texture.size}, kWhite, Blend::Normal);
+    };
+    ASSERT_TRUE(graphics.savePicture(shot, draw));
+    ASSERT_TRUE(anyPixelLit(shot));
+    // Let go of for room, and replaced before it comes back.
+    graphics.release(texture);
+    bytes(baked(width))(path);
+    ASSERT_TRUE(graphics.savePicture(shot, draw));
+    EXPECT_FALSE(anyPixelLit(shot));
+    const std::vector<Texture> unreadable = graphics.takeUnreadable();
+    ASSERT_EQ(unreadable.size(), 1U);
+    EXPECT_EQ(unreadable.front().id, texture.id);
+  }
+}
+
 }  // namespace
 }  // namespace tessaly

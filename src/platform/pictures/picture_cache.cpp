@@ -115,6 +115,13 @@ std::optional<std::pair<PictureCache::Strips*, std::array<int, 2>>> PictureCache
 }
 
 bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
+  // A file changed since the picture was named: what it holds now is not what the textures were made for.
+  if (levels.textures.size() != picture.textures.size() ||
+      levels.textures[picture.texturesFilled].width != picture.textures[picture.texturesFilled].width ||
+      levels.textures[picture.texturesFilled].height != picture.textures[picture.texturesFilled].rows.height) {
+    levels = {};
+    return true;
+  }
   picture::Pixels& pixels = levels.textures[picture.texturesFilled];
   Strips& strips = picture.textures[picture.texturesFilled];
   if (picture.stripsFilled == strips.made.size()) {

@@ -117,7 +117,8 @@ class PictureCache {
   bool isDone(Picture& picture);
   /// True once the picture itself is on the renderer, if not yet all of its halves, or it cannot be read.
   bool isDrawable(Picture& picture);
-  /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there.
+  /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there, or once the
+  /// picture turns out unreadable: its file no longer holds the picture that was named.
   static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
   /// The strip that is made next, if it is not made yet, and its sides; none once all are made.
   static std::optional<std::pair<Strips*, std::array<int, 2>>> nextToMake(Picture& picture);
