@@ -1,6 +1,6 @@
-// tessaly-bench [CLASS...] [--memory|--changes]: what the game costs, a row a screen; each mode takes turns with
-// Arcade, whose frames in between are the measure of its own. Then the changes between those screens, as a player makes
-// them. It needs a display; `scripts/bench` gives it one.
+// tessaly-bench [CLASS...] [--memory|--changes|--pictures]: what the game costs, a row a screen; each mode takes turns
+// with Arcade, whose frames in between are the measure of its own. Then the changes between those screens, as a player
+// makes them. It needs a display; `scripts/bench` gives it one.
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -18,6 +18,10 @@ int main(int argc, char* argv[]) try {
   std::set<std::string_view> wanted(argv + 1, argv + argc);
   const bool memoryOnly = wanted.erase(kMemoryFlag) > 0;
   const bool changesOnly = wanted.erase(kChangesFlag) > 0;
+  if (wanted.erase(kPicturesFlag) > 0) {
+    printPictureReads();
+    return EXIT_SUCCESS;
+  }
   std::vector<const ScreenEntry*> screens;
   for (const ScreenEntry& screen : Screens::all()) {
     if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className)) screens.push_back(&screen);

@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "app/application.h"
 #include "bench/bare_window.h"
 #include "bench/samples.h"
 #include "bench/screen_bench.h"
+#include "platform/desktop/asset_folder.h"
+#include "platform/pictures/picture_file.h"
 
 namespace tessaly {
 namespace {
@@ -127,6 +131,36 @@ void printMemory(Desktop& desktop, double bareMegabytes) {
              after, peakMegabytes(), bareMegabytes, after - warm);
   fmt::print("a screen's first frame: p50 {:.2f}, p99 {:.2f} and at most {:.2f} ms\n", firstFrames.median(),
              firstFrames.percentile(99), firstFrames.worst());
+}
+
+void printPictureReads() {
+  constexpr int kPictures = 3;
+  constexpr int kTries = 31;
+  std::multimap<float, std::filesystem::path, std::greater<>> bySize;
+  for (const auto& entry : std::filesystem::directory_iterator(findAssetFolder())) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("desktopIcon") || name == "icon.png") continue;  // Left to the desktop.
+    if (const std::optional<Size> size = readPictureSize(entry.path()))
+      bySize.emplace(size->width * size->height, entry.path());
+  }
+  const auto cpuTime = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+  };
+  fmt::print("the processor's time on one thread to read a picture ready for the renderer, the best of {}\n", kTries);
+  int shown = 0;
+  for (const auto& [pixels, path] : bySize) {
+    if (shown++ == kPictures) break;
+    Samples times;
+    for (int i = 0; i < kTries; ++i) {
+      const Seconds start = cpuTime();
+      const picture::Levels levels = decodePicture(path);
+      times.add(cpuTime() - start);
+      if (levels.levels.empty()) throw std::runtime_error("cannot read " + path.string());
+    }
+    fmt::print("{:<24} {:>9.0f} pixels {:>7.1f} ms\n", path.filename().string(), pixels, times.percentile(0));
+  }
 }
 
 }  // namespace tessaly
