@@ -392,6 +392,63 @@ TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWai
   }
 }
 
+TEST_F(SdlGraphicsTest, APictureHoldsItsPixelsUntilTheyAreOnTheRendererThenItsTexturesAndNothingOnceLetGo) {
+  // Large enough that reading it takes far longer than a step; a texture of its own for each level, 1500 to 94 pixels
+  // square.
+  makePicture(1500, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });
+  constexpr std::int64_t kFirst = std::int64_t{1500} * 1500 * 4;
+  constexpr std::int64_t kAll = std::int64_t{4} * (1500 * 1500 + 750 * 750 + 375 * 375 + 188 * 188 + 94 * 94);
+  SdlGraphics ahead(*renderer, false);
+  const Texture large = ahead.loadTexture(folder.path() / "picture.png").value();
+  EXPECT_EQ(ahead.bytesHeld(large), 0) << "what is being read is the reader's";
+
+  // Wanted while it is read: the renderer makes room for its first level.
+  ahead.prepare(large);
+  ahead.stepPictures();
+  EXPECT_EQ(ahead.bytesHeld(large), kFirst);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ahead.bytesHeld(large) == kFirst && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(ahead.bytesHeld(large), kFirst + kAll) << "read, and waiting beside the texture made for it";
+
+  // Each texture's pixels go once it has them all.
+  for (int step = 0; step < 1000 && ahead.stepPictures(); ++step) {
+    EXPECT_GE(ahead.bytesHeld(large), kAll);
+    EXPECT_LE(ahead.bytesHeld(large), kFirst + kAll);
+  }
+  EXPECT_EQ(ahead.bytesHeld(large), kAll);
+  ahead.release(large);
+  EXPECT_EQ(ahead.bytesHeld(large), 0);
+}
+
+TEST_F(SdlGraphicsTest, ASmallPictureHoldsTheOneTextureOfAllItsLevelsWithAWindowAndWithout) {
+  // 100 pixels square: its halves lie in a column beside it, each with a pixel of its edges around it, in a texture of
+  // 154 x 103, more than a third more than its own pixels.
+  constexpr std::int64_t kShared = std::int64_t{154} * 103 * 4;
+  const Texture small = makePicture(100, [](int x, int y) { return (x + y) % 3 ? kOpaqueRed : 0x80102030; });
+  SdlGraphics windowless;
+  const Texture alone = windowless.loadTexture(folder.path() / "picture.png").value();
+  EXPECT_EQ(windowless.bytesHeld(alone), 0) << "without a window, nothing is read before a picture is saved";
+
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (graphics.bytesHeld(small) == 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(graphics.bytesHeld(small), kShared) << "read, laid out as it goes to the renderer";
+  drawOverWhite([&](Canvas& canvas) { canvas.drawTexture({}, small, {{}, small.size}, kWhite, Blend::Normal); });
+  EXPECT_EQ(graphics.bytesHeld(small), kShared) << "on the renderer, its pixels let go of";
+  ASSERT_TRUE(windowless.savePicture(folder.path() / "saved.png", [&](Canvas& canvas) {
+    canvas.drawTexture({}, alone, {{}, alone.size}, kWhite, Blend::Normal);
+  }));
+  EXPECT_EQ(windowless.bytesHeld(alone), kShared) << "on the renderer that draws the saved picture";
+
+  graphics.release(small);
+  windowless.release(alone);
+  EXPECT_EQ(graphics.bytesHeld(small), 0);
+  EXPECT_EQ(windowless.bytesHeld(alone), 0);
+}
+
 TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {
   // Large enough that reading it takes far longer than anything else here.
   makePicture(4000, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });

@@ -214,4 +214,23 @@ PictureCache::Picture& PictureCache::use(const Texture& texture) {
   return picture;
 }
 
+std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
+  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return 0;
+  const Picture& picture = pictures_[texture.id - 1];
+  std::int64_t bytes = 0;
+  for (const OwnedTexture& made : picture.textures) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (made && SDL_QueryTexture(made.get(), &format, nullptr, &width, &height) == 0) {
+      bytes += std::int64_t{width} * height * SDL_BYTESPERPIXEL(format);
+    }
+  }
+  // Until it is read, the reader's alone; once on the renderer, a texture's pixels are let go of.
+  if (const picture::Levels* read = picture.read ? picture.read->ifMade() : nullptr) {
+    for (const picture::Pixels& pixels : read->textures) bytes += static_cast<std::int64_t>(pixels.bytes());
+  }
+  return bytes;
+}
+
 }  // namespace tessaly
