@@ -135,7 +135,7 @@ TEST_F(LettingGo, PicturesBeyondTheBudgetGoTheLongestUnusedFirstButNeverThoseOfT
 TEST(Assets, TheBudgetCountsTheBytesThatPicturesHoldRatherThanWhatTheirSizesSuggest) {
   // As the picture cache holds them. One of 200 pixels square has its halves in a column beside it, each with a pixel
   // of its edges around it, in one texture of 304 x 202: its size suggests 213,333 bytes. One of 1600 has a texture for
-  // each of its levels, and one still being read holds nothing yet.
+  // each of its levels; one that graphics without a window have not drawn holds nothing.
   constexpr std::int64_t kSmall = std::int64_t{304} * 202 * 4;
   constexpr std::int64_t kLarge = std::int64_t{4} * (1600 * 1600 + 800 * 800 + 400 * 400 + 200 * 200 + 100 * 100);
   struct Screen {
@@ -149,12 +149,12 @@ TEST(Assets, TheBudgetCountsTheBytesThatPicturesHoldRatherThanWhatTheirSizesSugg
     std::vector<int> letGo;       ///< Of each screen's pictures.
   };
   const Case cases[] = {
-      // 50.7 MB held, where their sizes suggest 49.5 MB.
+      // 48.4 MB held, where their sizes suggest 47.2 MB.
       {"small pictures over the budget go, the oldest first and no more than it takes",
        {{40, "2small", kSmall}, {3, "16large", kLarge}},
        {2, 0}},
-      // 40.9 MB held, where their sizes suggest 54.6 MB.
-      {"a picture that holds nothing yet takes no room", {{1, "16reading", 0}, {3, "16large", kLarge}}, {0, 0}},
+      // 39.0 MB held, where their sizes suggest 52.1 MB.
+      {"a picture that holds nothing takes no room", {{1, "16undrawn", 0}, {3, "16large", kLarge}}, {0, 0}},
   };
   for (const Case& test : cases) {
     CountingPorts ports;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -392,7 +393,7 @@ TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWai
   }
 }
 
-TEST_F(SdlGraphicsTest, APictureHoldsItsPixelsUntilTheyAreOnTheRendererThenItsTexturesAndNothingOnceLetGo) {
+TEST_F(SdlGraphicsTest, APictureHoldsThePixelsOfItsReadUntilTheyAreOnTheRendererThenItsTexturesAndNothingOnceLetGo) {
   // Large enough that reading it takes far longer than a step; a texture of its own for each level, 1500 to 94 pixels
   // square.
   makePicture(1500, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });
@@ -400,23 +401,25 @@ TEST_F(SdlGraphicsTest, APictureHoldsItsPixelsUntilTheyAreOnTheRendererThenItsTe
   constexpr std::int64_t kAll = std::int64_t{4} * (1500 * 1500 + 750 * 750 + 375 * 375 + 188 * 188 + 94 * 94);
   SdlGraphics ahead(*renderer, false);
   const Texture large = ahead.loadTexture(folder.path() / "picture.png").value();
-  EXPECT_EQ(ahead.bytesHeld(large), 0) << "what is being read is the reader's";
+  EXPECT_EQ(ahead.bytesHeld(large), kAll) << "on its way from the file";
 
-  // Wanted while it is read: the renderer makes room for its first level.
+  // Wanted while it is read: the renderer makes room for its first level beside the pixels.
   ahead.prepare(large);
   ahead.stepPictures();
-  EXPECT_EQ(ahead.bytesHeld(large), kFirst);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (ahead.bytesHeld(large) == kFirst && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_EQ(ahead.bytesHeld(large), kFirst + kAll) << "read, and waiting beside the texture made for it";
+  EXPECT_EQ(ahead.bytesHeld(large), kFirst + kAll);
 
   // Each texture's pixels go once it has them all.
-  for (int step = 0; step < 1000 && ahead.stepPictures(); ++step) {
-    EXPECT_GE(ahead.bytesHeld(large), kAll);
-    EXPECT_LE(ahead.bytesHeld(large), kFirst + kAll);
+  std::int64_t least = kFirst + kAll;
+  std::int64_t most = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (bool worked = true; (worked || !ahead.prepare(large)) && std::chrono::steady_clock::now() < until;) {
+    worked = ahead.stepPictures();
+    if (!worked) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Still being read.
+    least = std::min(least, ahead.bytesHeld(large));
+    most = std::max(most, ahead.bytesHeld(large));
   }
+  EXPECT_EQ(least, kAll);
+  EXPECT_EQ(most, kFirst + kAll);
   EXPECT_EQ(ahead.bytesHeld(large), kAll);
   ahead.release(large);
   EXPECT_EQ(ahead.bytesHeld(large), 0);
@@ -431,11 +434,7 @@ TEST_F(SdlGraphicsTest, ASmallPictureHoldsTheOneTextureOfAllItsLevelsWithAWindow
   const Texture alone = windowless.loadTexture(folder.path() / "picture.png").value();
   EXPECT_EQ(windowless.bytesHeld(alone), 0) << "without a window, nothing is read before a picture is saved";
 
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (graphics.bytesHeld(small) == 0 && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_EQ(graphics.bytesHeld(small), kShared) << "read, laid out as it goes to the renderer";
+  EXPECT_EQ(graphics.bytesHeld(small), kShared) << "its pixels on their way, laid out as they go to the renderer";
   drawOverWhite([&](Canvas& canvas) { canvas.drawTexture({}, small, {{}, small.size}, kWhite, Blend::Normal); });
   EXPECT_EQ(graphics.bytesHeld(small), kShared) << "on the renderer, its pixels let go of";
   ASSERT_TRUE(windowless.savePicture(folder.path() / "saved.png", [&](Canvas& canvas) {

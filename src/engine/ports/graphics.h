@@ -62,9 +62,8 @@ class Graphics {
   virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
   /// Lets go of the pixels. The texture stays valid: drawn again, it is read from its file anew.
   virtual void release(const Texture& texture) = 0;
-  /// The bytes that the picture holds now: those of the textures it has on the renderer, at their whole sides, and its
-  /// pixels read and still waiting to go there. None once it is let go of; what a reader is still decoding is the
-  /// reader's until it is read.
+  /// The bytes that the picture holds now: those of the textures it has on the renderer, at their whole sides, and of
+  /// its pixels in memory, read or being read, that are still to go there. None once it is let go of.
   virtual std::int64_t bytesHeld(const Texture& texture) = 0;
   /// Readies the picture to be drawn without a wait, away from the frames. True once it is ready, or broken; a platform
   /// that draws nothing ahead of a saved picture is always ready.

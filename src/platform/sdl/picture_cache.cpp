@@ -226,9 +226,17 @@ std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
       bytes += std::int64_t{width} * height * SDL_BYTESPERPIXEL(format);
     }
   }
-  // Until it is read, the reader's alone; once on the renderer, a texture's pixels are let go of.
-  if (const picture::Levels* read = picture.read ? picture.read->ifMade() : nullptr) {
+  if (!picture.read) return bytes;
+  if (const picture::Levels* read = picture.read->ifMade()) {
+    // Once on the renderer, a texture's pixels are let go of.
     for (const picture::Pixels& pixels : read->textures) bytes += static_cast<std::int64_t>(pixels.bytes());
+    return bytes;
+  }
+  // Being read, or waiting for a reader: the pixels that the read fills, which the reader of a baked file takes before
+  // it decompresses anything. Let go of now, the picture keeps them out of memory.
+  for (const auto [width, height] :
+       picture::textureSidesOf(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height))) {
+    bytes += std::int64_t{width} * height * static_cast<std::int64_t>(sizeof(std::uint32_t));
   }
   return bytes;
 }
