@@ -1,8 +1,13 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/content/assets.h"
 #include "engine/ports/log.h"
@@ -14,7 +19,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Knows every file but "absent", and keeps a record of what it was asked. A picture whose name begins with a number
-/// is that many hundred pixels square, others four.
+/// is that many hundred pixels square, others four. It holds what `held` says for its path, else its pixels and a
+/// third more for its halves, and nothing once let go of.
 class CountingPorts final : public Graphics, public Audio {
  public:
   std::optional<Texture> loadTexture(const std::string& path) override {
@@ -23,9 +29,15 @@ class CountingPorts final : public Graphics, public Audio {
     const auto [known, added] = ids_.try_emplace(path, static_cast<int>(ids_.size()) + 1);
     const std::string name = std::filesystem::path(path).filename().string();
     const float side = std::isdigit(name.front()) != 0 ? static_cast<float>(std::stoi(name)) * 100 : 4;
+    const auto given = held.find(path);
+    holding_[known->second] = given != held.end() ? given->second : static_cast<std::int64_t>(side * side) * 4 * 4 / 3;
     return Texture{known->second, {side, side}};
   }
-  void release(const Texture& texture) override { releasedPictures.push_back(texture.id); }
+  void release(const Texture& texture) override {
+    releasedPictures.push_back(texture.id);
+    holding_[texture.id] = 0;
+  }
+  std::int64_t bytesHeld(const Texture& texture) override { return holding_[texture.id]; }
   bool canDecode(const std::string& /*path*/) override { return true; }
   Size measure(std::string_view /*text*/, const Font& /*font*/) override { return {}; }
   bool savePicture(const std::string& /*path*/, const std::function<void(Canvas&)>& /*draw*/) override { return false; }
@@ -40,11 +52,13 @@ class CountingPorts final : public Graphics, public Audio {
   void setInBackground(bool /*inBackground*/) override {}
 
   std::map<std::string, int> loads;
+  std::map<std::string, std::int64_t> held;  ///< By path, set before the picture is asked for.
   std::vector<int> releasedPictures;
   std::vector<std::string> releasedSounds;
 
  private:
   std::map<std::string, int> ids_;
+  std::map<int, std::int64_t> holding_;  ///< By id.
 };
 
 class QuietLog final : public Log {
@@ -116,6 +130,55 @@ TEST_F(LettingGo, PicturesBeyondTheBudgetGoTheLongestUnusedFirstButNeverThoseOfT
   idOf("40y.png");
   assets.letGoOfUnused();
   EXPECT_THAT(ports.releasedPictures, ElementsAre(a, b, small, c, d, a));
+}
+
+TEST(Assets, TheBudgetCountsTheBytesThatPicturesHoldRatherThanWhatTheirSizesSuggest) {
+  // As the picture cache holds them. One of 200 pixels square has its halves in a column beside it, each with a pixel
+  // of its edges around it, in one texture of 304 x 202: its size suggests 213,333 bytes. One of 1600 has a texture for
+  // each of its levels; one that graphics without a window have not drawn holds nothing.
+  constexpr std::int64_t kSmall = std::int64_t{304} * 202 * 4;
+  constexpr std::int64_t kLarge = std::int64_t{4} * (1600 * 1600 + 800 * 800 + 400 * 400 + 200 * 200 + 100 * 100);
+  struct Screen {
+    int pictures;
+    std::string_view name;  ///< A number of hundreds of pixels first.
+    std::int64_t held;
+  };
+  struct Case {
+    std::string_view what;
+    std::vector<Screen> earlier;  ///< The oldest first; then comes a screen that uses none of them.
+    std::vector<int> letGo;       ///< Of each screen's pictures.
+  };
+  const Case cases[] = {
+      // 48.4 MB held, where their sizes suggest 47.2 MB.
+      {"small pictures over the budget go, the oldest first and no more than it takes",
+       {{40, "2small", kSmall}, {3, "16large", kLarge}},
+       {2, 0}},
+      // 39.0 MB held, where their sizes suggest 52.1 MB.
+      {"a picture that holds nothing takes no room", {{1, "16undrawn", 0}, {3, "16large", kLarge}}, {0, 0}},
+  };
+  for (const Case& test : cases) {
+    CountingPorts ports;
+    QuietLog log;
+    Assets assets("files", ports, ports, log);
+    std::vector<std::set<int>> ids;
+    for (const Screen& screen : test.earlier) {
+      assets.beginScreen();
+      ids.emplace_back();
+      for (int i = 0; i < screen.pictures; ++i) {
+        const std::string name = fmt::format("{}{}.png", screen.name, i);
+        ports.held["files/" + name] = screen.held;
+        ids.back().insert(assets.picture({name}).texture.value().id);
+      }
+    }
+    assets.beginScreen();
+    assets.letGoOfUnused();
+    std::vector<int> letGo;
+    for (const std::set<int>& screen : ids) {
+      letGo.push_back(static_cast<int>(
+          std::ranges::count_if(ports.releasedPictures, [&screen](int id) { return screen.contains(id); })));
+    }
+    EXPECT_EQ(letGo, test.letGo) << test.what;
+  }
 }
 
 TEST(Assets, GoingLetsGoOfEveryPictureKeptInGraphicsThatOutliveThem) {

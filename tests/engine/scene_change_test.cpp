@@ -24,6 +24,7 @@ class Readiness final : public Graphics {
     return texture;
   }
   void release(const Texture& texture) override { graphics_.release(texture); }
+  std::int64_t bytesHeld(const Texture& texture) override { return graphics_.bytesHeld(texture); }
   bool prepare(const Texture& texture) override {
     asked.insert(paths_[texture.id]);
     return ready;

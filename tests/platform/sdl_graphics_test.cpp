@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "platform/headless/scratch_folder.h"
+#include "platform/pictures/baked_picture.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/sdl_handles.h"
 
@@ -390,6 +392,67 @@ TEST_F(SdlGraphicsTest, APreparedPictureIsDrawnAtEverySizeWithoutAWaitAndAsIfWai
     EXPECT_EQ(drawAt(ahead, prepared, scale), drawAt(graphics, waited, scale)) << scale;
     EXPECT_EQ(ahead.lastCost().picturesWaitedFor, 0) << scale;
   }
+}
+
+TEST_F(SdlGraphicsTest, APictureHoldsThePixelsOfItsReadUntilTheyAreOnTheRendererThenItsTexturesAndNothingOnceLetGo) {
+  // Large enough that reading it takes far longer than a step; a texture of its own for each level, 1500 to 94 pixels
+  // square.
+  makePicture(1500, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });
+  constexpr std::int64_t kAll = std::int64_t{4} * (1500 * 1500 + 750 * 750 + 375 * 375 + 188 * 188 + 94 * 94);
+  // Its first level goes to the renderer in three strips, of 698, 699 and 107 rows: each holds the row beyond its
+  // ends that filtering reaches, 4 rows more in all.
+  ASSERT_EQ(picture::stripsOf(1500, 1500).count, 3);
+  constexpr std::int64_t kFirstStrip = std::int64_t{1500} * 698 * 4;
+  constexpr std::int64_t kTextures = kAll + std::int64_t{1500} * 4 * 4;
+  SdlGraphics ahead(*renderer, UnreadyPictures::AreLeftOut);
+  const Texture large = ahead.loadTexture(folder.path() / "picture.png").value();
+  EXPECT_EQ(ahead.bytesHeld(large), kAll) << "on its way from the file";
+
+  // Wanted while it is read: the renderer makes room for it beside the pixels, a strip at least, as many as fit a step.
+  ahead.prepare(large);
+  ahead.stepPictures();
+  EXPECT_GE(ahead.bytesHeld(large), kFirstStrip + kAll);
+  EXPECT_LE(ahead.bytesHeld(large), kTextures + kAll);
+
+  // Each texture's pixels go once it has them all.
+  std::int64_t least = kTextures + kAll;
+  std::int64_t most = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (bool worked = true; (worked || !ahead.prepare(large)) && std::chrono::steady_clock::now() < until;) {
+    worked = ahead.stepPictures();
+    if (!worked) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Still being read.
+    least = std::min(least, ahead.bytesHeld(large));
+    most = std::max(most, ahead.bytesHeld(large));
+  }
+  EXPECT_EQ(least, kTextures);
+  EXPECT_GE(most, kFirstStrip + kAll);
+  EXPECT_LE(most, kTextures + kAll) << "the textures and the pixels at most, once each";
+  EXPECT_EQ(ahead.bytesHeld(large), kTextures);
+  ahead.release(large);
+  EXPECT_EQ(ahead.bytesHeld(large), 0);
+}
+
+TEST_F(SdlGraphicsTest, ASmallPictureHoldsTheOneTextureOfAllItsLevelsWithAWindowAndWithout) {
+  // 100 pixels square: its halves lie in a column beside it, each with a pixel of its edges around it, in a texture of
+  // 154 x 103, more than a third more than its own pixels.
+  constexpr std::int64_t kShared = std::int64_t{154} * 103 * 4;
+  const Texture small = makePicture(100, [](int x, int y) { return (x + y) % 3 ? kOpaqueRed : 0x80102030; });
+  SdlGraphics windowless;
+  const Texture alone = windowless.loadTexture(folder.path() / "picture.png").value();
+  EXPECT_EQ(windowless.bytesHeld(alone), 0) << "without a window, nothing is read before a picture is saved";
+
+  EXPECT_EQ(graphics.bytesHeld(small), kShared) << "its pixels on their way, laid out as they go to the renderer";
+  drawOverWhite([&](Canvas& canvas) { canvas.drawTexture({}, small, {{}, small.size}, kWhite, Blend::Normal); });
+  EXPECT_EQ(graphics.bytesHeld(small), kShared) << "on the renderer, its pixels let go of";
+  ASSERT_TRUE(windowless.savePicture(folder.path() / "saved.png", [&](Canvas& canvas) {
+    canvas.drawTexture({}, alone, {{}, alone.size}, kWhite, Blend::Normal);
+  }));
+  EXPECT_EQ(windowless.bytesHeld(alone), kShared) << "on the renderer that draws the saved picture";
+
+  graphics.release(small);
+  windowless.release(alone);
+  EXPECT_EQ(graphics.bytesHeld(small), 0);
+  EXPECT_EQ(windowless.bytesHeld(alone), 0);
 }
 
 TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {

@@ -13,13 +13,8 @@ namespace tessaly {
 namespace {
 
 // Pictures that the running screen does not use stay for the screens to come, the most recently used first, while
-// all pictures kept take no more than this.
+// all pictures kept hold no more than this.
 constexpr std::int64_t kKeptBytes = std::int64_t{48} << 20;
-
-/// Its pixels, and a third more for its halves.
-std::int64_t bytesOf(const Texture& texture) {
-  return static_cast<std::int64_t>(texture.size.width * texture.size.height) * 4 * 4 / 3;
-}
 
 /// A sheet gives each frame as "{{x,y},{width,height}}".
 std::optional<Rect> parseFrame(const std::string& text) {
@@ -123,18 +118,23 @@ void Assets::noteUnreadable() {
 
 void Assets::letGoOfUnused() {
   std::int64_t bytes = 0;
-  std::vector<Kept*> unused;
+  struct Unused {
+    Kept* kept;
+    std::int64_t bytes;
+  };
+  std::vector<Unused> unused;
   for (auto& [name, kept] : textures_) {
     if (!kept.texture || kept.released) continue;
-    bytes += bytesOf(*kept.texture);
-    if (kept.lastScreen != screens_) unused.push_back(&kept);
+    const std::int64_t held = graphics_.bytesHeld(*kept.texture);
+    bytes += held;
+    if (kept.lastScreen != screens_) unused.push_back({&kept, held});
   }
-  std::ranges::stable_sort(unused, {}, [](const Kept* kept) { return kept->lastScreen; });
-  for (Kept* kept : unused) {
+  std::ranges::stable_sort(unused, {}, [](const Unused& picture) { return picture.kept->lastScreen; });
+  for (const auto& [kept, held] : unused) {
     if (bytes <= kKeptBytes) break;
     graphics_.release(*kept->texture);
     kept->released = true;
-    bytes -= bytesOf(*kept->texture);
+    bytes -= held;
   }
   for (const std::string& sound : sounds_) {
     if (used_.contains(sound)) continue;

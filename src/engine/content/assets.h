@@ -49,8 +49,9 @@ class Assets {
   /// every use of it from now on is heard as missing.
   void noteUnreadable();
   /// The screen before it is gone: lets go of the sounds that the running one has not asked for, and of the pictures
-  /// that it has not asked for beyond a budget, those unused the longest first. They stay known, and come back from
-  /// their files when they are next used. What the running screen uses stays while it runs.
+  /// that it has not asked for while all pictures kept hold more bytes than a budget, those unused the longest first.
+  /// They stay known, and come back from their files when they are next used. What the running screen uses stays while
+  /// it runs.
   void letGoOfUnused();
 
   /// Hears of every use of something that is missing.

@@ -1,6 +1,7 @@
 // What the engine needs in order to measure and to draw.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -61,6 +62,9 @@ class Graphics {
   virtual std::optional<Texture> loadTexture(const std::string& path) = 0;
   /// Lets go of the pixels. The texture stays valid: drawn again, it is read from its file anew.
   virtual void release(const Texture& texture) = 0;
+  /// The bytes that the picture holds now: those of the textures it has on the renderer, at their whole sides, and of
+  /// its pixels in memory, read or being read, that are still to go there. None once it is let go of.
+  virtual std::int64_t bytesHeld(const Texture& texture) = 0;
   /// Readies the picture to be drawn without a wait, away from the frames. True once it is ready, or broken; a platform
   /// that draws nothing ahead of a saved picture is always ready.
   virtual bool prepare(const Texture& /*texture*/) { return true; }

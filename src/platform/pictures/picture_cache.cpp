@@ -247,4 +247,32 @@ PictureCache::Picture& PictureCache::use(const Texture& texture) {
   return picture;
 }
 
+std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
+  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return 0;
+  const Picture& picture = pictures_[texture.id - 1];
+  std::int64_t bytes = 0;
+  for (const Strips& strips : picture.textures) {
+    for (const OwnedTexture& made : strips.made) {
+      Uint32 format = 0;
+      int width = 0;
+      int height = 0;
+      if (made && SDL_QueryTexture(made.get(), &format, nullptr, &width, &height) == 0) {
+        bytes += std::int64_t{width} * height * SDL_BYTESPERPIXEL(format);
+      }
+    }
+  }
+  if (!picture.read) return bytes;
+  if (const picture::Levels* read = picture.read->ifMade()) {
+    // Once on the renderer, a texture's pixels are let go of.
+    for (const picture::Pixels& pixels : read->textures) bytes += static_cast<std::int64_t>(pixels.bytes());
+    return bytes;
+  }
+  // Being read, or waiting for a reader: the pixels that the read fills, which the reader of a baked file takes before
+  // it decompresses anything. Let go of now, the picture keeps them out of memory.
+  for (const Strips& strips : picture.textures) {
+    bytes += std::int64_t{strips.width} * strips.rows.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
+  }
+  return bytes;
+}
+
 }  // namespace tessaly

@@ -80,6 +80,9 @@ class PictureCache {
   std::chrono::microseconds longestStep() const { return longestStep_; }
   /// The pictures found unreadable since the last call, each once.
   std::vector<Texture> takeUnreadable() { return std::exchange(unreadable_, {}); }
+  /// What the picture holds now: every texture made for it, at its whole sides, and its pixels not yet on the renderer,
+  /// from the moment its read is asked for. None once it is let go of.
+  std::int64_t bytesHeld(const Texture& texture) const;
 
  private:
   /// One of a picture's textures, on the renderer as a texture for each of its strips.

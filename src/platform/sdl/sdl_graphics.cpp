@@ -90,6 +90,8 @@ std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
 
 void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(texture); }
 
+std::int64_t SdlGraphics::bytesHeld(const Texture& texture) { return parts_->pictures.bytesHeld(texture); }
+
 bool SdlGraphics::prepare(const Texture& texture) {
   // Without a window, nothing is drawn before a picture is saved, which waits for all.
   return !parts_->window || parts_->pictures.prepare(texture);

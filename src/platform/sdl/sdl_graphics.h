@@ -28,6 +28,7 @@ class SdlGraphics final : public Graphics {
 
   std::optional<Texture> loadTexture(const std::string& path) override;
   void release(const Texture& texture) override;
+  std::int64_t bytesHeld(const Texture& texture) override;
   bool prepare(const Texture& texture) override;
   bool canDecode(const std::string& path) override;
   std::vector<Texture> takeUnreadable() override;
