@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bake/picture/image.h"
 
@@ -11,9 +12,13 @@ namespace tessaly::bake {
 struct Sheet {
   Image texture;
   std::string plist;
+  /// The frames that cross from one of the texture's strips into the next, which the game must draw in pieces: only
+  /// those too tall for a strip of any sheet wide enough for the widest frame.
+  std::vector<std::string> crossing;
 };
 
-// Frames are neither turned nor trimmed.
+// Frames are neither turned nor trimmed. A sheet small enough for one texture is roughly square; a larger one, which
+// goes to the renderer in strips of rows, is as narrow as keeps each frame inside one strip and the sheet smallest.
 Sheet packSheet(const std::string& textureName, const std::map<std::string, Image>& frames);
 
 }  // namespace tessaly::bake
