@@ -47,10 +47,9 @@ SheetFrames framesOf(const fs::path& file) {
       document.select_node("//key[.='textureFileName']/following-sibling::string[1]").node().child_value(), {}};
   for (const auto& key : document.select_nodes("/plist/dict/key[.='frames']/following-sibling::dict[1]/key")) {
     const std::string name = key.node().child_value();
-    const auto query = fmt::format("following-sibling::dict[1]/key[.='frame']/following-sibling::string[1]");
+    const auto frame = key.node().select_node("following-sibling::dict[1]/key[.='frame']/following-sibling::string[1]");
     picture::Box box;
-    if (sscanf(key.node().select_node(query.c_str()).node().child_value(), "{{%d,%d},{%d,%d}}", &box.x, &box.y, &box.w,
-               &box.h) != 4) {
+    if (sscanf(frame.node().child_value(), "{{%d,%d},{%d,%d}}", &box.x, &box.y, &box.w, &box.h) != 4) {
       throw std::runtime_error(fmt::format("{}: no frame for {}", file.string(), name));
     }
     sheet.frames.emplace(name, box);

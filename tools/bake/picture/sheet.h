@@ -18,7 +18,8 @@ struct Sheet {
 };
 
 // Frames are neither turned nor trimmed. A sheet small enough for one texture is roughly square; a larger one, which
-// goes to the renderer in strips of rows, is as narrow as keeps each frame inside one strip and the sheet smallest.
+// goes to the renderer in strips of rows, has of the widths at which each frame lies inside one strip the one that
+// gives it the fewest pixels.
 Sheet packSheet(const std::string& textureName, const std::map<std::string, Image>& frames);
 
 }  // namespace tessaly::bake
