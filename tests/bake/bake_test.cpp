@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "platform/pictures/baked_picture.h"
 #include "platform/pictures/picture_file.h"
 
 namespace tessaly {
@@ -32,6 +33,39 @@ std::string svg(const std::string& width, const std::string& body) {
 std::string fill(const std::string& color) { return fmt::format(R"(<rect width="99" height="99" fill="{}"/>)", color); }
 
 std::string plist(const std::string& entries) { return "<plist><dict>" + entries + "</dict></plist>"; }
+
+/// Where a sheet's plist says each of its frames lies, and the name of its texture.
+struct SheetFrames {
+  std::string texture;
+  std::map<std::string, picture::Box> frames;
+};
+
+SheetFrames framesOf(const fs::path& file) {
+  pugi::xml_document document;
+  if (!document.load_file(file.c_str())) throw std::runtime_error("cannot read " + file.string());
+  SheetFrames sheet{
+      document.select_node("//key[.='textureFileName']/following-sibling::string[1]").node().child_value(), {}};
+  for (const auto& key : document.select_nodes("/plist/dict/key[.='frames']/following-sibling::dict[1]/key")) {
+    const std::string name = key.node().child_value();
+    const auto frame = key.node().select_node("following-sibling::dict[1]/key[.='frame']/following-sibling::string[1]");
+    picture::Box box;
+    if (sscanf(frame.node().child_value(), "{{%d,%d},{%d,%d}}", &box.x, &box.y, &box.w, &box.h) != 4) {
+      throw std::runtime_error(fmt::format("{}: no frame for {}", file.string(), name));
+    }
+    sheet.frames.emplace(name, box);
+  }
+  return sheet;
+}
+
+/// The frames of a sheet that do not lie inside one strip of rows of its texture.
+std::set<std::string> crossing(const std::map<std::string, picture::Box>& frames, int width, int height) {
+  const picture::Strips strips = picture::stripsOf(width, height);
+  std::set<std::string> names;
+  for (const auto& [name, box] : frames) {
+    if (!strips.holding(box.y, box.y + box.h)) names.insert(name);
+  }
+  return names;
+}
 
 /// A level of a picture as the game reads it.
 class Picture {
@@ -163,16 +197,83 @@ TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {
   ASSERT_THAT(rebake(), ElementsAre("dots.plist", "dots.png"));
 
   const Picture texture(out_ / "dots.png");
-  pugi::xml_document frames;
-  frames.load_file((out_ / "dots.plist").c_str());
+  const SheetFrames sheet = framesOf(out_ / "dots.plist");
+  EXPECT_EQ(sheet.texture, "dots.png");
+  ASSERT_EQ(sheet.frames.size(), 2u);
   for (const auto& [name, width, color] : {std::tuple{"red.png", 12, kRed}, {"blue.png", 20, kBlue}}) {
-    const auto query = fmt::format("//key[.='{}']/following-sibling::dict[1]/string", name);
-    int x, y, w, h;
-    ASSERT_EQ(sscanf(frames.select_node(query.c_str()).node().child_value(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4);
+    const auto [x, y, w, h] = sheet.frames.at(name);
     EXPECT_EQ(w, width);
     EXPECT_EQ(texture.at(x, y), color);
     EXPECT_EQ(texture.at(x + w - 1, y + h - 1), color);
     EXPECT_EQ((texture.at(x + w + 1, y) | texture.at(x, y + h + 1)) >> 24, 0u) << "clear padding";
+  }
+}
+
+// A sheet too large for one texture goes to the renderer in strips of rows, and a frame that crossed from one into
+// the next would be drawn in pieces: each lies inside one strip, unless it is taller than any strip can be, which the
+// bake says and bakes all the same. A sheet that fits one texture is packed as it always was.
+TEST_F(Bake, EachFrameOfASheetLiesInsideOneStripOfItsTexture) {
+  struct Case {
+    std::string sheet;
+    std::vector<std::array<int, 2>> sides;  // Of frames f000.png, f001.png, ...
+    std::int64_t most = 0;                  // Pixels: the sheet no more than a tenth above the roughly square one.
+    std::map<std::string, picture::Box> placed{};
+    std::set<std::string> tooTall{};
+  };
+  std::vector<std::array<int, 2>> small;
+  for (int i = 0; i < 300; ++i) small.push_back({40 + i * 37 % 80, 30 + i * 53 % 90});
+  std::vector<std::array<int, 2>> halloween{{640, 1136}};
+  halloween.insert(halloween.end(), 6, {320, 568});
+  const std::vector<Case> cases{
+      {"one",
+       {{120, 80}, {60, 120}, {200, 40}, {50, 50}, {90, 80}},
+       204 * 248,
+       {{"f001.png", {2, 2, 60, 120}},
+        {"f000.png", {64, 2, 120, 80}},
+        {"f004.png", {2, 124, 90, 80}},
+        {"f003.png", {94, 124, 50, 50}},
+        {"f002.png", {2, 206, 200, 40}}}},
+      {"tall", halloween, 1357 * 1710},
+      {"small", small, 1368 * 1464},
+      {"tooTall", {{1100, 1000}, {300, 300}}, 1104 * 1306, {}, {"f000.png"}},
+  };
+  for (const auto& c : cases) {
+    write("pictures/" + c.sheet + ".sheet/frames.template.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="{{w}}" height="{{h}}">)"
+          R"(<rect width="{{w}}" height="{{h}}" fill="red"/></svg>)");
+    std::string table = "file\tw\th\n";
+    for (std::size_t i = 0; i < c.sides.size(); ++i) {
+      table += fmt::format("f{:03}.png\t{}\t{}\n", i, c.sides[i][0], c.sides[i][1]);
+    }
+    write("pictures/" + c.sheet + ".sheet/frames.tsv", table);
+  }
+  ASSERT_TRUE(bake()) << log();
+
+  for (const auto& [sheet, sides, most, placed, tooTall] : cases) {
+    SCOPED_TRACE(sheet);
+    const Picture texture(out_ / (sheet + ".png"));
+    const auto& frames = framesOf(out_ / (sheet + ".plist")).frames;
+    ASSERT_EQ(frames.size(), sides.size());
+    if (!placed.empty()) {
+      EXPECT_EQ(frames, placed);
+      EXPECT_EQ(std::int64_t{texture.width()} * texture.height(), most);
+    }
+    EXPECT_LE(std::int64_t{texture.width()} * texture.height(), most * 11 / 10)
+        << texture.width() << " x " << texture.height();
+    for (auto one = frames.begin(); one != frames.end(); ++one) {
+      const auto& [name, box] = *one;
+      EXPECT_EQ(box.w, sides[std::stoul(name.substr(1, 3))][0]) << name;
+      EXPECT_EQ(box.h, sides[std::stoul(name.substr(1, 3))][1]) << name;
+      EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= texture.width() && box.y + box.h <= texture.height())
+          << name;
+      for (auto other = std::next(one); other != frames.end(); ++other) {
+        const picture::Box& b = other->second;
+        EXPECT_TRUE(box.x + box.w <= b.x || b.x + b.w <= box.x || box.y + box.h <= b.y || b.y + b.h <= box.y)
+            << name << " and " << other->first << " overlap";
+      }
+    }
+    EXPECT_EQ(crossing(frames, texture.width(), texture.height()), tooTall);
+    for (const std::string& name : tooTall) EXPECT_THAT(log(), HasSubstr(sheet + ".sheet: warning: " + name));
   }
 }
 
@@ -230,6 +331,25 @@ TEST_F(Bake, ABadSourceFailsByNameUntilItIsMended) {
     fs::remove(sources_ / source);
   }
   EXPECT_TRUE(bake()) << log();
+}
+
+// What the game draws: no frame of its sheets needs to be drawn in pieces.
+TEST(BakedSheets, EachFrameLiesInsideOneStripOfItsPicture) {
+  int inStrips = 0;
+  for (const auto& file : fs::directory_iterator(TESSALY_ASSET_DIR)) {
+    if (file.path().extension() != ".plist") continue;
+    const SheetFrames sheet = framesOf(file.path());
+    if (sheet.frames.empty()) continue;
+    SCOPED_TRACE(sheet.texture);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> picture(
+        std::fopen((fs::path(TESSALY_ASSET_DIR) / sheet.texture).c_str(), "rb"), std::fclose);
+    ASSERT_TRUE(picture);
+    const auto header = picture::readBakedHeader(*picture);
+    ASSERT_TRUE(header);
+    EXPECT_THAT(crossing(sheet.frames, header->width, header->height), IsEmpty());
+    inStrips += picture::stripsOf(header->width, header->height).count > 1;
+  }
+  EXPECT_GT(inStrips, 0) << "the largest sheets go to the renderer in strips";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 namespace tessaly::bake {
 namespace {
 
-constexpr int kMaxSide = 4096;  // The largest texture that every graphics driver takes.
 constexpr int kJpegQuality = 92;
 // How hard the pixels are compressed: the slowest setting that a bake of every picture bears. Reading takes the same
 // time at any.

@@ -11,6 +11,8 @@ namespace tessaly::bake {
 
 class Image {
  public:
+  static constexpr int kMaxSide = 4096;  // The largest texture that every graphics driver takes.
+
   // A transparent image.
   Image(int width, int height);
 

@@ -63,10 +63,17 @@ Recipe sheetRecipe(const Path& folder, const Frames& frames) {
   const std::string stem = folder.stem();
   std::string ingredients;
   for (const auto& [name, svg] : frames) ingredients += name + svg;
-  return {folder, {stem + ".png", stem + ".plist"}, ingredients, [stem, frames] {
+  return {folder, {stem + ".png", stem + ".plist"}, ingredients, [folder, stem, frames] {
             std::map<std::string, Image> images;
             for (const auto& [name, svg] : frames) images.emplace(name, render(name, svg));
             const Sheet sheet = packSheet(stem + ".png", images);
+            // It still draws, only more slowly.
+            for (const std::string& name : sheet.crossing) {
+              fmt::print(
+                  stderr,
+                  "{}: warning: {} is taller than a strip of rows of the sheet can be, so it is drawn in pieces\n",
+                  folder.string(), name);
+            }
             return std::vector{sheet.texture.baked(), sheet.plist};
           }};
 }
