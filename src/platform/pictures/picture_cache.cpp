@@ -19,9 +19,15 @@ std::optional<Texture> PictureCache::load(const std::string& path) {
   return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
 }
 
-PictureCache::Picture* PictureCache::find(const Texture& texture) {
-  return texture.id < 1 || texture.id > std::ssize(pictures_) ? nullptr : &use(texture);
+const PictureCache::Picture* PictureCache::named(const Texture& texture) const {
+  return texture.id < 1 || texture.id > std::ssize(pictures_) ? nullptr : &pictures_[texture.id - 1];
 }
+
+PictureCache::Picture* PictureCache::named(const Texture& texture) {
+  return const_cast<Picture*>(std::as_const(*this).named(texture));
+}
+
+PictureCache::Picture* PictureCache::find(const Texture& texture) { return named(texture) ? &use(texture) : nullptr; }
 
 void PictureCache::prefetch(const Texture& texture) {
   if (Picture* picture = find(texture)) prefetch(*picture);
@@ -83,10 +89,11 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
       continue;
     }
     // While a picture is read, the renderer makes room for it.
+    Strips* const unmade = nextToMake(picture);
     std::chrono::nanoseconds making{};
-    if (const auto made = nextToMake(picture);
-        made && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
-      making = picture::kMakingAPixel * std::int64_t{made->second[0]} * made->second[1];
+    if (unmade && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
+      const auto [width, height] = unmade->nextSides();
+      making = picture::kMakingAPixel * std::int64_t{width} * height;
     }
     const Clock::time_point now = Clock::now();
     if ((worked || !atLeastOne) && now >= end) return worked;
@@ -97,37 +104,34 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
     worked = true;
     if (levels) {
       uploadPiece(renderer, picture, *levels);
-    } else if (const auto made = nextToMake(picture)) {
-      made->first->made.push_back(makeTexture(renderer, made->second[0], made->second[1]));
+    } else {
+      unmade->makeNext(renderer);
     }
   }
   return worked;
 }
 
-std::optional<std::pair<PictureCache::Strips*, std::array<int, 2>>> PictureCache::nextToMake(Picture& picture) {
+PictureCache::Strips* PictureCache::nextToMake(Picture& picture) {
   for (std::size_t next = picture.texturesFilled; next < picture.textures.size(); ++next) {
-    Strips& strips = picture.textures[next];
-    if (std::ssize(strips.made) < strips.rows.count) {
-      return std::pair{&strips, std::array{strips.width, strips.rows.held(static_cast<int>(strips.made.size()))[1]}};
-    }
+    if (std::ssize(picture.textures[next].made) < picture.textures[next].rows.count) return &picture.textures[next];
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
   // A file changed since the picture was named: what it holds now is not what the textures were made for.
-  if (levels.textures.size() != picture.textures.size() ||
-      levels.textures[picture.texturesFilled].width != picture.textures[picture.texturesFilled].width ||
-      levels.textures[picture.texturesFilled].height != picture.textures[picture.texturesFilled].rows.height) {
+  if (levels.textures.size() != picture.textures.size()) {
     levels = {};
     return true;
   }
   picture::Pixels& pixels = levels.textures[picture.texturesFilled];
   Strips& strips = picture.textures[picture.texturesFilled];
+  if (pixels.width != strips.width || pixels.height != strips.rows.height) {
+    levels = {};
+    return true;
+  }
   if (picture.stripsFilled == strips.made.size()) {
-    // A texture of its own, made in a piece of its own.
-    const auto made = nextToMake(picture);
-    strips.made.push_back(makeTexture(renderer, made->second[0], made->second[1]));
+    strips.makeNext(renderer);  // A texture of its own, made in a piece of its own.
     return false;
   }
   const auto [held, heldRows] = strips.rows.held(static_cast<int>(picture.stripsFilled));
@@ -198,15 +202,14 @@ PictureCache::Regions PictureCache::regionsOf(const Picture& picture, const pict
   inked.x += level.at.x;
   inked.y += level.at.y;
   const int end = source.y + source.h;
-  // From the strip that holds all of it, or else in a region from each strip for the rows it is drawn for.
-  const std::optional<int> holding = strips.rows.holding(source.y, end);
-  const int first = holding.value_or(source.y / strips.rows.rows);
-  const int last = holding.value_or((end - 1) / strips.rows.rows);
+  // A region from each strip, for the rows it is drawn for: from one, where it holds them all.
+  const int first = source.y / strips.rows.rows;
+  const int last = (end - 1) / strips.rows.rows;
   if (last - first + 1 > most) return {};
   Regions regions;
   for (int k = first; k <= last; ++k) {
-    const int top = holding ? source.y : std::max(source.y, k * strips.rows.rows);
-    const int bottom = holding ? end : std::min(end, (k + 1) * strips.rows.rows);
+    const int top = std::max(source.y, k * strips.rows.rows);
+    const int bottom = std::min(end, (k + 1) * strips.rows.rows);
     const int held = strips.rows.held(k)[0];
     Region& region = regions.parts[regions.count++];
     region = {
@@ -222,7 +225,7 @@ void PictureCache::tellUnreadable(int id, Picture& picture) {
 }
 
 void PictureCache::release(const Texture& texture) {
-  if (texture.id >= 1 && texture.id <= std::ssize(pictures_)) forget(pictures_[texture.id - 1]);
+  if (Picture* picture = named(texture)) forget(*picture);
 }
 
 void PictureCache::forget(Picture& picture) {
@@ -248,8 +251,9 @@ PictureCache::Picture& PictureCache::use(const Texture& texture) {
 }
 
 std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
-  if (texture.id < 1 || texture.id > std::ssize(pictures_)) return 0;
-  const Picture& picture = pictures_[texture.id - 1];
+  const Picture* named = this->named(texture);
+  if (!named) return 0;
+  const Picture& picture = *named;
   std::int64_t bytes = 0;
   for (const Strips& strips : picture.textures) {
     for (const OwnedTexture& made : strips.made) {

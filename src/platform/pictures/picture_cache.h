@@ -90,6 +90,10 @@ class PictureCache {
     picture::Strips rows;
     int width = 0;
     std::vector<OwnedTexture> made;  ///< So far, some perhaps ahead of the picture's reading.
+
+    /// The sides of the texture of the next strip to make.
+    std::array<int, 2> nextSides() const { return {width, rows.held(static_cast<int>(made.size()))[1]}; }
+    void makeNext(SDL_Renderer& renderer) { made.push_back(makeTexture(renderer, nextSides()[0], nextSides()[1])); }
   };
   struct Picture {
     std::string path;
@@ -112,6 +116,10 @@ class PictureCache {
   /// Unless `atLeastOne`, a piece that would not be done by `end` is not begun.
   bool work(SDL_Renderer& renderer, Clock::time_point end, bool atLeastOne);
   Picture& use(const Texture& texture);
+  /// Null unless the texture names one of the pictures; it may take no memory.
+  Picture* named(const Texture& texture);
+  const Picture* named(const Texture& texture) const;
+  /// As `named`, and ready to be read.
   Picture* find(const Texture& texture);
   void prefetch(Picture& picture);
   void want(int id, Picture& picture);
@@ -123,8 +131,8 @@ class PictureCache {
   /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there, or once the
   /// picture turns out unreadable: its file no longer holds the picture that was named.
   static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
-  /// The strip that is made next, if it is not made yet, and its sides; none once all are made.
-  static std::optional<std::pair<Strips*, std::array<int, 2>>> nextToMake(Picture& picture);
+  /// The textures of the picture whose next strip is made next; null once all are made.
+  static Strips* nextToMake(Picture& picture);
   /// `source`, in the pixels of a level, from the strips that hold it.
   static Regions regionsOf(const Picture& picture, const picture::Level& level, SDL_Rect source, bool opaque, int most);
   void tellUnreadable(int id, Picture& picture);
