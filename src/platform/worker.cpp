@@ -2,7 +2,7 @@
 
 namespace tessaly {
 
-void Worker::post(std::function<void()> job) {
+void Worker::post(Job job) {
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));
   if (!threads_.front().joinable()) {
@@ -16,10 +16,10 @@ void Worker::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     posted_.wait(lock, stop, [this] { return !jobs_.empty(); });
     if (stop.stop_requested()) return;
-    const std::function<void()> job = std::move(jobs_.front());
+    const Job job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
-    job();
+    job(stop);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,25 +14,32 @@
 namespace tessaly {
 
 /// Begins jobs in order on threads that start with the first of them: one, unless more are asked for, and then the
-/// jobs may run side by side. Jobs not begun when it ends are dropped.
+/// jobs may run side by side. Jobs not begun when it ends are dropped; a job under way is handed the worker's stop,
+/// which is asked for when the worker ends, and a long one looks at it and returns early.
 class Worker {
  public:
+  using Job = std::function<void(const std::stop_token&)>;
+
   explicit Worker(int threads = 1) : threads_(threads) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
-  /// Lets the jobs under way finish.
+  /// Asks the jobs under way to stop, and waits for them to return.
   ~Worker() {
     for (std::jthread& thread : threads_) thread.request_stop();
   }
 
-  void post(std::function<void()> job);
+  void post(Job job);
+  /// A job too short to need the stop.
+  void post(std::function<void()> job) {
+    post([job = std::move(job)](const std::stop_token&) { job(); });
+  }
 
  private:
   void run(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any posted_;
-  std::deque<std::function<void()>> jobs_;
+  std::deque<Job> jobs_;
   std::vector<std::jthread> threads_;  // Last: they are joined before the rest goes.
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 namespace tessaly {
 namespace {
@@ -19,6 +21,24 @@ TEST(Worker, JobsOfAWorkerWithSeveralThreadsRunSideBySideAndThoseOfOneInOrder) {
     worker.post([&] { second.set_value(); });
     EXPECT_EQ(firstSawSecond.get_future().get(), threads > 1) << threads;
   }
+}
+
+TEST(Worker, EndingAWorkerStopsTheJobUnderWayAndDropsThoseNotBegun) {
+  std::promise<void> begun;
+  std::atomic<bool> stopped = false;
+  std::atomic<bool> laterRan = false;
+  {
+    Worker worker;
+    worker.post([&](const std::stop_token& stop) {
+      begun.set_value();
+      while (!stop.stop_requested()) std::this_thread::yield();
+      stopped = true;
+    });
+    worker.post([&] { laterRan = true; });
+    begun.get_future().wait();
+  }
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(laterRan);
 }
 
 }  // namespace
