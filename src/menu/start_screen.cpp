@@ -1,5 +1,6 @@
 #include "menu/start_screen.h"
 
+#include "engine/content/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/nodes/button.h"
@@ -33,6 +34,11 @@ void addLogo(MenuStrip& strip) {
 /// In place of the last one, with a picture drawn anew.
 void createStartButton(MenuStrip& strip, Walkthrough& walkthrough) {
   if (Node* last = strip.childByTag(kStartButtonTag)) last->remove();
+  // Whichever it draws, every picture the button may take comes with the menu, so that coming back to it never waits
+  // for one it has not shown before.
+  for (int each = 0; each < kStartButtonPictures; ++each) {
+    strip.context().assets.picture(localPicture(strip.context(), "button_start", std::to_string(each)));
+  }
   reseedFromClock(strip.context());
   const std::string picture =
       localPicture(strip.context(), "button_start", std::to_string(strip.random().next() % kStartButtonPictures));

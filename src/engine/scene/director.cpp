@@ -40,6 +40,9 @@ void Director::replace(ScreenId id, Transition transition, Seconds readiedFor) {
   transition_ = scenes_.entrance(id, context_, transition);
   context_.assets.beginScreen();
   next_ = build(id);
+  // Asked for now, its pictures go to the renderer in the time before the next tick, which then finds them ready more
+  // often than not, rather than asking for them itself and starting the change a tick later.
+  context_.assets.isReady();
 }
 
 void Director::runNow(ScreenId id) {
