@@ -74,6 +74,9 @@ void addPictureButtons(MenuStrip& strip) {
   Button& shop = addButton("button_extra", {kLeft, kUpper}, [&strip] { strip.leaveFor({ScreenId::Shop}); });
   Button& mixer = addButton("button_mixer", {kRight, kUpper}, [&strip] { strip.leaveFor({ScreenId::Mixer}); });
   for (Button* button : {&shop, &mixer}) button->run(pulse(0.8s, 0.94f));
+  for (const ScreenId away : {ScreenId::Shop, ScreenId::Mixer, ScreenId::ColorSelect}) {
+    strip.context().director.readAhead(away);
+  }
 
   const bool mixerIsNew = strip.settings().get(versioned(strip.settings(), key::kMixerIsNew), true);
   strip.add<Sprite>({.at = mixer.position() + Vec2{96, -54}, .z = 9, .visible = mixerIsNew}, menuFrame("newFlag2.png"));

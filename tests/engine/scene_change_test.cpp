@@ -92,6 +92,17 @@ TEST_F(SceneChange, TheMenuReadiesEveryPictureItsStartButtonMayDrawWhicheverItDr
   }
 }
 
+TEST_F(SceneChange, WhileTheMenuStandsThePicturesOfTheScreensOneTapAwayAreReadiedOneScreenATick) {
+  pictures.asked.clear();
+  game.tick();
+  EXPECT_THAT(pictures.asked, Contains(EndsWith("coinBg2.png"))) << "the shop's";
+  EXPECT_THAT(pictures.asked, testing::Not(Contains(EndsWith("colorSelectBg.png"))))
+      << "the colour page's, a tick later";
+  game.tick(2);
+  EXPECT_THAT(pictures.asked, Contains(EndsWith("colorSelectBg.png")));
+  EXPECT_EQ(game.screen(), ScreenId::Menu);
+}
+
 TEST_F(SceneChange, AskedToReadyTheNewScreenForAWhileBeginsNoSoonerNorWaitsLongerThanAQuarterOfASecondMore) {
   struct Case {
     bool ready;

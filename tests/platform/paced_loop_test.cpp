@@ -58,6 +58,31 @@ TEST_F(OpenGlFrame, ALoopDrawsAfterTheTicksDueOnlyAFrameThatDiffersAndEndsWithTh
   SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
+TEST_F(OpenGlFrame, ALoopGoesOnDrawingAGameThatMovesEveryTick) {
+  Window window({.size = Size{320, 568}});
+  std::uint8_t shade = 0;
+  PacedLoop loop(window, {.tick =
+                              [&] {
+                                ++shade;
+                                return true;
+                              },
+                          .draw =
+                              [&](Canvas& canvas) {
+                                canvas.fill({}, kWindow, {Rgb{shade, 0, 0}, 255});
+                              }});
+  loop.restart();
+  int drawn = 0;
+  for (int pass = 0; pass < 2 * kTicksPerSecond; ++pass) {
+    const PacedLoop::Pass ran = loop.pass();
+    ASSERT_TRUE(loop.inFront());
+    if (ran.ticks > 0) {
+      EXPECT_TRUE(ran.drawn) << pass;
+      ++drawn;
+    }
+  }
+  EXPECT_GE(drawn, kTicksPerSecond) << "it runs on, sixty ticks a second";
+}
+
 // A game whose ticks take all the time between them leaves the loop nothing to sleep, so no picture goes to the
 // renderer in the time before a tick: the step that every pass takes is all there is.
 TEST_F(OpenGlFrame, ALoopWithNoTimeToSpareStillTakesPicturesToTheRenderer) {

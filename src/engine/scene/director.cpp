@@ -36,6 +36,7 @@ Director::Director(Context& context, const SceneSource& scenes)
 
 void Director::replace(ScreenId id, Transition transition, Seconds readiedFor) {
   if (isChanging()) return;
+  toReadAhead_.clear();  // Those of the screen left behind.
   leastHeldTicks_ = readiedFor > 0s ? ticksIn(readiedFor) : 0;
   transition_ = scenes_.entrance(id, context_, transition);
   context_.assets.beginScreen();
@@ -46,6 +47,7 @@ void Director::replace(ScreenId id, Transition transition, Seconds readiedFor) {
 }
 
 void Director::runNow(ScreenId id) {
+  toReadAhead_.clear();
   next_.reset();
   heldTicks_ = 0;
   outgoing_.reset();
@@ -63,6 +65,12 @@ std::unique_ptr<Scene> Director::build(ScreenId id) const {
 }
 
 void Director::tick() {
+  if (!isChanging() && !toReadAhead_.empty()) {
+    for (const std::string& picture : scenes_.picturesOf(toReadAhead_.front(), context_)) {
+      context_.assets.readAhead(picture);
+    }
+    toReadAhead_.pop_front();
+  }
   if (next_) {
     ++heldTicks_;
     if (heldTicks_ <= leastHeldTicks_ ||
