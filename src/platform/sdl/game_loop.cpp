@@ -39,7 +39,7 @@ void GameLoop::run() {
   window_.graphics().warmUp();  // Behind the first picture, where nobody notices the wait.
   loop_.restart();
   while (!loop_.closed()) {
-    if (calledForward_()) window_.comeForward();
+    if (calledForward_ && calledForward_()) window_.comeForward();
     loop_.pass();
   }
 }

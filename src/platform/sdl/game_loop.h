@@ -18,8 +18,8 @@ class GameLoop {
   /// Whether the window has been called forward since the last time this was asked, as it is before each pass.
   using CalledForward = std::function<bool()>;
 
-  GameLoop(
-      Window& window, Engine& engine, HostListener& listener, CalledForward calledForward = [] { return false; });
+  /// Without `calledForward` the window never comes forward by itself.
+  GameLoop(Window& window, Engine& engine, HostListener& listener, CalledForward calledForward = {});
 
   /// Until the player closes the window or the game quits.
   void run();
