@@ -186,6 +186,13 @@ TEST_F(SqliteStoreTest, TheLogStaysSmallHoweverLongTheGamePlaysAndNoCommitStarts
     largest = std::max(largest, fs::file_size(file.string() + "-wal"));
   }
   EXPECT_LT(largest, 2 * SqliteStore::kLogKept);
+  // A long screen grows it far beyond, and the next change of screen takes it back.
+  for (int change = 0; change < 1000; ++change) store.commit({{"coins", change}, {"long", change}});
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 4 * SqliteStore::kLogKept);
+  store.checkpoint();
+  store.settle();
+  store.commit({{"coins", 999}});
+  EXPECT_LE(fs::file_size(file.string() + "-wal"), SqliteStore::kLogKept);
   EXPECT_EQ(std::get<int>(open().load().at("coins")), 999);
 }
 
@@ -471,6 +478,33 @@ TEST_F(SqliteStoreTest, ProgressIsStillReadWhereNothingCanBeWritten) {
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 7}}));
 }
 
+TEST_F(SqliteStoreTest, AFileThatCanBeNeitherReadNorWrittenIsSaidToBe) {
+  fs::create_directories(file);
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  EXPECT_CALL(log, warn(HasSubstr("the saved progress in " + file.string() + " cannot be read")));
+  EXPECT_TRUE(open().load().empty());
+}
+
+TEST_F(SqliteStoreTest, ACheckpointThatCannotBringTheFileUpToDateSaysWhyOnce) {
+  SqliteStore store = open();
+  SettingValues many;
+  for (int key = 0; key < 300; ++key) many["key" + std::to_string(key)] = key;
+  store.commit(many);
+  EXPECT_CALL(log, warn(HasSubstr(file.string() + " is not brought up to date")));
+  {
+    const FullDisk full;
+    for (int round = 0; round < 2; ++round) {
+      store.checkpoint();
+      store.settle();
+    }
+  }
+  store.checkpoint();
+  store.settle();
+  Database copy(file, Database::Access::Snapshot);
+  Statement read = copy.prepare("SELECT count(*) FROM settings");
+  EXPECT_TRUE(read.step() && read.integer(0) == 300) << "once it can";
+}
+
 TEST_F(SqliteStoreTest, KeepsAllOnlyWhileNothingWaitsForTheDisk) {
   EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
   EXPECT_CALL(log, warn(kSavedAgain));
@@ -598,8 +632,8 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItD
   };
 
   open().commit({{"coins", 500}});
-  EXPECT_CALL(log, warn(HasSubstr("cannot be saved"))).Times(2);
-  EXPECT_CALL(log, warn(HasSubstr("left as it is"))).Times(2);
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved"))).Times(3);
+  EXPECT_CALL(log, warn(HasSubstr("left as it is"))).Times(3);
   // Another game has written since.
   startFrom([&] { open().commit({{"coins", 600}}); });
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 600}}));
@@ -614,6 +648,11 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItD
   ASSERT_TRUE(fs::exists(file.string() + "-wal"));
   startFrom([] {});
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 700}}));
+
+  // A newer version of the game has taken the file up since, with the same progress.
+  startFrom([&] { Database(file, Database::Access::ReadWrite).execute("PRAGMA user_version = 2"); });
+  Statement version = Database(file, Database::Access::ReadWrite).prepare("PRAGMA user_version");
+  EXPECT_TRUE(version.step() && version.integer(0) == 2);
 }
 
 TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesNothingWhileTheFolderIsNotItsOwn) {
