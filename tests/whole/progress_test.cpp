@@ -204,6 +204,19 @@ bool showsNotice(const Game& game, std::string_view text) {
                              [&](const NodeView& view) { return view.text && words(*view.text) == words(text); });
 }
 
+/// Starts the game as the program does, which says `notice` at once and shows it, and plays on into the shop.
+void launchSayingIntoTheShop(Game& game, Language language, const std::string& notice) {
+  game.launch();
+  game.tick();
+  EXPECT_THAT(game.events().notices, ElementsAre(notice));
+  game.wait(0.5s);
+  EXPECT_TRUE(showsNotice(game, notice)) << notice;
+  game.wait(2s);
+  game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
+  game.wait(2s);
+  EXPECT_EQ(game.screen(), ScreenId::Shop);
+}
+
 TEST(Progress, AFileThatIsSetAsideIsSaidOnceInThePlayersLanguageWithWhereItIsKept) {
   const Text damaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
                      "存档已损坏，游戏重新开始。\n旧文件保留为"};
@@ -218,15 +231,7 @@ TEST(Progress, AFileThatIsSetAsideIsSaidOnceInThePlayersLanguageWithWhereItIsKep
     for (const auto& [said, suffix] : {std::pair{damaged, ".damaged"}, {notTheGames, ".foreign"}}) {
       const std::string expected = std::string(said.in(language)) + '\n' + file.string() + suffix;
       Game game({}, {.language = language, .dataFolder = data.path()});
-      game.launch();
-      game.tick();
-      EXPECT_THAT(game.events().notices, ElementsAre(expected));
-      game.wait(0.5s);
-      EXPECT_TRUE(showsNotice(game, expected)) << expected;
-      game.wait(2s);
-      game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
-      game.wait(2s);
-      EXPECT_EQ(game.screen(), ScreenId::Shop);
+      launchSayingIntoTheShop(game, language, expected);
       EXPECT_EQ(game.stored<int>("coins"), std::nullopt) << "afresh";
       EXPECT_THAT(game.events().notices, IsEmpty());
       // Another program's, for the next round.
@@ -248,16 +253,8 @@ TEST(Progress, TheFileOfANewerVersionIsPlayedAndSaidOnceToBeLeftAsItIs) {
     const std::string expected = std::string(newer.in(language)) + '\n' + data.path().string();
     {
       Game game({}, {.language = language, .dataFolder = data.path()});
-      game.launch();
-      game.tick();
-      EXPECT_THAT(game.events().notices, ElementsAre(expected));
+      launchSayingIntoTheShop(game, language, expected);
       EXPECT_EQ(game.stored<int>("coins"), 580);
-      game.wait(0.5s);
-      EXPECT_TRUE(showsNotice(game, expected)) << expected;
-      game.wait(2s);
-      game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
-      game.wait(2s);
-      EXPECT_EQ(game.screen(), ScreenId::Shop);
       game.press("tileSkin_s3.png");
       game.tick();
       EXPECT_EQ(game.stored<bool>("unlocked3"), true) << "played on";
