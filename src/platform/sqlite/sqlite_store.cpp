@@ -130,11 +130,6 @@ SettingValues readAll(Database& database) {
   return values;
 }
 
-/// A file and all that SQLite keeps beside it.
-void removeWithLog(const fs::path& file) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix);
-}
-
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder, Log& log, std::function<bool()> mayTakeUp)
@@ -153,9 +148,7 @@ SqliteStore::SqliteStore(const fs::path& folder, Log& log, std::function<bool()>
     return;
   }
   database_ = std::move(opened.database);
-  if (opened.refusal && note(opened.refusal)) {
-    writer_->post([this](const std::stop_token& stop) { tryAgainWhileHeldUp(stop); });
-  }
+  if (opened.refusal && note(opened.refusal)) tryAgainLater();
 }
 
 SqliteStore::~SqliteStore() {
@@ -171,17 +164,12 @@ void SqliteStore::commit(SettingValues changes) {
   const std::scoped_lock lock(mutex_);
   changes.merge(unsaved_);
   unsaved_ = std::move(changes);
-  if (database_ && note(write())) {
-    writer_->post([this](const std::stop_token& stop) { tryAgainWhileHeldUp(stop); });
-  }
+  if (database_ && note(write())) tryAgainLater();
 }
 
 void SqliteStore::checkpoint() {
   const std::scoped_lock lock(mutex_);
-  if (newer_) return;
-  if (database_ && note(write())) {
-    writer_->post([this](const std::stop_token& stop) { tryAgainWhileHeldUp(stop); });
-  }
+  if (database_ && note(write())) tryAgainLater();
   // The store's thread tries again until the lock goes.
   if (heldUpSince_) return;
   writer_->post([this](const std::stop_token& stop) {
@@ -265,8 +253,8 @@ std::unique_ptr<Database> SqliteStore::connect() {
 void SqliteStore::makeFile() {
   // Made whole under another name, then given the file's: a kill on the way leaves that other name alone, never a
   // file in the game's place that a later start would take for another program's.
+  // What a kill left there before is this game's too, and SQLite makes it whole as it opens it.
   const fs::path made = file_.string() + ".new";
-  removeWithLog(made);
   Database(made, Database::Access::ReadWrite)
       .execute(fmt::format(kMake, fmt::format(kSayWhose, kApplicationId)).c_str());
   fs::rename(made, file_);
@@ -381,9 +369,9 @@ std::optional<SqliteStore::Refusal> SqliteStore::write() {
   if (unsaved_.empty()) return std::nullopt;
   try {
     database_->execute("BEGIN IMMEDIATE");
-    Statement write = database_->prepare("REPLACE INTO settings VALUES (?, ?, ?)");
+    Statement replace = database_->prepare("REPLACE INTO settings VALUES (?, ?, ?)");
     for (const auto& [key, value] : unsaved_)
-      write.bind(1, key).bind(2, kTypes[value.index()]).bind(3, encode(value)).step();
+      replace.bind(1, key).bind(2, kTypes[value.index()]).bind(3, encode(value)).step();
     database_->execute("COMMIT");
     unsaved_.clear();
     return std::nullopt;
@@ -406,6 +394,10 @@ bool SqliteStore::note(const std::optional<Refusal>& refusal) {
     cannotSave_.reset();
   }
   return false;
+}
+
+void SqliteStore::tryAgainLater() {
+  writer_->post([this](const std::stop_token& stop) { tryAgainWhileHeldUp(stop); });
 }
 
 void SqliteStore::tryAgainWhileHeldUp(const std::stop_token& stop) {

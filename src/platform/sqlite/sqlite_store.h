@@ -113,6 +113,8 @@ class SqliteStore final : public SettingsStore {
   /// is then to start that.
   bool note(const std::optional<Refusal>& refusal);
   void warnCannotSave(std::string_view why);
+  /// On the store's thread, as a job of its own.
+  void tryAgainLater();
 
   void tryAgainWhileHeldUp(const std::stop_token& stop);
 
