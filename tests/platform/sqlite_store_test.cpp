@@ -651,7 +651,8 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItD
 
   // A newer version of the game has taken the file up since, with the same progress.
   startFrom([&] { Database(file, Database::Access::ReadWrite).execute("PRAGMA user_version = 2"); });
-  Statement version = Database(file, Database::Access::ReadWrite).prepare("PRAGMA user_version");
+  Database reader(file, Database::Access::ReadWrite);
+  Statement version = reader.prepare("PRAGMA user_version");
   EXPECT_TRUE(version.step() && version.integer(0) == 2);
 }
 
