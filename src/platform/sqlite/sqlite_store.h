@@ -121,7 +121,7 @@ class SqliteStore final : public SettingsStore {
   std::filesystem::path file_;
   Log& log_;
   SettingValues loaded_;                   // Once the constructor has returned, only read.
-  std::function<bool()> mayTakeUp_;        // Null once the file is found to hold what the game did not start from.
+  std::function<bool()> mayTakeUp_;        // Null once the file holds what the game did not start from, or is newer.
   std::unique_ptr<Database> reader_;       // Where the log ended at the last checkpoint. On the store's thread.
   std::optional<std::string> foldFailed_;  // Why the last checkpoint failed, if it did. On the store's thread.
 
