@@ -40,6 +40,8 @@ constexpr double kOneFrame = 1000.0 / kTicksPerSecond;
 constexpr std::chrono::milliseconds kHold{40};
 // A player looks at a screen this long before tapping on, and a change that takes longer has stuck.
 constexpr Seconds kLook = 0.5s;
+// The game's first screen has its pictures all on the renderer, as a player who has just started it finds it.
+constexpr Seconds kFirstLook = 5s;
 constexpr Seconds kLongestChange = 5s;
 constexpr Seconds kLookBeforePlay = 1s;
 // The panel's buttons fly in before they can be pressed, and so do a family's once its tile is pressed.
@@ -256,9 +258,10 @@ class Player {
     if (!mode && door != kDoors.end()) out.presses = {pressed(context(), door->out)};
 
     where_ = fmt::format("{}, on the way", screen.className);
-    if (!game().screen()) game().open(home);
+    const bool first = !game().screen();
+    if (first) game().open(home);
     if (game().screen() != home) change({{}, std::nullopt, {home, {}, kFromLeft}});
-    look(row);
+    look(row, first ? kFirstLook : kLook);
 
     row.changes[static_cast<int>(Kind::FirstVisit)] = change(in, Kind::FirstVisit, screen);
     if (mode) {
