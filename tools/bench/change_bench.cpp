@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,6 +39,9 @@ constexpr double kLongestFrameOfAChange = 25;
 constexpr double kOneFrame = 1000.0 / kTicksPerSecond;
 // A player's tap holds the button down this long.
 constexpr std::chrono::milliseconds kHold{40};
+// The pointer comes to rest on the place before it presses, and the press falls anywhere between two ticks, as a
+// player's does: the press comes this long after the bench decides on it, and up to a tick later.
+constexpr std::chrono::milliseconds kPointerAtRest{30};
 // A player looks at a screen this long before tapping on, and a change that takes longer has stuck.
 constexpr Seconds kLook = 0.5s;
 // The game's first screen has its pictures all on the renderer, as a player who has just started it finds it.
@@ -106,7 +110,10 @@ class PacedGame {
   explicit PacedGame(Desktop& desktop)
       : desktop_(desktop),
         game_({{"PingFen_TSY_v1_0", true}, {"PingFen_TSY_v4_0", true}},
-              {.graphics = &desktop.platform().graphics, .audio = &desktop.platform().audio}),
+              // Chance plays as in the game, whose pictures differ from one visit of a screen to the next.
+              {.seed = std::random_device()(),
+               .graphics = &desktop.platform().graphics,
+               .audio = &desktop.platform().audio}),
         input_(desktop.window().size(), {.touch =
                                              [this](TouchPhase phase, Finger finger) {
                                                game_.touch(phase, {&finger, 1});
@@ -339,7 +346,10 @@ class Player {
     const std::optional<NodeView> target = game().find(name);
     if (!target) return false;
     paced_.awaitPress();
-    mouse_.tap(paced_.onDisplay(target->box.center()), kHold);
+    std::uniform_int_distribution<std::int64_t> withinATick(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(kTick).count());
+    mouse_.tap(paced_.onDisplay(target->box.center()), kPointerAtRest + std::chrono::microseconds(withinATick(phase_)),
+               kHold);
     return true;
   }
 
@@ -409,6 +419,7 @@ class Player {
   Desktop& desktop_;
   PacedGame paced_;
   SystemMouse mouse_;
+  std::minstd_rand phase_;
   std::vector<std::pair<double, std::string>> slowest_;
   int unmeasured_ = 0;
   std::string where_;

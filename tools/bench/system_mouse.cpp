@@ -10,8 +10,6 @@
 namespace tessaly {
 namespace {
 
-// The pointer has reached the place before it presses, as a player's hand comes to rest.
-constexpr std::chrono::milliseconds kSettle{30};
 constexpr int kLeftButton = 1;
 
 OwnedLibrary load(const char* library) {
@@ -59,13 +57,13 @@ SystemMouse::SystemMouse() : calls_(std::make_unique<Calls>()) {}
 
 SystemMouse::~SystemMouse() { finish(); }
 
-void SystemMouse::tap(SDL_Point onDisplay, std::chrono::milliseconds hold) {
+void SystemMouse::tap(SDL_Point onDisplay, std::chrono::microseconds after, std::chrono::milliseconds hold) {
   finish();
-  tapping_ = std::jthread([&calls = *calls_, onDisplay, hold] {
-    // The whole screen of the display, for its root window's coordinates.
+  tapping_ = std::jthread([&calls = *calls_, onDisplay, after, hold] {
+    // On the screen that the pointer is on, in its root window's coordinates.
     calls.move(calls.display, -1, onDisplay.x, onDisplay.y, 0);
     calls.flush(calls.display);
-    std::this_thread::sleep_for(kSettle);
+    std::this_thread::sleep_for(after);
     calls.press(calls.display, kLeftButton, 1, 0);
     calls.flush(calls.display);
     std::this_thread::sleep_for(hold);

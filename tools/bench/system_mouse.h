@@ -19,9 +19,9 @@ class SystemMouse {
   SystemMouse(const SystemMouse&) = delete;
   SystemMouse& operator=(const SystemMouse&) = delete;
 
-  /// Moves the pointer to a point of the display, lets the move arrive, then presses, holds for `hold` and lets go.
-  /// Returns at once, once a tap still under way has let go.
-  void tap(SDL_Point onDisplay, std::chrono::milliseconds hold);
+  /// Moves the pointer to a point of the display, presses there `after` that, holds for `hold` and lets go. Returns at
+  /// once, once a tap still under way has let go.
+  void tap(SDL_Point onDisplay, std::chrono::microseconds after, std::chrono::milliseconds hold);
   /// Waits until the last tap has let go.
   void finish();
 
