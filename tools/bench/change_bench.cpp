@@ -246,7 +246,8 @@ Way wayInto(const Context& context, const Playable& mode) {
   return {{}, std::nullopt, asked};
 }
 
-std::string pressed(const Context& context, std::string_view name) {
+/// A door's name is a text, a picture's file, or the stem of a picture that each language has of its own.
+std::string nameOnScreen(const Context& context, std::string_view name) {
   return name.ends_with(".png") || name == "Back" ? std::string(name) : localPicture(context, name);
 }
 
@@ -260,9 +261,9 @@ class Player {
     const auto* door = std::ranges::find(kDoors, screen.id, &Door::screen);
     const ScreenId home = mode ? mode->home : screen.id == ScreenId::Menu ? ScreenId::Shop : ScreenId::Menu;
     Way in = mode ? wayInto(context(), *mode) : Way{{}, std::nullopt, {screen.id, {}, kFromRight}};
-    if (!mode && door != kDoors.end() && !door->in.empty()) in.presses = {pressed(context(), door->in)};
+    if (!mode && door != kDoors.end() && !door->in.empty()) in.presses = {nameOnScreen(context(), door->in)};
     Way out{{}, std::nullopt, {home, {}, kFromLeft}};
-    if (!mode && door != kDoors.end()) out.presses = {pressed(context(), door->out)};
+    if (!mode && door != kDoors.end()) out.presses = {nameOnScreen(context(), door->out)};
 
     where_ = fmt::format("{}, on the way", screen.className);
     const bool first = !game().screen();
@@ -432,7 +433,7 @@ std::string cell(const std::optional<Change>& change) {
 }
 
 void printSummary(std::span<const Row> rows) {
-  fmt::print("{:<14}{:>9}{:>12}{:>12}{:>12}{:>10}{:>24}\n", "change", "changes", "worst ms", "> 16.7 ms", "> 25 ms",
+  fmt::print("{:<14}{:>9}{:>12}{:>12}{:>12}{:>10}{:>27}\n", "change", "changes", "worst ms", "> 16.7 ms", "> 25 ms",
              "skipped", "to movement p50, p95, max");
   Samples allMovements;
   int all = 0;
@@ -458,7 +459,7 @@ void printSummary(std::span<const Row> rows) {
     all += worst.size();
     allOverOne += overOne;
     allOverLimit += overLimit;
-    fmt::print("{:<14}{:>9}{:>12.1f}{:>12}{:>12}{:>10}{:>14.0f}{:>5.0f}{:>5.0f}\n", kKindNames[kind], worst.size(),
+    fmt::print("{:<14}{:>9}{:>12.1f}{:>12}{:>12}{:>10}{:>17.0f}{:>5.0f}{:>5.0f}\n", kKindNames[kind], worst.size(),
                worst.worst(), overOne, overLimit, skipped, movements.median(), movements.percentile(95),
                movements.worst());
   }
