@@ -150,7 +150,7 @@ class PacedGame {
     } while (pass.ticks == 0);
     return {.time = std::chrono::duration<double, std::milli>(pass.end - pass.start).count(),
             .skipped = paced ? pass.due - 1 : 0,
-            .waits = pass.drawn ? desktop_.window().lastCost().picturesWaitedFor : 0,
+            .waits = pass.drawn ? desktop_.window().graphics().lastCost().picturesWaitedFor : 0,
             .drawn = pass.drawn,
             .end = pass.end};
   }
@@ -304,9 +304,9 @@ class Player {
 
   /// A pass of the loop, noting where the longest step of picture work came.
   PacedGame::Frame frame(const std::function<void()>& move, bool paced = true) {
-    const auto longest = desktop_.window().longestPictureStep();
+    const auto longest = desktop_.window().graphics().longestPictureStep();
     PacedGame::Frame frame = paced_.frame(move, paced);
-    if (desktop_.window().longestPictureStep() > longest) longestStepIn_ = where_;
+    if (desktop_.window().graphics().longestPictureStep() > longest) longestStepIn_ = where_;
     return frame;
   }
 
@@ -523,7 +523,7 @@ void printChanges(Desktop& desktop, std::span<const ScreenEntry* const> screens)
   fmt::print(
       "work on pictures in a step of a pass of the loop: the longest {:.1f} ms, in {}; a step is to end by "
       "{:.1f} ms\n",
-      static_cast<double>(desktop.window().longestPictureStep().count()) / 1000, player.longestStepIn(),
+      static_cast<double>(desktop.window().graphics().longestPictureStep().count()) / 1000, player.longestStepIn(),
       static_cast<double>(picture::kWorkAStep.count()) / 1000);
 }
 
