@@ -121,6 +121,8 @@ TEST(SdlAudio, WithoutASoundCardOnlyABadFileIsAFailure) {
   EXPECT_CALL(log, warn(testing::HasSubstr("without sound")));
 
   SdlAudio audio(log);
+  audio.start();
+  audio.start();  // Only the first opens the device, and tells that it cannot.
   for (const auto& [name, plays] : {std::pair{"good.wav", true}, {"broken.wav", false}, {"absent.mp3", false}}) {
     audio.preload(folder.path() / name);
     EXPECT_EQ(audio.play(folder.path() / name) != kNoEffect, plays) << name;

@@ -87,6 +87,7 @@ int main(int argc, char* argv[]) try {
   Engine& engine = rig.game().application().engine();
   const auto draw = [&engine](Canvas& canvas) { engine.draw(canvas); };
   window.show(draw);
+  desktop.finishStarting();
   window.graphics().warmUp();
 
   // From here on as the game draws: a frame that looks like the one shown is not drawn.

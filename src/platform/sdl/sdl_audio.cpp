@@ -39,19 +39,24 @@ OwnedLibrary hushAlsa() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : alsa_(hushAlsa()), audio_(SDL_INIT_AUDIO) {
+void SdlAudio::start() {
+  if (audio_) return;
+  alsa_ = hushAlsa();
+  audio_.emplace(SDL_INIT_AUDIO);
   const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
                              .format = AUDIO_S16SYS,
                              .channels = 1,
                              .samples = kBufferSamples,
                              .callback = fillBuffer,
                              .userdata = &mixer_};
-  if (audio_.isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-  if (device_ == 0) log.warn(fmt::format("playing without sound: {}", SDL_GetError()));
-  setInBackground(false);
+  if (audio_->isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (device_ == 0) log_.warn(fmt::format("playing without sound: {}", SDL_GetError()));
+  setInBackground(inBackground_);
 }
 
-SdlAudio::~SdlAudio() { SDL_CloseAudioDevice(device_); }
+SdlAudio::~SdlAudio() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
 
 void SdlAudio::preload(const std::string& path) {
   if (sounds_.contains(path)) return;
@@ -79,6 +84,9 @@ EffectId SdlAudio::play(const std::string& path) {
   return lastEffect_;
 }
 
-void SdlAudio::setInBackground(bool inBackground) { SDL_PauseAudioDevice(device_, inBackground ? 1 : 0); }
+void SdlAudio::setInBackground(bool inBackground) {
+  inBackground_ = inBackground;
+  if (device_ != 0) SDL_PauseAudioDevice(device_, inBackground ? 1 : 0);
+}
 
 }  // namespace tessaly
