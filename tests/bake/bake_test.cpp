@@ -71,7 +71,7 @@ std::set<std::string> crossing(const std::map<std::string, picture::Box>& frames
 /// A level of a picture as the game reads it.
 class Picture {
  public:
-  explicit Picture(const fs::path& file, std::size_t level = 0) : read_(decodePicture(file)) {
+  explicit Picture(const fs::path& file, std::size_t level = 0) : read_(readPicture(file).levels) {
     if (read_.levels.size() <= level) throw std::runtime_error("cannot read " + file.string());
     level_ = read_.levels[level];
   }

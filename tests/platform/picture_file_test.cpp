@@ -51,8 +51,9 @@ TEST(PictureFile, TheHeaderGivesTheSizeThatTheDecoderGivesOrNothingAndNothingIsD
     SCOPED_TRACE(name);
     const std::string path = folder.path() / "picture";
     std::ofstream(path, std::ios::binary) << bytes;
-    EXPECT_EQ(readPictureSize(path), size);
-    const picture::Levels decoded = decodePicture(path);
+    const PictureLook look = lookAtPicture(path);
+    EXPECT_EQ(look.size ? std::optional(look.size->pixels) : std::nullopt, size);
+    const picture::Levels decoded = readPicture(path).levels;
     const picture::Box* whole = decoded.levels.empty() ? nullptr : &decoded.levels.front().at;
     EXPECT_EQ(whole ? std::optional(Size{1.f * whole->w, 1.f * whole->h}) : std::nullopt, size);
   }

@@ -461,7 +461,7 @@ TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {
   const std::string path = folder.path() / "picture.png";
   using Clock = std::chrono::steady_clock;
   const Clock::time_point readingStarts = Clock::now();
-  ASSERT_FALSE(decodePicture(path).levels.empty());
+  ASSERT_FALSE(readPicture(path).levels.levels.empty());
   const Clock::duration reading = Clock::now() - readingStarts;
 
   auto ending = std::make_unique<SdlGraphics>(*renderer, UnreadyPictures::AreLeftOut);

@@ -9,14 +9,16 @@ namespace tessaly {
 
 std::optional<Texture> PictureCache::load(const std::string& path) {
   if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
-  const std::optional<Size> size = readPictureSize(path);
-  if (!size) return std::nullopt;
-  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = *size});
+  const PictureLook look = lookAtPicture(path);
+  if (!look.size) return std::nullopt;
+  const Size size = look.size->drawn;
+  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = size, .looked = *look.size});
   for (const auto [width, height] :
-       picture::layOut(static_cast<int>(size->width), static_cast<int>(size->height)).textures) {
+       picture::layOut(static_cast<int>(look.size->pixels.width), static_cast<int>(look.size->pixels.height))
+           .textures) {
     picture.textures.push_back({.strips = picture::stripsOf(width, height), .width = width});
   }
-  return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
+  return byPath_[path] = {static_cast<int>(pictures_.size()), size};
 }
 
 const PictureCache::Picture* PictureCache::named(const Texture& texture) const {
@@ -245,7 +247,9 @@ PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
   if (!picture.read) {
     picture.read = std::make_shared<Lazy<picture::Levels>>(
-        [path = picture.path, stop = quitting_.get_token()] { return decodePicture(path, stop); });
+        [path = picture.path, looked = picture.looked, stop = quitting_.get_token()] {
+          return decodePicture(path, looked, stop).levels;
+        });
   }
   return picture;
 }

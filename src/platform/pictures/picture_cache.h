@@ -99,6 +99,7 @@ class PictureCache {
   struct Picture {
     std::string path;
     Size size;
+    PictureSize looked;  ///< What the look at its file found, which its read is checked against.
     std::shared_ptr<Lazy<picture::Levels>> read;  ///< Null while the picture takes no memory.
     /// In the order of the picture's textures. Those before `texturesFilled` hold their pixels; of the next, the
     /// strips before `stripsFilled`, and the strip after them this many rows.

@@ -206,19 +206,33 @@ picture::Levels decode(const std::string& path, const std::stop_token& stop) {
 
 }  // namespace
 
-std::optional<Size> readPictureSize(const std::string& path) {
+PictureLook lookAtPicture(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"));
-  const std::optional<Header> header = file ? readHeader(*file) : std::nullopt;
-  if (!header) return std::nullopt;
-  return header->size;
+  if (!file) return {.refusal = "is missing"};
+  const std::optional<Header> header = readHeader(*file);
+  if (!header) return {.refusal = "is broken or too large"};
+  return {.size = PictureSize{header->size, header->size}};
 }
 
-picture::Levels decodePicture(const std::string& path, const std::stop_token& stop) {
+PictureRead decodePicture(const std::string& path, const PictureSize& looked, const std::stop_token& stop) {
   try {
-    return decode(path, stop);
+    PictureRead read{.levels = decode(path, stop)};
+    if (stop.stop_requested()) return {.stopped = true};
+    if (read.levels.levels.empty()) return {.refusal = "is broken"};
+    const picture::Box& whole = read.levels.levels.front().at;
+    if (Size{static_cast<float>(whole.w), static_cast<float>(whole.h)} != looked.pixels) {
+      return {.refusal = "has changed since it was looked at"};
+    }
+    return read;
   } catch (...) {  // Memory, most likely: the picture is not shown, and the game goes on.
-    return {};
+    return {.refusal = "needs more memory than there is"};
   }
+}
+
+PictureRead readPicture(const std::string& path, const std::stop_token& stop) {
+  const PictureLook look = lookAtPicture(path);
+  if (!look.size) return {.refusal = look.refusal};
+  return decodePicture(path, *look.size, stop);
 }
 
 }  // namespace tessaly

@@ -107,7 +107,7 @@ std::chrono::microseconds SdlGraphics::longestPictureStep() const { return parts
 
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
-  return !decodePicture(path).levels.empty();
+  return !readPicture(path).levels.levels.empty();
 }
 
 std::vector<Texture> SdlGraphics::takeUnreadable() { return parts_->pictures.takeUnreadable(); }
