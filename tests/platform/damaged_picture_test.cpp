@@ -235,9 +235,9 @@ TEST(DamagedPicture, WhoseFileHoldsAnotherSizeWhenItIsReadAgainIsNeverShownAndIs
     bytes(baked(width))(path);
     ASSERT_TRUE(graphics.savePicture(shot, draw));
     EXPECT_FALSE(anyPixelLit(shot));
-    const std::vector<Texture> unreadable = graphics.takeUnreadable();
+    const std::vector<UnreadablePicture> unreadable = graphics.takeUnreadable();
     ASSERT_EQ(unreadable.size(), 1U);
-    EXPECT_EQ(unreadable.front().id, texture.id);
+    EXPECT_EQ(unreadable.front().texture.id, texture.id);
   }
 }
 

@@ -70,7 +70,7 @@ TEST(LargePicture, GoesToTheRendererInStripsWithinTheLimitAndAPartAcrossThemInAR
   const OwnedSurface window = makeSurface(64, 64);
   const OwnedRenderer renderer{SDL_CreateSoftwareRenderer(window.get())};
   PictureCache pictures;
-  const Texture large = pictures.load(path).value();
+  const Texture large = pictures.load(path).texture.value();
   for (bool busy = true; busy;) {
     const bool drawable = pictures.prepare(large);
     busy = pictures.step(*renderer) || !drawable;

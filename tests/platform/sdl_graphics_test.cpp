@@ -1,15 +1,21 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "engine/content/assets.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/scratch_folder.h"
+#include "platform/mock_log.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/strips.h"
 #include "platform/sdl_handles.h"
@@ -24,11 +30,16 @@ Uint32& pixel(SDL_Surface& surface, int x, int y) { return static_cast<Uint32*>(
 
 /// A window that shows the game at half size, between bars of 40.
 struct SdlGraphicsTest : testing::Test {
-  Texture makePicture(int side, const std::function<Uint32(int x, int y)>& color, const char* name = "picture.png") {
+  std::string writePicture(int side, const std::function<Uint32(int x, int y)>& color,
+                           const char* name = "picture.png") {
     const OwnedSurface picture = makeSurface(side, side);
     for (int i = 0; i < side * side; ++i) pixel(*picture, i % side, i / side) = color(i % side, i / side);
-    IMG_SavePNG(picture.get(), (folder.path() / name).c_str());
-    return graphics.loadTexture(folder.path() / name).value();
+    const std::string path = folder.path() / name;
+    IMG_SavePNG(picture.get(), path.c_str());
+    return path;
+  }
+  Texture makePicture(int side, const std::function<Uint32(int x, int y)>& color, const char* name = "picture.png") {
+    return graphics.loadTexture(writePicture(side, color, name)).value();
   }
   void drawOverWhite(const std::function<void(Canvas&)>& draw) {
     graphics.drawFrame([&](Canvas& canvas) {
@@ -455,21 +466,93 @@ TEST_F(SdlGraphicsTest, ASmallPictureHoldsTheOneTextureOfAllItsLevelsWithAWindow
   EXPECT_EQ(windowless.bytesHeld(alone), 0);
 }
 
-TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {
-  // Large enough that reading it takes far longer than anything else here.
-  makePicture(4000, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });
-  const std::string path = folder.path() / "picture.png";
+/// How long a picture of 4000 pixels square takes to read, large enough that it takes far longer than anything else.
+struct PictureBeingRead {
+  explicit PictureBeingRead(SdlGraphicsTest& test)
+      : path(
+            test.writePicture(4000, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; })) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(readPicture(path).levels.levels.empty());
+    reading = Clock::now() - start;
+  }
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point readingStarts = Clock::now();
-  ASSERT_FALSE(readPicture(path).levels.levels.empty());
-  const Clock::duration reading = Clock::now() - readingStarts;
+  std::string path;
+  Clock::duration reading{};
+};
 
+TEST_F(SdlGraphicsTest, GraphicsThatEndStopThePicturesBeingRead) {
+  const PictureBeingRead large(*this);
   auto ending = std::make_unique<SdlGraphics>(*renderer, UnreadyPictures::AreLeftOut);
-  ending->loadTexture(path);  // Read from here on.
-  std::this_thread::sleep_for(reading / 10);
-  const Clock::time_point endingStarts = Clock::now();
+  ending->loadTexture(large.path);  // Read from here on.
+  std::this_thread::sleep_for(large.reading / 10);
+  const auto endingStarts = PictureBeingRead::Clock::now();
   ending.reset();
-  EXPECT_LT(Clock::now() - endingStarts, reading / 4);
+  EXPECT_LT(PictureBeingRead::Clock::now() - endingStarts, large.reading / 4);
+}
+
+TEST_F(SdlGraphicsTest, APictureLetGoOfWhileItIsReadStopsItsReadAndHoldsItsPixelsUntilThen) {
+  const PictureBeingRead large(*this);
+  SdlGraphics ahead(*renderer, UnreadyPictures::AreLeftOut);
+  const Texture texture = ahead.loadTexture(large.path).value();  // Read from here on.
+  const std::int64_t onItsWay = ahead.bytesHeld(texture);
+  std::this_thread::sleep_for(large.reading / 10);
+  ahead.release(texture);
+  EXPECT_EQ(ahead.bytesHeld(texture), onItsWay) << "its read is under way";
+  const auto letGo = PictureBeingRead::Clock::now();
+  while (ahead.bytesHeld(texture) > 0 && PictureBeingRead::Clock::now() - letGo < 2 * large.reading) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(PictureBeingRead::Clock::now() - letGo, large.reading / 4);
+  EXPECT_EQ(ahead.bytesHeld(texture), 0);
+}
+
+TEST_F(SdlGraphicsTest, APictureThatCannotBeUsedIsNamedInOneLineWithTheReason) {
+  std::filesystem::create_directory(folder.path() / "folder.png");
+  std::ofstream(folder.path() / "words.png") << "no picture";
+  for (const char* name : {"absent.png", "folder.png", "words.png"}) {
+    SCOPED_TRACE(name);
+    const std::string refusal = lookAtPicture(folder.path() / name).refusal;
+    ASSERT_FALSE(refusal.empty());
+    StrictLog log;
+    EXPECT_CALL(log, warn(fmt::format("{} {}", name, refusal)));
+    RecordingAudio audio;
+    Assets assets(folder.path(), graphics, audio, log);
+    for (int use = 0; use < 2; ++use) EXPECT_FALSE(assets.picture(name).texture);
+  }
+}
+
+TEST_F(SdlGraphicsTest, APictureWhoseReadFindsItUnusableIsNamedOnceWithTheReasonAndIsNeverReadAgain) {
+  const std::string path = writePicture(16, [](int, int) { return kOpaqueRed; });
+  const std::string larger = writePicture(
+      20, [](int, int) { return kOpaqueRed; }, "larger.png");
+  const std::string kept = folder.path() / "kept.png";
+  std::filesystem::copy_file(path, kept);
+  const std::string refusal = decodePicture(larger, lookAtPicture(path).size.value(), {}).refusal;
+  ASSERT_FALSE(refusal.empty());
+  StrictLog log;
+  EXPECT_CALL(log, warn("picture.png " + refusal));
+  SdlGraphics windowless;
+  RecordingAudio audio;
+  Assets assets(folder.path(), windowless, audio, log);
+  const Picture picture = assets.picture("picture.png");  // Looked at, and not yet read.
+  ASSERT_TRUE(picture.texture);
+  std::filesystem::copy_file(larger, path, std::filesystem::copy_options::overwrite_existing);
+
+  // Drawn again, after it was let go of and its file mended, as a screen shown again would.
+  for (int use = 0; use < 2; ++use) {
+    SCOPED_TRACE(use);
+    const std::string shot = folder.path() / "shot.png";
+    ASSERT_TRUE(windowless.savePicture(shot, [&picture](Canvas& canvas) {
+      canvas.drawTexture(Affine::scaleAndTurn(10, 0), *picture.texture, picture.source, kWhite, Blend::Normal);
+    }));
+    const OwnedSurface shown(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(shot.c_str())).get(), kPixelFormat, 0));
+    EXPECT_EQ(pixel(*shown, 5, 1130) & 0xFFFFFF, 0u) << "nothing drawn";
+    assets.noteUnreadable();
+    EXPECT_FALSE(assets.picture("picture.png").texture);
+    std::filesystem::copy_file(kept, path, std::filesystem::copy_options::overwrite_existing);
+    windowless.release(*picture.texture);
+  }
+  EXPECT_FALSE(windowless.loadTexture(path)) << "known to be unusable";
 }
 
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {

@@ -45,8 +45,8 @@ class Assets {
   void beginScreen();
   /// The pictures that it has asked for so far can be drawn without a wait. Each call readies them a little further.
   bool isReady();
-  /// Takes the pictures whose files turned out unreadable once they were read for missing: each is logged once, and
-  /// every use of it from now on is heard as missing.
+  /// Takes the pictures whose files turned out unreadable once they were read for missing: each is logged once, with
+  /// the reason, and every use of it from now on is heard as missing.
   void noteUnreadable();
   /// The screen before it is gone: lets go of the sounds that the running one has not asked for, and of the pictures
   /// that it has not asked for while all pictures kept hold more bytes than a budget, those unused the longest first.
@@ -62,6 +62,8 @@ class Assets {
   std::string pathOf(std::string_view name) const;
   void markUsed(std::string_view name);
   void reportMissing(std::string_view name);
+  /// Logs once of each file why the game goes on without it.
+  void tell(std::string_view name, std::string_view why);
 
   std::string folder_;
   Graphics& graphics_;

@@ -6,19 +6,26 @@
 #include <utility>
 
 namespace tessaly {
+namespace {
 
-std::optional<Texture> PictureCache::load(const std::string& path) {
-  if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
-  const PictureLook look = lookAtPicture(path);
-  if (!look.size) return std::nullopt;
-  const Size size = look.size->drawn;
-  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = size, .looked = *look.size});
+constexpr const char* kOtherSize = "holds a picture of another size than its textures were made for";
+
+}  // namespace
+
+PictureFile PictureCache::load(const std::string& path) {
+  if (const auto known = byPath_.find(path); known != byPath_.end()) {
+    const std::string& refusal = pictures_[known->second.id - 1].refusal;
+    return refusal.empty() ? PictureFile{.texture = known->second} : PictureFile{.refusal = refusal};
+  }
+  PictureLook look = lookAtPicture(path);
+  if (!look.size) return {.refusal = std::move(look.refusal)};
+  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = *look.size});
+  const Size pixels = look.size->pixels;
   for (const auto [width, height] :
-       picture::layOut(static_cast<int>(look.size->pixels.width), static_cast<int>(look.size->pixels.height))
-           .textures) {
+       picture::layOut(static_cast<int>(pixels.width), static_cast<int>(pixels.height)).textures) {
     picture.textures.push_back({.strips = picture::stripsOf(width, height), .width = width});
   }
-  return byPath_[path] = {static_cast<int>(pictures_.size()), size};
+  return {.texture = byPath_[path] = {static_cast<int>(pictures_.size()), look.size->drawn}};
 }
 
 const PictureCache::Picture* PictureCache::named(const Texture& texture) const {
@@ -29,7 +36,10 @@ PictureCache::Picture* PictureCache::named(const Texture& texture) {
   return const_cast<Picture*>(std::as_const(*this).named(texture));
 }
 
-PictureCache::Picture* PictureCache::find(const Texture& texture) { return named(texture) ? &use(texture) : nullptr; }
+PictureCache::Picture* PictureCache::find(const Texture& texture) {
+  const Picture* picture = named(texture);
+  return picture && picture->refusal.empty() ? &use(texture) : nullptr;
+}
 
 void PictureCache::prefetch(const Texture& texture) {
   if (Picture* picture = find(texture)) prefetch(*picture);
@@ -37,8 +47,11 @@ void PictureCache::prefetch(const Texture& texture) {
 
 void PictureCache::prefetch(Picture& picture) {
   if (std::exchange(picture.queued, true)) return;
-  readers_.post([wanted = std::weak_ptr(picture.read)] {
-    if (const auto read = wanted.lock()) read->get();
+  readers_.post([wanted = std::weak_ptr(picture.read)](const std::stop_token& readersEnd) {
+    if (const std::shared_ptr<Read> read = wanted.lock()) {
+      const std::stop_callback stops(readersEnd, [&read] { read->stop.request_stop(); });
+      read->levels.get();
+    }
     // What SDL keeps for a thread that it did not start, such as the last error, would outlive it.
     SDL_TLSCleanup();
   });
@@ -50,13 +63,27 @@ void PictureCache::want(int id, Picture& picture) {
 }
 
 bool PictureCache::isDone(Picture& picture) {
-  const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || picture.texturesFilled == picture.textures.size());
+  const PictureRead* read = picture.read->levels.ifMade();
+  return read && (read->levels.levels.empty() || picture.texturesFilled == picture.textures.size());
 }
 
 bool PictureCache::isDrawable(Picture& picture) {
-  const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || picture.texturesFilled > 0);
+  const PictureRead* read = picture.read->levels.ifMade();
+  return read && (read->levels.levels.empty() || picture.texturesFilled > 0);
+}
+
+picture::Levels* PictureCache::levelsOf(Picture& picture) {
+  PictureRead* read = picture.read ? picture.read->levels.ifMade() : nullptr;
+  if (!read) return nullptr;
+  if (!read->refusal.empty()) {
+    refuse(picture, std::move(read->refusal));
+    return nullptr;
+  }
+  if (read->stopped) {  // Only as the readers end: nothing is known of the file.
+    forget(picture);
+    return nullptr;
+  }
+  return &read->levels;
 }
 
 bool PictureCache::prepare(const Texture& texture) {
@@ -83,9 +110,8 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
   bool worked = false;
   for (auto next = wanted_.begin(); next != wanted_.end();) {
     Picture& picture = pictures_[*next - 1];
-    picture::Levels* levels = picture.read ? picture.read->ifMade() : nullptr;
-    if (!picture.read || (levels && levels->levels.empty()) || isDone(picture)) {
-      if (levels && levels->levels.empty()) tellUnreadable(*next, picture);
+    picture::Levels* levels = levelsOf(picture);
+    if (!picture.read || isDone(picture)) {
       picture.wanted = false;
       next = wanted_.erase(next);
       continue;
@@ -105,7 +131,7 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
     }
     worked = true;
     if (levels) {
-      uploadPiece(renderer, picture, *levels);
+      if (uploadPiece(renderer, picture, *levels) == Piece::OtherSize) refuse(picture, kOtherSize);
     } else {
       unmade->makeNext(renderer);
     }
@@ -120,21 +146,15 @@ PictureCache::TextureOnRenderer* PictureCache::nextToMake(Picture& picture) {
   return nullptr;
 }
 
-bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
+PictureCache::Piece PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
   // A file changed since the picture was named: what it holds now is not what the textures were made for.
-  if (levels.textures.size() != picture.textures.size()) {
-    levels = {};
-    return true;
-  }
+  if (levels.textures.size() != picture.textures.size()) return Piece::OtherSize;
   picture::Pixels& pixels = levels.textures[picture.texturesFilled];
   TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
-  if (pixels.width != texture.width || pixels.height != texture.strips.height) {
-    levels = {};
-    return true;
-  }
+  if (pixels.width != texture.width || pixels.height != texture.strips.height) return Piece::OtherSize;
   if (picture.stripsFilled == texture.made.size()) {
     texture.makeNext(renderer);  // A texture of its own, made in a piece of its own.
-    return false;
+    return Piece::More;
   }
   const auto [held, heldRows] = texture.strips.held(static_cast<int>(picture.stripsFilled));
   const int first = picture.rowsUploaded;
@@ -144,12 +164,12 @@ bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture
     SDL_UpdateTexture(strip.get(), &rows, pixels.row(held + first), pixels.width * 4);
   }
   picture.rowsUploaded = first + rows.h;
-  if (picture.rowsUploaded < heldRows) return false;
+  if (picture.rowsUploaded < heldRows) return Piece::More;
   picture.rowsUploaded = 0;
-  if (std::cmp_less(++picture.stripsFilled, texture.strips.count)) return false;
+  if (std::cmp_less(++picture.stripsFilled, texture.strips.count)) return Piece::More;
   picture.stripsFilled = 0;
   pixels = {};  // On the renderer now.
-  return ++picture.texturesFilled == levels.textures.size();
+  return ++picture.texturesFilled == levels.textures.size() ? Piece::AllThere : Piece::More;
 }
 
 PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
@@ -158,24 +178,33 @@ PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture
   if (!found) return {};
   Picture& picture = *found;
   const bool waited = unready == UnreadyPictures::AreWaitedFor;
+  const Size pixels = picture.size.pixels;
   if (!isDone(picture) && (waited || !isDrawable(picture))) {
-    const bool read = picture.read->ifMade() != nullptr;
-    if (!waited || (!read && picture.size.width * picture.size.height > picture::kMostPixelsWaitedFor)) {
+    const bool read = picture.read->levels.ifMade() != nullptr;
+    if (!waited || (!read && pixels.width * pixels.height > picture::kMostPixelsWaitedFor)) {
       want(texture.id, picture);
       ++leftOut_;
       return {};
     }
     if (!read) ++waits_;
-    picture::Levels& levels = picture.read->get();
-    while (!levels.levels.empty() && !uploadPiece(renderer, picture, levels)) {
+    picture.read->levels.get();
+    for (picture::Levels* levels = levelsOf(picture); levels;) {
+      const Piece piece = uploadPiece(renderer, picture, *levels);
+      if (piece == Piece::OtherSize) refuse(picture, kOtherSize);
+      if (piece != Piece::More) break;
     }
   }
-  const picture::Levels& levels = *picture.read->ifMade();
-  if (levels.levels.empty()) {
-    tellUnreadable(texture.id, picture);
-    return {};
-  }
+  const picture::Levels* read = levelsOf(picture);
+  if (!read) return {};
+  const picture::Levels& levels = *read;
 
+  // `source` is in the pixels of the size the picture is drawn at; a picture put in the place of a baked one of another
+  // size has other pixels, at that size all the same.
+  const float across = pixels.width / picture.size.drawn.width;
+  const float down = pixels.height / picture.size.drawn.height;
+  const Rect inPixels{{source.origin.x * across, source.origin.y * down},
+                      {source.size.width * across, source.size.height * down}};
+  scale /= std::max(across, down);
   // Of those on the renderer: a large picture's smaller levels may still be on their way, while it is drawn from the
   // one above them.
   std::size_t index = 0;
@@ -183,10 +212,10 @@ PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture
   while (levels.levels[index].texture >= static_cast<int>(picture.texturesFilled)) --index;
   for (; index < levels.levels.size() && levels.levels[index].texture < static_cast<int>(picture.texturesFilled);
        ++index) {
-    const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
-    const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
-    const SDL_Rect inLevelSource{corner.x, corner.y, std::max(1, inLevel(source.right()) - corner.x),
-                                 std::max(1, inLevel(source.top()) - corner.y)};
+    const auto inLevel = [index](float of) { return static_cast<int>(std::ceil(of / static_cast<float>(1 << index))); };
+    const SDL_Point corner{inLevel(inPixels.origin.x), inLevel(inPixels.origin.y)};
+    const SDL_Rect inLevelSource{corner.x, corner.y, std::max(1, inLevel(inPixels.right()) - corner.x),
+                                 std::max(1, inLevel(inPixels.top()) - corner.y)};
     const Regions regions = regionsOf(picture, levels.levels[index], inLevelSource, levels.opaque, most);
     if (regions.count > 0) return regions;
   }
@@ -222,16 +251,26 @@ PictureCache::Regions PictureCache::regionsOf(const Picture& picture, const pict
   return regions;
 }
 
-void PictureCache::tellUnreadable(int id, Picture& picture) {
-  if (!std::exchange(picture.toldUnreadable, true)) unreadable_.push_back({id, picture.size});
+void PictureCache::refuse(Picture& picture, std::string why) {
+  if (!picture.refusal.empty()) return;
+  forget(picture);
+  picture.refusal = std::move(why);
+  const int id = static_cast<int>(&picture - pictures_.data()) + 1;
+  unreadable_.push_back({{id, picture.size.drawn}, picture.refusal});
 }
 
 void PictureCache::release(const Texture& texture) {
-  if (Picture* picture = named(texture)) forget(*picture);
+  if (Picture* picture = named(texture)) {
+    levelsOf(*picture);  // A read that found the file unusable is kept in mind, so that it is never read again.
+    forget(*picture);
+  }
 }
 
 void PictureCache::forget(Picture& picture) {
   if (!picture.read) return;
+  picture.read->stop.request_stop();
+  std::erase_if(picture.stopping, [](const std::weak_ptr<const Read>& read) { return read.expired(); });
+  picture.stopping.emplace_back(picture.read);
   picture.read.reset();
   picture.queued = false;
   for (const TextureOnRenderer& texture : picture.textures) {
@@ -245,12 +284,7 @@ void PictureCache::forget(Picture& picture) {
 
 PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
-  if (!picture.read) {
-    picture.read = std::make_shared<Lazy<picture::Levels>>(
-        [path = picture.path, looked = picture.looked, stop = quitting_.get_token()] {
-          return decodePicture(path, looked, stop).levels;
-        });
-  }
+  if (!picture.read) picture.read = std::make_shared<Read>(picture.path, picture.size);
   return picture;
 }
 
@@ -269,17 +303,24 @@ std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
       }
     }
   }
-  if (!picture.read) return bytes;
-  if (const picture::Levels* read = picture.read->ifMade()) {
-    // Once on the renderer, a texture's pixels are let go of.
-    for (const picture::Pixels& pixels : read->textures) bytes += static_cast<std::int64_t>(pixels.bytes());
-    return bytes;
-  }
   // Being read, or waiting for a reader: the pixels that the read fills, which the reader of a baked file takes before
-  // it decompresses anything. Let go of now, the picture keeps them out of memory.
-  for (const TextureOnRenderer& onRenderer : picture.textures) {
-    bytes +=
-        std::int64_t{onRenderer.width} * onRenderer.strips.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
+  // it decompresses anything. Let go of now, the picture keeps them out of memory, unless its read is under way.
+  const auto onTheirWay = [&picture](const Read& read) {
+    std::int64_t pixels = 0;
+    if (const PictureRead* made = read.levels.ifMade()) {
+      // Once on the renderer, a texture's pixels are let go of.
+      for (const picture::Pixels& held : made->levels.textures) pixels += static_cast<std::int64_t>(held.bytes());
+      return pixels;
+    }
+    for (const TextureOnRenderer& onRenderer : picture.textures) {
+      pixels +=
+          std::int64_t{onRenderer.width} * onRenderer.strips.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
+    }
+    return pixels;
+  };
+  if (picture.read) bytes += onTheirWay(*picture.read);
+  for (const std::weak_ptr<const Read>& stopping : picture.stopping) {
+    if (const std::shared_ptr<const Read> read = stopping.lock()) bytes += onTheirWay(*read);
   }
   return bytes;
 }

@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <thread>
-
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -67,7 +65,9 @@ struct SdlGraphics::Parts {
   Typesetter typesetter;
   GlyphAtlas glyphs{typesetter};
   PictureCache pictures;
-  std::jthread fontSearch;
+  /// Asks the system for the fonts ahead of the first text. Dropped if the graphics end before it begins; once begun,
+  /// the system's search cannot be cut short, and is waited for.
+  Worker fontSearch;
 };
 
 SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
@@ -77,15 +77,15 @@ SdlGraphics::SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready) : SdlG
   parts_->unready = unready;
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  parts_->fontSearch = std::jthread([] { fontFile(Typeface::Regular); });
+  parts_->fontSearch.post([] { fontFile(Typeface::Regular); });
 }
 
 SdlGraphics::~SdlGraphics() = default;
 
-std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
-  const std::optional<Texture> texture = parts_->pictures.load(path);
-  if (texture && parts_->window) parts_->pictures.prefetch(*texture);
-  return texture;
+PictureFile SdlGraphics::openPicture(const std::string& path) {
+  PictureFile file = parts_->pictures.load(path);
+  if (file.texture && parts_->window) parts_->pictures.prefetch(*file.texture);
+  return file;
 }
 
 void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(texture); }
@@ -110,7 +110,7 @@ bool SdlGraphics::canDecode(const std::string& path) {
   return !readPicture(path).levels.levels.empty();
 }
 
-std::vector<Texture> SdlGraphics::takeUnreadable() { return parts_->pictures.takeUnreadable(); }
+std::vector<UnreadablePicture> SdlGraphics::takeUnreadable() { return parts_->pictures.takeUnreadable(); }
 
 Size SdlGraphics::measure(std::string_view text, const Font& font) {
   return parts_->typesetter.layOut(text, font).size;
