@@ -134,6 +134,7 @@ class Bake : public testing::Test {
       if (file.last_write_time() > longAgo) written.insert(file.path().filename());
     }
     written.erase(".baked");
+    written.erase(std::string(picture::kSideTableName));
     return written;
   }
 
@@ -163,6 +164,9 @@ TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
   std::ifstream mark(out_ / "mark.svg");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mark), {}), svg("8", fill("red")));
   EXPECT_EQ(Png(out_ / "mark.png").at(7, 9), kRed) << "what the desktop shows is a PNG";
+  std::ifstream sides(out_ / picture::kSideTableName);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sides), {}), "20 10 blue.png\n12 10 red.png\n16 10 scene.jpg\n")
+      << "the game knows each baked picture's sides";
 }
 
 TEST_F(Bake, APictureComesAsTheGameUploadsItWithItsHalvesAndTheColoursOfItsEdges) {
@@ -330,13 +334,12 @@ TEST(BakedSheets, EachFrameLiesInsideOneStripOfItsPicture) {
     const SheetFrames sheet = framesOf(file.path());
     if (sheet.frames.empty()) continue;
     SCOPED_TRACE(sheet.texture);
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> picture(
-        std::fopen((fs::path(TESSALY_ASSET_DIR) / sheet.texture).c_str(), "rb"), std::fclose);
-    ASSERT_TRUE(picture);
-    const auto header = picture::readBakedHeader(*picture);
-    ASSERT_TRUE(header);
-    EXPECT_THAT(crossing(sheet.frames, header->width, header->height), IsEmpty());
-    inStrips += picture::stripsOf(header->width, header->height).count > 1;
+    const PictureLook look = lookAtPicture(fs::path(TESSALY_ASSET_DIR) / sheet.texture);
+    ASSERT_TRUE(look.size) << look.refusal;
+    const auto width = static_cast<int>(look.size->pixels.width);
+    const auto height = static_cast<int>(look.size->pixels.height);
+    EXPECT_THAT(crossing(sheet.frames, width, height), IsEmpty());
+    inStrips += picture::stripsOf(width, height).count > 1;
   }
   EXPECT_GT(inStrips, 0) << "the largest sheets go to the renderer in strips";
 }

@@ -15,7 +15,14 @@ inline constexpr int kLongestSide = 8192;
 /// hold besides them: at 16 bits a channel, uncompressed, and interlaced, a PNG takes about 8 bytes a pixel.
 inline constexpr std::int64_t kMostFileBytesAPixel = 16;
 inline constexpr std::int64_t kMostFileBytesBesidesPixels = 1 << 20;
-/// A baked file is read this many bytes at a time.
+/// A file under the name of a baked picture, which the game draws at the baked sides, holds at most this many times its
+/// pixels: twice its sides, for a picture put in its place that is sharper.
+inline constexpr std::int64_t kMostTimesTheBakedPixels = 4;
+/// A file under any other name holds at most this many pixels: a picture that fills the largest window twice over.
+inline constexpr std::int64_t kMostPixelsUnbaked = 4096 * 4096;
+/// The table of baked pictures' sides is no larger than this: a line for each of some ten thousand.
+inline constexpr std::int64_t kMostSideTableBytes = 1 << 20;
+/// A file, and the decoder reading it, is read this many bytes at a time.
 inline constexpr std::size_t kBytesARead = 1 << 16;
 /// A baked file whose stream asks for a window of more than 2 to this power is refused: it would take more memory
 /// than any picture needs.

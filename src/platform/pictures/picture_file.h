@@ -22,6 +22,8 @@ struct PictureSize {
 struct PictureLook {
   std::optional<PictureSize> size;
   std::string refusal;
+  /// Of a picture used all the same, what the log says of it once: that it holds another size than its baked one.
+  std::string note;
 };
 
 /// Reads the header, and checks that the file is whole as far as that can be done without decoding it.
