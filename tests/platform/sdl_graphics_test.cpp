@@ -16,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
+#include "platform/pictures/baked_file.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/strips.h"
 #include "platform/sdl_handles.h"
@@ -553,6 +554,46 @@ TEST_F(SdlGraphicsTest, APictureWhoseReadFindsItUnusableIsNamedOnceWithTheReason
     windowless.release(*picture.texture);
   }
   EXPECT_FALSE(windowless.loadTexture(path)) << "known to be unusable";
+}
+
+TEST_F(SdlGraphicsTest, APictureOfOtherSidesInThePlaceOfABakedOneIsDrawnAtTheBakedSidesWithAWindowAndWithout) {
+  std::ofstream(folder.path() / picture::kSideTableName) << picture::sideTableFileOf({{"picture.png", {50, 40}}});
+  // Red on its left, and blue on its right, where a part drawn at the file's own sides would end in red.
+  constexpr Uint32 kOpaqueBlue = 0xFF0000FF;
+  const std::string path = writePicture(80, [](int x, int) { return x < 40 ? kOpaqueRed : kOpaqueBlue; });
+  const std::string note = lookAtPicture(path).note;
+  ASSERT_FALSE(note.empty());
+  StrictLog log;
+  EXPECT_CALL(log, warn("picture.png " + note));
+  RecordingAudio audio;
+  Assets assets(folder.path(), graphics, audio, log);
+  const Picture replaced = assets.picture("picture.png");
+  ASSERT_TRUE(replaced.texture);
+  EXPECT_EQ(replaced.texture->size, (Size{50, 40}));
+  assets.picture("picture.png");
+
+  const auto scene = [](const Texture& texture) {
+    return [texture](Canvas& canvas) {
+      canvas.drawTexture(Affine::translation({100, 200}), texture, {{}, texture.size}, kWhite, Blend::Normal);
+    };
+  };
+  drawOverWhite(scene(*replaced.texture));
+  EXPECT_EQ(ink(), (Rect{{100, 200}, {50, 40}}));
+  EXPECT_EQ(at(132, 220), kOpaqueBlue);
+  // Without a window, as the driver draws, the same.
+  SdlGraphics windowless;
+  const Texture alone = windowless.loadTexture(path).value();
+  EXPECT_EQ(alone.size, (Size{50, 40}));
+  const std::string shot = folder.path() / "shot.png";
+  ASSERT_TRUE(windowless.savePicture(shot, scene(alone)));
+  const OwnedSurface shown(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(shot.c_str())).get(), kPixelFormat, 0));
+  int lit = 0;
+  for (int y = 0; y < shown->h; ++y) {
+    for (int x = 0; x < shown->w; ++x) lit += (pixel(*shown, x, y) & 0xFFFFFF) != 0;
+  }
+  EXPECT_EQ(lit, 50 * 40);
+  EXPECT_EQ(pixel(*shown, 100, 1136 - 200 - 1) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(pixel(*shown, 132, 1136 - 220), kOpaqueBlue);
 }
 
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {

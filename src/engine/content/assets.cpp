@@ -89,6 +89,7 @@ std::optional<Texture> Assets::texture(std::string_view name) {
     const PictureFile file = graphics_.openPicture(pathOf(name));
     found = textures_.emplace(name, Kept{.texture = file.texture}).first;
     if (!file.texture) tell(name, file.refusal);
+    if (!file.note.empty()) tell(name, file.note);
   } else if (std::exchange(found->second.released, false)) {
     graphics_.loadTexture(pathOf(name));  // Known already, so this only reads it ahead of its first drawing.
   }

@@ -59,6 +59,9 @@ class Canvas {
 struct PictureFile {
   std::optional<Texture> texture;
   std::string refusal;
+  /// Of a picture used all the same, what the log says of it once, as of one of other sides than the baked one whose
+  /// place it takes.
+  std::string note;
 };
 
 /// A picture whose file turned out unreadable once it was read, and why, as `PictureFile` says it.

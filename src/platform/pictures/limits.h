@@ -47,13 +47,14 @@ inline constexpr int kReaders = 3;
 /// What a step spends on pictures at most, in a pass of the game's loop: in the rest of a frame's 16.7 ms the game
 /// plays and draws.
 inline constexpr std::chrono::microseconds kWorkAStep{3500};
-/// A texture is filled a band of rows at a time, of about this many pixels: a software renderer takes about a
-/// millisecond for a million.
+/// A texture is filled a band of rows at a time, of about this many pixels.
 inline constexpr int kPixelsAnUpload = 1 << 16;
-/// Making a texture takes about this long for each of its pixels, at most, on a software renderer; no texture is
-/// begun that would take a step beyond `kWorkAStep`, unless it is the step's first piece of work. A band of rows takes
-/// less than a tenth of a millisecond.
-inline constexpr std::chrono::nanoseconds kMakingAPixel{3};
+/// A piece of work takes about this long for each of its pixels, at most, on a software renderer: making a texture,
+/// most of which is the system's handing the renderer memory it has not touched before, and filling a band of it. No
+/// piece is begun that would take a step beyond `kWorkAStep`, unless it is the step's first; the largest, a texture
+/// of `kMostPixelsATexture`, takes about 3.4 ms.
+inline constexpr std::chrono::nanoseconds kMakingAPixel{4};
+inline constexpr std::chrono::nanoseconds kUploadingAPixel{3};
 /// A frame that waits for its pictures waits for one of up to this many pixels to be read; a larger one shows once it
 /// is.
 inline constexpr std::int64_t kMostPixelsWaitedFor = 2048 * 2048;

@@ -25,7 +25,8 @@ PictureFile PictureCache::load(const std::string& path) {
        picture::layOut(static_cast<int>(pixels.width), static_cast<int>(pixels.height)).textures) {
     picture.textures.push_back({.strips = picture::stripsOf(width, height), .width = width});
   }
-  return {.texture = byPath_[path] = {static_cast<int>(pictures_.size()), look.size->drawn}};
+  return {.texture = byPath_[path] = {static_cast<int>(pictures_.size()), look.size->drawn},
+          .note = std::move(look.note)};
 }
 
 const PictureCache::Picture* PictureCache::named(const Texture& texture) const {
@@ -118,14 +119,10 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
     }
     // While a picture is read, the renderer makes room for it.
     TextureOnRenderer* const unmade = nextToMake(picture);
-    std::chrono::nanoseconds making{};
-    if (unmade && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
-      const auto [width, height] = unmade->nextSides();
-      making = picture::kMakingAPixel * std::int64_t{width} * height;
-    }
+    const std::optional<std::chrono::nanoseconds> piece = nextPieceTakes(picture, levels != nullptr);
     const Clock::time_point now = Clock::now();
     if ((worked || !atLeastOne) && now >= end) return worked;
-    if ((!levels && making.count() == 0) || ((worked || !atLeastOne) && now + making >= end)) {  // Another's may fit.
+    if (!piece || ((worked || !atLeastOne) && now + *piece > end)) {  // Another's may fit.
       ++next;
       continue;
     }
@@ -137,6 +134,26 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
     }
   }
   return worked;
+}
+
+std::optional<std::chrono::nanoseconds> PictureCache::nextPieceTakes(Picture& picture, bool read) {
+  const auto making = [](const TextureOnRenderer& texture) {
+    const auto [width, height] = texture.nextSides();
+    return picture::kMakingAPixel * (std::int64_t{width} * height);
+  };
+  if (!read) {
+    const TextureOnRenderer* unmade = nextToMake(picture);
+    return unmade ? std::optional(making(*unmade)) : std::nullopt;
+  }
+  const TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
+  if (texture.made.size() == picture.stripsFilled) return making(texture);
+  return picture::kUploadingAPixel * (std::int64_t{texture.width} * bandRows(picture));
+}
+
+int PictureCache::bandRows(const Picture& picture) {
+  const TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
+  const int heldRows = texture.strips.held(static_cast<int>(picture.stripsFilled))[1];
+  return std::min(std::max(1, picture::kPixelsAnUpload / texture.width), heldRows - picture.rowsUploaded);
 }
 
 PictureCache::TextureOnRenderer* PictureCache::nextToMake(Picture& picture) {
@@ -158,8 +175,7 @@ PictureCache::Piece PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& p
   }
   const auto [held, heldRows] = texture.strips.held(static_cast<int>(picture.stripsFilled));
   const int first = picture.rowsUploaded;
-  const SDL_Rect rows{0, first, pixels.width,
-                      std::min(std::max(1, picture::kPixelsAnUpload / pixels.width), heldRows - first)};
+  const SDL_Rect rows{0, first, pixels.width, bandRows(picture)};
   if (const OwnedTexture& strip = texture.made[picture.stripsFilled]) {
     SDL_UpdateTexture(strip.get(), &rows, pixels.row(held + first), pixels.width * 4);
   }
@@ -168,7 +184,10 @@ PictureCache::Piece PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& p
   picture.rowsUploaded = 0;
   if (std::cmp_less(++picture.stripsFilled, texture.strips.count)) return Piece::More;
   picture.stripsFilled = 0;
-  pixels = {};  // On the renderer now.
+  // On the renderer now. Handing a large picture's pages back to the system takes a millisecond or more, which no step
+  // has to spare.
+  pixelsLetGo_.post([letGo = std::make_shared<picture::Pixels>(std::move(pixels))] {});
+  pixels = {};
   return ++picture.texturesFilled == levels.textures.size() ? Piece::AllThere : Piece::More;
 }
 

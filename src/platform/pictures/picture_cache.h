@@ -148,7 +148,12 @@ class PictureCache {
   /// True once the picture itself is on the renderer, if not yet all of its halves, or it cannot be read.
   bool isDrawable(Picture& picture);
   /// One bounded piece of work: makes the next texture or uploads its next band.
-  static Piece uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
+  Piece uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
+  /// How long the next piece of work on the picture may take: making a texture, or uploading a band of rows once it
+  /// is `read`. None while it is being read and has no texture left to make.
+  static std::optional<std::chrono::nanoseconds> nextPieceTakes(Picture& picture, bool read);
+  /// The rows of the next band of the texture being filled.
+  static int bandRows(const Picture& picture);
   /// Once it is read, the picture's levels; none while it is being read, and none once its read found the file
   /// unusable, which it is from then on, or was stopped, which leaves it to be read anew.
   picture::Levels* levelsOf(Picture& picture);
@@ -167,6 +172,7 @@ class PictureCache {
   long waits_ = 0;
   long leftOut_ = 0;
   std::chrono::microseconds longestStep_{};
+  Worker pixelsLetGo_;
   Worker readers_{picture::kReaders};  // Last: its reads stop, and its threads end, before the rest goes.
 };
 
