@@ -55,6 +55,11 @@ inline constexpr int kPixelsAnUpload = 1 << 16;
 /// of `kMostPixelsATexture`, takes about 3.4 ms.
 inline constexpr std::chrono::nanoseconds kMakingAPixel{4};
 inline constexpr std::chrono::nanoseconds kUploadingAPixel{3};
+/// While the loop waits for a tick, pictures take steps that end this long before it, rather than the loop sleep.
+inline constexpr std::chrono::milliseconds kStepsEndBeforeATick{1};
+/// A part of a picture is drawn in a region from each strip of rows that it crosses, and from a smaller level where it
+/// would take more than this many.
+inline constexpr int kMostRegionsAPart = 4;
 /// A frame that waits for its pictures waits for one of up to this many pixels to be read; a larger one shows once it
 /// is.
 inline constexpr std::int64_t kMostPixelsWaitedFor = 2048 * 2048;

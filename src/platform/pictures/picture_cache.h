@@ -41,7 +41,7 @@ class PictureCache {
   /// A part of a picture, in as many regions as the strips of a texture that it crosses (see `picture::Strips`), from
   /// its top down; each holds the rows of its own `source`. None if it cannot be drawn.
   struct Regions {
-    static constexpr int kMost = 4;
+    static constexpr int kMost = picture::kMostRegionsAPart;
     std::array<Region, kMost> parts{};
     int count = 0;
   };
