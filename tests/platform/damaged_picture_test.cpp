@@ -221,5 +221,32 @@ TEST(DamagedPicture, WhoseFileHoldsAnotherSizeWhenItIsReadAgainIsNeverShownAndIs
   }
 }
 
+TEST(ReplacedPicture, OfOtherSidesUnderABakedNameIsDrawnAtTheBakedSides) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / picture::kSideTableName) << kWidth << ' ' << kHeight << " picture.png\n";
+  // Twice the baked sides: red on the left, blue on the right.
+  const OwnedSurface twice = makeSurface(kWidth * 2, kHeight * 2);
+  for (int i = 0; i < twice->w * twice->h; ++i) {
+    static_cast<std::uint32_t*>(twice->pixels)[i] = i % twice->w < kWidth ? 0xFFFF0000 : 0xFF0000FF;
+  }
+  const std::string path = folder.path() / "picture.png";
+  ASSERT_EQ(IMG_SavePNG(twice.get(), path.c_str()), 0);
+  SdlGraphics graphics;
+  const Texture texture = graphics.loadTexture(path).value();
+  EXPECT_EQ(texture.size, (Size{kWidth, kHeight}));
+  const std::string shot = folder.path() / "shot.png";
+  ASSERT_TRUE(graphics.savePicture(shot, [&texture](Canvas& canvas) {
+    canvas.drawTexture(Affine::scaleAndTurn(10, 0), texture, {{}, texture.size}, kWhite, Blend::Normal);
+  }));
+  const OwnedSurface saved(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(shot.c_str())).get(), kPixelFormat, 0));
+  const auto at = [&saved](int x, int y) {
+    return static_cast<const std::uint32_t*>(saved->pixels)[(saved->h - 1 - y) * saved->w + x] & 0xFFFFFF;
+  };
+  // The drawing's rows count up from the bottom of the picture saved.
+  EXPECT_EQ(at(kWidth * 10 / 4, kHeight * 5), 0xFF0000U) << "the left half, where the baked picture's is";
+  EXPECT_EQ(at(kWidth * 10 * 3 / 4, kHeight * 5), 0x0000FFU);
+  EXPECT_EQ(at(kWidth * 10 + 20, kHeight * 5), 0U) << "nothing beyond the baked sides";
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -152,15 +152,21 @@ bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture
   return ++picture.texturesFilled == levels.textures.size();
 }
 
-PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
-                                           float scale, UnreadyPictures unready, int most) {
+PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& drawnSource,
+                                           float drawnScale, UnreadyPictures unready, int most) {
   Picture* found = find(texture);
   if (!found) return {};
   Picture& picture = *found;
+  // A picture of other sides in the place of a baked one is drawn at the baked sides.
+  const Size held = picture.looked.pixels;
+  const Vec2 perDrawn{held.width / picture.size.width, held.height / picture.size.height};
+  const Rect source{{drawnSource.origin.x * perDrawn.x, drawnSource.origin.y * perDrawn.y},
+                    {drawnSource.size.width * perDrawn.x, drawnSource.size.height * perDrawn.y}};
+  float scale = drawnScale / std::max(perDrawn.x, perDrawn.y);
   const bool waited = unready == UnreadyPictures::AreWaitedFor;
   if (!isDone(picture) && (waited || !isDrawable(picture))) {
     const bool read = picture.read->ifMade() != nullptr;
-    if (!waited || (!read && picture.size.width * picture.size.height > picture::kMostPixelsWaitedFor)) {
+    if (!waited || (!read && held.width * held.height > picture::kMostPixelsWaitedFor)) {
       want(texture.id, picture);
       ++leftOut_;
       return {};
