@@ -18,6 +18,7 @@
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/pictures/baked_file.h"
+#include "platform/pictures/limits.h"
 #include "platform/sdl_handles.h"
 #include "support/jpeg.h"
 
@@ -101,6 +102,15 @@ std::string withChunk(const std::string& png, std::string_view type, const std::
   const std::string chunk =
       bigEndian(static_cast<std::uint32_t>(data.size())) + named + bigEndian(SDL_crc32(0, named.data(), named.size()));
   return png.substr(0, png.size() - 12) + chunk + png.substr(png.size() - 12);
+}
+
+/// Empty chunks of a kind that no decoder knows, each with its check, before the PNG's data.
+std::string manyChunks(const std::string& png, int count) {
+  const std::string named = "teSt";
+  const std::string chunk = bigEndian(0U) + named + bigEndian(SDL_crc32(0, named.data(), named.size()));
+  std::string chunks;
+  for (int i = 0; i < count; ++i) chunks += chunk;
+  return png.substr(0, 33) + chunks + png.substr(33);
 }
 
 picture::Levels levelsOf(int width, int height) {
@@ -208,6 +218,8 @@ TEST(PictureFile, EachFileThatCannotBeUsedIsRefusedWithItsReason) {
       {"a small JPEG that claims more pixels than the game draws", jpeg::grey(4097, 4096, "", "\0"s),
        "is too large for its picture: it claims 4097×4096 pixels"},
       {"a PNG cut short", png.substr(0, png.size() - 20), "is cut short"},
+      {"a PNG of many empty chunks", manyChunks(png, picture::kMostPngChunks),
+       "has more chunks than any picture needs"},
       {"a PNG whose data fail their check", badCheck, "cannot be decoded: IDAT: CRC error"},
       {"a JPEG cut to half", jpeg.substr(0, jpeg.size() / 2), "is cut short"},
       {"a JPEG cut to 700 bytes", jpeg.substr(0, 700), "is cut short"},
@@ -231,7 +243,7 @@ TEST(PictureFile, EachFileThatCannotBeUsedIsRefusedWithItsReason) {
     EXPECT_TRUE(read.levels.levels.empty());
     EXPECT_FALSE(read.stopped);
   }
-  for (const auto& whole : {png, jpeg, progressive, baked}) {
+  for (const auto& whole : {png, manyChunks(png, picture::kMostPngChunks - 3), jpeg, progressive, baked}) {
     write(path, whole);
     EXPECT_EQ(readPicture(path).refusal, "") << "the same file whole is read";
   }
