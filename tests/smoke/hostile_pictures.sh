@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the installed game in a real window with files in the place of its pictures that it must not trust: FIFOs, and
 # large pictures still being decoded when the game is asked to end.
-# Usage: hostile_pictures.sh BUILD_TREE
+# Usage: hostile_pictures.sh BUILD_TREE [MS]
 set -euo pipefail
 
 source "$(dirname "$0")/common.sh" "$1"
 
-# The game ends within this of SIGTERM, however many pictures are being decoded.
-readonly kEndMs=100
+# The game ends within this of SIGTERM, however many pictures are being decoded: 100 ms, or as given for a build that is
+# not optimised, whose steps of a decode take longer.
+readonly kEndMs=${2:-100}
 pictures=$work/installed/share/tessaly
 
 start_display 1024x1200x24
