@@ -20,6 +20,9 @@ inline constexpr std::int64_t kMostFileBytesBesidesPixels = 1 << 20;
 inline constexpr std::int64_t kMostTimesTheBakedPixels = 4;
 /// A file under any other name holds at most this many pixels: a picture that fills the largest window twice over.
 inline constexpr std::int64_t kMostPixelsUnbaked = 4096 * 4096;
+/// A PNG is walked through no more chunks than this, each a read: a file of many empty chunks would hold the game's
+/// thread while its size allows. Image data in chunks of 8 KB, the least a writer uses, fill 512 MB.
+inline constexpr int kMostPngChunks = 1 << 16;
 /// The table of baked pictures' sides is no larger than this: a line for each of some ten thousand.
 inline constexpr std::int64_t kMostSideTableBytes = 1 << 20;
 /// A file, and the decoder reading it, is read this many bytes at a time.

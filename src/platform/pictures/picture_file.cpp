@@ -146,7 +146,9 @@ constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 OrRefusal<Size> readPngSize(std::FILE& file, std::int64_t fileLength, const Bound& bound) {
   constexpr std::uint32_t kLongestChunk = 0x7FFFFFFF;
   std::optional<Size> size;
+  int chunks = 0;
   for (std::int64_t at = kPngSignature.size(); at < fileLength;) {
+    if (++chunks > picture::kMostPngChunks) return {.refusal = "has more chunks than any picture needs"};
     std::array<std::uint8_t, 8> chunk{};
     if (fseeko(&file, at, SEEK_SET) != 0 || std::fread(chunk.data(), 1, chunk.size(), &file) != chunk.size()) {
       return {.refusal = "is cut short"};
