@@ -60,8 +60,8 @@ class PictureCache {
   /// all of it is there, `step` takes it to the renderer.
   bool prepare(const Texture& texture);
   /// Takes the pictures that are wanted, and read, a step further to the renderer: texture after texture, each a band
-  /// of rows at a time, for about `kWorkAStep`, and always at least one band. False if there was nothing it could do:
-  /// no picture wanted, or those wanted still being read.
+  /// of rows at a time, in pieces that end within `kWorkAStep` as they are reckoned, and always at least one piece.
+  /// False if there was nothing it could do: no picture wanted, or those wanted still being read.
   bool step(SDL_Renderer& renderer);
   /// As `step`, in time that would otherwise be slept: until `until` at most, and only work that fits.
   bool stepUntil(SDL_Renderer& renderer, std::chrono::steady_clock::time_point until);
