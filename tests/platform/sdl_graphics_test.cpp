@@ -596,6 +596,36 @@ TEST_F(SdlGraphicsTest, APictureOfOtherSidesInThePlaceOfABakedOneIsDrawnAtTheBak
   EXPECT_EQ(pixel(*shown, 132, 1136 - 220), kOpaqueBlue);
 }
 
+TEST_F(SdlGraphicsTest, APictureFileUnderTheNameOfAFrameOfASheetIsNamedOnceWithTheSheet) {
+  const std::string frames = R"(<plist><dict><key>frames</key><dict>)"
+                             R"(<key>put.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>)"
+                             R"(<key>baked.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>)"
+                             R"(<key>alone.png</key><dict><key>frame</key><string>{{0,4},{4,4}}</string></dict>)"
+                             R"(</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string>)"
+                             R"(</dict></dict></plist>)";
+  std::ofstream(folder.path() / "sheet.plist") << frames;
+  writePicture(
+      8, [](int, int) { return kOpaqueRed; }, "sheet.png");
+  // A picture put under a frame's name, and one that the baker wrote under another, as it does for a picture that the
+  // game also draws alone.
+  writePicture(
+      4, [](int, int) { return kOpaqueRed; }, "put.png");
+  picture::Pixels pixels(4, 4);
+  std::fill(pixels.values.get(), pixels.values.get() + 16, kOpaqueRed);
+  std::ofstream(folder.path() / "baked.png", std::ios::binary)
+      << picture::bakedFileOf(picture::levelsOf(std::move(pixels)), 3);
+  StrictLog log;
+  EXPECT_CALL(log,
+              warn("put.png is a frame of sheet.plist, drawn from its sheet: the file under its name is not used"));
+  RecordingAudio audio;
+  Assets assets(folder.path(), graphics, audio, log);
+  for (int use = 0; use < 2; ++use) {
+    for (const char* name : {"put.png", "baked.png", "alone.png"}) {
+      EXPECT_TRUE(assets.picture(PictureName{name, "sheet.plist"}).texture) << name;
+    }
+  }
+}
+
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {
   SdlGraphics windowless;
   const auto draw = [](Canvas& canvas) { canvas.fill({}, {10, 10}, kRed); };

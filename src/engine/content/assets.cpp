@@ -43,7 +43,13 @@ Picture Assets::picture(const PictureName& name) {
     const auto frame = parseFrame(sheet["frames"][name.name]["frame"].text);
     const std::string& file = sheet["metadata"]["textureFileName"].text;
     const auto whole = file.empty() ? std::nullopt : texture(file);
-    if (frame && whole) return {name.name, whole, *frame};
+    if (frame && whole) {
+      if (framesLookedFor_.emplace(name.name).second && graphics_.holdsPictureOfItsOwn(pathOf(name.name))) {
+        tell(name.name,
+             fmt::format("is a frame of {}, drawn from its sheet: the file under its name is not used", name.sheet));
+      }
+      return {name.name, whole, *frame};
+    }
     // A sheet's picture that cannot be used has been named, with the reason.
     if (!frame || file.empty()) tell(name.name, fmt::format("is missing from {}", name.sheet));
   }

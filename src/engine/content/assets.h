@@ -82,6 +82,7 @@ class Assets {
   std::set<std::string, std::less<>> sounds_;  ///< Every one played or preloaded.
   std::set<std::string, std::less<>> used_;    ///< Sounds, and pictures, of the running screen.
   std::set<std::string, std::less<>> reported_;
+  std::set<std::string, std::less<>> framesLookedFor_;  ///< Frames of sheets whose names a file of its own may hold.
 };
 
 }  // namespace tessaly

@@ -78,6 +78,9 @@ class Graphics {
   virtual PictureFile openPicture(const std::string& path) = 0;
   /// Nothing if the file is absent or no picture.
   std::optional<Texture> loadTexture(const std::string& path) { return openPicture(path).texture; }
+  /// Whether the file holds a picture that the baker did not write, as one put in the place of a frame of a sheet
+  /// would. Looks at it without blocking, and decodes nothing.
+  virtual bool holdsPictureOfItsOwn(const std::string& /*path*/) { return false; }
   /// Lets go of the pixels. The texture stays valid: drawn again, it is read from its file anew.
   virtual void release(const Texture& texture) = 0;
   /// The bytes that the picture holds now: those of the textures it has on the renderer, at their whole sides, and of

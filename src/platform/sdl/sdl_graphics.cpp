@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+
+#include "platform/owned.h"
+#include "platform/pictures/baked_file.h"
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/quad.h"
@@ -87,6 +91,13 @@ PictureFile SdlGraphics::openPicture(const std::string& path) {
   PictureFile file = parts_->pictures.load(path);
   if (file.texture && parts_->window) parts_->pictures.prefetch(*file.texture);
   return file;
+}
+
+bool SdlGraphics::holdsPictureOfItsOwn(const std::string& path) {
+  // The look opens nothing but a regular file, which then opens without blocking.
+  if (!lookAtPicture(path).size) return false;
+  const Owned<std::FILE, std::fclose> file(std::fopen(path.c_str(), "rb"));
+  return file && !picture::looksBaked(*file);
 }
 
 void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(texture); }

@@ -27,6 +27,7 @@ class SdlGraphics final : public Graphics {
   ~SdlGraphics() override;
 
   PictureFile openPicture(const std::string& path) override;
+  bool holdsPictureOfItsOwn(const std::string& path) override;
   void release(const Texture& texture) override;
   std::int64_t bytesHeld(const Texture& texture) override;
   bool prepare(const Texture& texture) override;
