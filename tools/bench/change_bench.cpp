@@ -89,7 +89,7 @@ class PacedGame {
     } while (pass.ticks == 0);
     return {.time = std::chrono::duration<double, std::milli>(pass.end - pass.start).count(),
             .skipped = paced ? pass.due - 1 : 0,
-            .waits = pass.drawn ? desktop_.window().lastCost().picturesWaitedFor : 0,
+            .waits = pass.drawn ? desktop_.window().graphics().lastCost().picturesWaitedFor : 0,
             .end = pass.end};
   }
 
@@ -302,7 +302,7 @@ void printChanges(Desktop& desktop, std::span<const ScreenEntry* const> screens)
   fmt::print("memory over the changes: {:.0f} MB before, {:.0f} MB after, at the peak {:.0f} MB\n", before,
              residentMegabytes(), peakMegabytes());
   fmt::print("work on pictures in a pass of the loop: the longest {:.1f} ms\n",
-             static_cast<double>(desktop.window().longestPictureStep().count()) / 1000);
+             static_cast<double>(desktop.window().graphics().longestPictureStep().count()) / 1000);
 }
 
 }  // namespace tessaly

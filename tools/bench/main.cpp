@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) try {
   const auto measureChanges = [&screens] {
     const ScratchFolder data;
     Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
-    desktop.window().warmUp();
+    desktop.window().graphics().warmUp();
     desktop.window().show([](Canvas&) {});  // The first frame, which waits for its pictures, is no change's.
     printChanges(desktop, screens);
   };
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) try {
     return EXIT_SUCCESS;
   }
 
-  desktop->window().warmUp();
+  desktop->window().graphics().warmUp();
   if (memoryOnly) {
     printMemory(*desktop, bareMegabytes);
     return EXIT_SUCCESS;

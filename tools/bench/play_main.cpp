@@ -87,12 +87,12 @@ int main(int argc, char* argv[]) try {
   Engine& engine = rig.game().application().engine();
   const auto draw = [&engine](Canvas& canvas) { engine.draw(canvas); };
   window.show(draw);
-  window.warmUp();
+  window.graphics().warmUp();
 
   // From here on as the game draws: a frame that looks like the one shown is not drawn.
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
-      window.stepPictures();
+      window.graphics().stepPictures();
       rig.step();
       window.showChanged(draw);
       fmt::print("{} {:016x}\n", frame, checksum());
