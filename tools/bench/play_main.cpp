@@ -90,11 +90,15 @@ int main(int argc, char* argv[]) try {
   window.graphics().warmUp();
 
   // From here on as the game draws: a frame that looks like the one shown is not drawn.
+  PacedLoop loop(window, {.tick =
+                              [&rig] {
+                                rig.step();
+                                return true;
+                              },
+                          .draw = draw});
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
-      window.graphics().stepPictures();
-      rig.step();
-      window.showChanged(draw);
+      loop.passAtOnce();
       fmt::print("{} {:016x}\n", frame, checksum());
     }
     return EXIT_SUCCESS;
@@ -102,12 +106,6 @@ int main(int argc, char* argv[]) try {
 
   Samples frames;
   std::vector<std::pair<double, double>> longest;  // Milliseconds, and when in the run, in seconds.
-  PacedLoop loop(window, {.tick =
-                              [&rig] {
-                                rig.step();
-                                return true;
-                              },
-                          .draw = draw});
   const Clock::time_point start = Clock::now();
   const Seconds startTime = processorTime();
   loop.restart();
