@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 /// Colours that the compressors cannot shorten much, so that a cut takes away rows.
 std::uint32_t noise(int x, int y) {
-  auto value = static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663);
+  auto value = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
   value ^= value >> 13;
   return 0xFF000000 | (value * 2654435761u) >> 8;
 }
