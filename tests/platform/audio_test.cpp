@@ -147,15 +147,17 @@ TEST(Underruns, AreCallbacksThatComeAfterTheCardHasPlayedAllItHeld) {
   struct Case {
     const char* what;
     std::vector<double> at;
-    int underruns;
+    int gaps;
+    int counted;  ///< Of those, the ones that a larger buffer would have closed.
   };
   const std::vector<Case> cases{
-      {"steady", {0, 1, 2, 3, 4, 5}, 0},
-      {"two at once, then a wait for both", {0, 0, 1.9, 2, 3.9, 3.9, 5.8}, 0},
-      {"late, within the buffer held", {0, 0, 1, 2.9, 3.5}, 0},
-      {"later than the buffer held", {0, 1, 3.2, 4}, 1},
-      {"quick ones fill no more than two", {0, 0, 0, 0, 2.5}, 1},
-      {"a stall, then late again", {0, 5, 5.8, 6.8, 9.5}, 2},
+      {"steady", {0, 1, 2, 3, 4, 5}, 0, 0},
+      {"two at once, then a wait for both", {0, 0, 1.9, 2, 3.9, 3.9, 5.8}, 0, 0},
+      {"late, within the buffer held", {0, 0, 1, 2.9, 3.5}, 0, 0},
+      {"later than the buffer held", {0, 1, 3.2, 4}, 1, 1},
+      {"quick ones fill no more than two", {0, 0, 0, 0, 2.5}, 1, 1},
+      {"a stall that no buffer twice as large holds", {0, 1, 6, 6.9}, 1, 0},
+      {"a stall, then late again", {0, 5, 5.8, 6.8, 9.5}, 2, 1},
   };
   for (const Case& each : cases) {
     Underruns underruns(100, 100);
@@ -166,8 +168,8 @@ TEST(Underruns, AreCallbacksThatComeAfterTheCardHasPlayedAllItHeld) {
                  ? 1
                  : 0;
     }
-    EXPECT_EQ(dry, each.underruns) << each.what;
-    EXPECT_EQ(underruns.count(), each.underruns) << each.what;
+    EXPECT_EQ(dry, each.gaps) << each.what;
+    EXPECT_EQ(underruns.count(), each.counted) << each.what;
   }
 
   Underruns paused(100, 100);

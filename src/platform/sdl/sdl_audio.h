@@ -26,7 +26,8 @@ class SdlAudio final : public Audio {
   /// once a buffer has been played, so the smaller the sooner; a card that leaves gaps with one is opened again with
   /// the next.
   static constexpr std::array<int, 4> kBufferSamples{256, 512, 1024, 2048};
-  /// A card may fall behind once, as when the machine stalls; the second time its buffer is too small.
+  /// A card may once leave a gap that a larger buffer would have closed, as when the machine is busy for a moment; at
+  /// the second its buffer is too small.
   static constexpr int kUnderrunsTolerated = 1;
 
   explicit SdlAudio(Log& log);

@@ -21,8 +21,9 @@ bool Underruns::callback(Clock::time_point now) {
     return false;
   }
   const bool dry = ahead_ < played;
+  // Twice the buffer, the card holds twice as much.
+  if (dry && played - ahead_ <= buffer_ * kBuffersHeld) ++count_;
   ahead_ = std::min(std::max(ahead_ - played, Duration{}) + buffer_, buffer_ * kBuffersHeld);
-  if (dry) ++count_;
   return dry;
 }
 

@@ -15,12 +15,13 @@ class Underruns {
   /// One callback hands over a buffer of `bufferSamples` at `sampleRate`.
   Underruns(int bufferSamples, int sampleRate);
 
-  /// On the sound card's thread, as each callback begins. Gives whether the card had run dry.
+  /// On the sound card's thread, as each callback begins. Gives whether the card had run dry, a gap in the sound.
   bool callback(Clock::time_point now);
   /// From any thread: the card has been given silence of its own for a while, as while it is paused, so the next
   /// callback begins afresh.
   void restart() { restart_ = true; }
-  /// From any thread.
+  /// From any thread: the gaps that buffers twice as large would have closed. A longer stall leaves a gap whatever the
+  /// buffer, and so tells nothing of its size.
   int count() const { return count_; }
 
  private:
