@@ -11,8 +11,9 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/baked_file.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/strips.h"
 
 namespace tessaly {
 namespace {

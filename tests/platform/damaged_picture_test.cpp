@@ -14,7 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
-#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/baked_file.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl_handles.h"
 

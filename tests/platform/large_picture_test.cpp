@@ -9,8 +9,9 @@
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/open_gl_window.h"
-#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/limits.h"
 #include "platform/pictures/picture_cache.h"
+#include "platform/pictures/strips.h"
 #include "platform/pixel_difference.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl_handles.h"

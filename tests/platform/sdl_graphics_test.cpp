@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "platform/headless/scratch_folder.h"
-#include "platform/pictures/baked_picture.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/strips.h"
 #include "platform/sdl_handles.h"
 
 namespace tessaly {

@@ -13,8 +13,8 @@ std::optional<Texture> PictureCache::load(const std::string& path) {
   if (!size) return std::nullopt;
   Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = *size});
   for (const auto [width, height] :
-       picture::textureSidesOf(static_cast<int>(size->width), static_cast<int>(size->height))) {
-    picture.textures.push_back({.rows = picture::stripsOf(width, height), .width = width});
+       picture::layOut(static_cast<int>(size->width), static_cast<int>(size->height)).textures) {
+    picture.textures.push_back({.strips = picture::stripsOf(width, height), .width = width});
   }
   return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
 }
@@ -89,7 +89,7 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
       continue;
     }
     // While a picture is read, the renderer makes room for it.
-    Strips* const unmade = nextToMake(picture);
+    TextureOnRenderer* const unmade = nextToMake(picture);
     std::chrono::nanoseconds making{};
     if (unmade && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
       const auto [width, height] = unmade->nextSides();
@@ -111,9 +111,9 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
   return worked;
 }
 
-PictureCache::Strips* PictureCache::nextToMake(Picture& picture) {
+PictureCache::TextureOnRenderer* PictureCache::nextToMake(Picture& picture) {
   for (std::size_t next = picture.texturesFilled; next < picture.textures.size(); ++next) {
-    if (std::ssize(picture.textures[next].made) < picture.textures[next].rows.count) return &picture.textures[next];
+    if (std::ssize(picture.textures[next].made) < picture.textures[next].strips.count) return &picture.textures[next];
   }
   return nullptr;
 }
@@ -125,26 +125,26 @@ bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture
     return true;
   }
   picture::Pixels& pixels = levels.textures[picture.texturesFilled];
-  Strips& strips = picture.textures[picture.texturesFilled];
-  if (pixels.width != strips.width || pixels.height != strips.rows.height) {
+  TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
+  if (pixels.width != texture.width || pixels.height != texture.strips.height) {
     levels = {};
     return true;
   }
-  if (picture.stripsFilled == strips.made.size()) {
-    strips.makeNext(renderer);  // A texture of its own, made in a piece of its own.
+  if (picture.stripsFilled == texture.made.size()) {
+    texture.makeNext(renderer);  // A texture of its own, made in a piece of its own.
     return false;
   }
-  const auto [held, heldRows] = strips.rows.held(static_cast<int>(picture.stripsFilled));
+  const auto [held, heldRows] = texture.strips.held(static_cast<int>(picture.stripsFilled));
   const int first = picture.rowsUploaded;
   const SDL_Rect rows{0, first, pixels.width,
                       std::min(std::max(1, picture::kPixelsAnUpload / pixels.width), heldRows - first)};
-  if (const OwnedTexture& texture = strips.made[picture.stripsFilled]) {
-    SDL_UpdateTexture(texture.get(), &rows, pixels.row(held + first), pixels.width * 4);
+  if (const OwnedTexture& strip = texture.made[picture.stripsFilled]) {
+    SDL_UpdateTexture(strip.get(), &rows, pixels.row(held + first), pixels.width * 4);
   }
   picture.rowsUploaded = first + rows.h;
   if (picture.rowsUploaded < heldRows) return false;
   picture.rowsUploaded = 0;
-  if (std::cmp_less(++picture.stripsFilled, strips.rows.count)) return false;
+  if (std::cmp_less(++picture.stripsFilled, texture.strips.count)) return false;
   picture.stripsFilled = 0;
   pixels = {};  // On the renderer now.
   return ++picture.texturesFilled == levels.textures.size();
@@ -193,7 +193,8 @@ PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture
 
 PictureCache::Regions PictureCache::regionsOf(const Picture& picture, const picture::Level& level, SDL_Rect source,
                                               bool opaque, int most) {
-  const Strips& strips = picture.textures[level.texture];
+  const TextureOnRenderer& texture = picture.textures[level.texture];
+  const picture::Strips& strips = texture.strips;
   SDL_Rect inked{};
   const SDL_Rect levelInked{level.inked.x, level.inked.y, level.inked.w, level.inked.h};
   SDL_IntersectRect(&source, &levelInked, &inked);
@@ -203,17 +204,16 @@ PictureCache::Regions PictureCache::regionsOf(const Picture& picture, const pict
   inked.y += level.at.y;
   const int end = source.y + source.h;
   // A region from each strip, for the rows it is drawn for: from one, where it holds them all.
-  const int first = source.y / strips.rows.rows;
-  const int last = (end - 1) / strips.rows.rows;
+  const auto [first, last] = strips.drawing(source.y, end);
   if (last - first + 1 > most) return {};
   Regions regions;
   for (int k = first; k <= last; ++k) {
-    const int top = std::max(source.y, k * strips.rows.rows);
-    const int bottom = std::min(end, (k + 1) * strips.rows.rows);
-    const int held = strips.rows.held(k)[0];
+    const int top = std::max(source.y, k * strips.rows);
+    const int bottom = std::min(end, (k + 1) * strips.rows);
+    const int held = strips.held(k)[0];
     Region& region = regions.parts[regions.count++];
     region = {
-        .texture = strips.made[k].get(), .source = {source.x, top - held, source.w, bottom - top}, .opaque = opaque};
+        .texture = texture.made[k].get(), .source = {source.x, top - held, source.w, bottom - top}, .opaque = opaque};
     const SDL_Rect rows{source.x, top, source.w, bottom - top};
     if (SDL_IntersectRect(&inked, &rows, &region.inked)) region.inked.y -= held;
   }
@@ -232,10 +232,10 @@ void PictureCache::forget(Picture& picture) {
   if (!picture.read) return;
   picture.read.reset();
   picture.queued = false;
-  for (const Strips& strips : picture.textures) {
-    texturesLetGo_ += std::ranges::count_if(strips.made, [](const OwnedTexture& made) { return made != nullptr; });
+  for (const TextureOnRenderer& texture : picture.textures) {
+    texturesLetGo_ += std::ranges::count_if(texture.made, [](const OwnedTexture& made) { return made != nullptr; });
   }
-  for (Strips& strips : picture.textures) strips.made.clear();
+  for (TextureOnRenderer& texture : picture.textures) texture.made.clear();
   picture.texturesFilled = 0;
   picture.stripsFilled = 0;
   picture.rowsUploaded = 0;
@@ -255,8 +255,8 @@ std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
   if (!named) return 0;
   const Picture& picture = *named;
   std::int64_t bytes = 0;
-  for (const Strips& strips : picture.textures) {
-    for (const OwnedTexture& made : strips.made) {
+  for (const TextureOnRenderer& onRenderer : picture.textures) {
+    for (const OwnedTexture& made : onRenderer.made) {
       Uint32 format = 0;
       int width = 0;
       int height = 0;
@@ -273,8 +273,9 @@ std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
   }
   // Being read, or waiting for a reader: the pixels that the read fills, which the reader of a baked file takes before
   // it decompresses anything. Let go of now, the picture keeps them out of memory.
-  for (const Strips& strips : picture.textures) {
-    bytes += std::int64_t{strips.width} * strips.rows.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
+  for (const TextureOnRenderer& onRenderer : picture.textures) {
+    bytes +=
+        std::int64_t{onRenderer.width} * onRenderer.strips.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
   }
   return bytes;
 }

@@ -15,6 +15,7 @@
 #include "engine/ports/graphics.h"
 #include "platform/pictures/limits.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/strips.h"
 #include "platform/sdl_handles.h"
 #include "platform/worker.h"
 
@@ -86,13 +87,13 @@ class PictureCache {
 
  private:
   /// One of a picture's textures, on the renderer as a texture for each of its strips.
-  struct Strips {
-    picture::Strips rows;
+  struct TextureOnRenderer {
+    picture::Strips strips;
     int width = 0;
     std::vector<OwnedTexture> made;  ///< So far, some perhaps ahead of the picture's reading.
 
     /// The sides of the texture of the next strip to make.
-    std::array<int, 2> nextSides() const { return {width, rows.held(static_cast<int>(made.size()))[1]}; }
+    std::array<int, 2> nextSides() const { return {width, strips.held(static_cast<int>(made.size()))[1]}; }
     void makeNext(SDL_Renderer& renderer) { made.push_back(makeTexture(renderer, nextSides()[0], nextSides()[1])); }
   };
   struct Picture {
@@ -101,7 +102,7 @@ class PictureCache {
     std::shared_ptr<Lazy<picture::Levels>> read;  ///< Null while the picture takes no memory.
     /// In the order of the picture's textures. Those before `texturesFilled` hold their pixels; of the next, the
     /// strips before `stripsFilled`, and the strip after them this many rows.
-    std::vector<Strips> textures;
+    std::vector<TextureOnRenderer> textures;
     std::size_t texturesFilled = 0;
     std::size_t stripsFilled = 0;
     int rowsUploaded = 0;
@@ -132,7 +133,7 @@ class PictureCache {
   /// picture turns out unreadable: its file no longer holds the picture that was named.
   static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
   /// The textures of the picture whose next strip is made next; null once all are made.
-  static Strips* nextToMake(Picture& picture);
+  static TextureOnRenderer* nextToMake(Picture& picture);
   /// `source`, in the pixels of a level, from the strips that hold it.
   static Regions regionsOf(const Picture& picture, const picture::Level& level, SDL_Rect source, bool opaque, int most);
   void tellUnreadable(int id, Picture& picture);

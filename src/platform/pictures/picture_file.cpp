@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/pictures/baked_file.h"
 #include "platform/sdl_handles.h"
 
 namespace tessaly {

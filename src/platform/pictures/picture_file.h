@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
-#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/levels.h"
 
 namespace tessaly {
 

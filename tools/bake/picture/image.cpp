@@ -11,7 +11,7 @@
 #include <jpeglib.h>
 
 #include "bake/files.h"
-#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/baked_file.h"
 
 namespace tessaly::bake {
 namespace {

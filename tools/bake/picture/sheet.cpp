@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "bake/plist.h"
-#include "platform/pictures/baked_picture.h"
+#include "platform/pictures/limits.h"
+#include "platform/pictures/strips.h"
 
 namespace tessaly::bake {
 namespace {
