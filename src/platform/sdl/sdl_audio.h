@@ -26,9 +26,8 @@ class SdlAudio final : public Audio {
   /// once a buffer has been played, so the smaller the sooner; a card that leaves gaps with one is opened again with
   /// the next.
   static constexpr std::array<int, 4> kBufferSamples{256, 512, 1024, 2048};
-  /// A card may once leave a gap that a larger buffer would have closed, as when the machine is busy for a moment; at
-  /// the second its buffer is too small.
-  static constexpr int kUnderrunsTolerated = 1;
+  /// A gap that a larger buffer would have closed is heard, so the first is taken to say that the buffer is too small.
+  static constexpr int kUnderrunsTolerated = 0;
 
   explicit SdlAudio(Log& log);
   ~SdlAudio() override;

@@ -6,8 +6,8 @@
 namespace tessaly {
 
 /// Notices the gaps that a sound card leaves when its callbacks come too late. The card plays what it holds at the
-/// sample rate and holds little more than two buffers, so a callback that comes after it has played all it was given
-/// finds it silent, and what it asks for then is heard late: a crackle.
+/// sample rate and holds about two buffers, so a callback that comes after it has played all it was given finds it
+/// silent, and what it asks for then is heard late: a crackle.
 class Underruns {
  public:
   using Clock = std::chrono::steady_clock;
