@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -371,7 +372,7 @@ int timeTaps(const std::string& game, const Framebuffer& screen, int taps) {
   int missed = 0;
   int unaligned = 0;
   int fellBack = 0;
-  std::vector<int> buffers;
+  std::map<int, Samples> byBuffer;  // Of the taps that each size of buffer served.
   for (int done = 0; done < taps; done += kTapsPerRun) {
     const std::string audio = data.path() / fmt::format("run{}.raw", done);
     const std::filesystem::path log = data.path() / fmt::format("run{}.log", done);
@@ -390,7 +391,6 @@ int timeTaps(const std::string& game, const Framebuffer& screen, int taps) {
     // What is heard is the last file's, with the buffers that the game took last.
     const CardLog said = readCardLog(log);
     const int bufferSamples = said.buffers.empty() ? kSilentBufferSamples : said.buffers.back();
-    buffers.push_back(bufferSamples);
     const int file = written.empty() ? 0 : written.back().file;
     std::erase_if(written, [file](const Written& each) { return each.file != file; });
     const std::vector<std::int16_t> samples = readSamples(audio);
@@ -413,22 +413,25 @@ int timeTaps(const std::string& game, const Framebuffer& screen, int taps) {
               : std::nullopt;
       if (left) {
         latencies.add(*left - at);
+        byBuffer[bufferSamples].add(*left - at);
         onsets.add(std::chrono::duration<double>(static_cast<double>(*loud - *start) / 44100));
       } else {
         ++missed;
       }
     }
   }
-  std::ranges::sort(buffers);
   if (latencies.size() == 0) {
     fmt::print("no note was found after any of {} taps\n", taps);
     return EXIT_FAILURE;
   }
   fmt::print(
       "a tap to its note leaving the mixer: median {:.1f} ms, 95th percentile {:.1f} ms, worst {:.1f} ms; "
-      "{} taps, {} without a note found, {} before the game fell back to larger buffers; buffers of {} samples\n",
-      latencies.median(), latencies.percentile(95), latencies.worst(), latencies.size(), missed, fellBack,
-      buffers.empty() ? 0 : buffers.back());
+      "{} taps, {} without a note found, {} before the game fell back to larger buffers\n",
+      latencies.median(), latencies.percentile(95), latencies.worst(), latencies.size(), missed, fellBack);
+  for (const auto& [samples, served] : byBuffer) {
+    fmt::print("  with buffers of {} samples: median {:.1f} ms, 95th percentile {:.1f} ms; {} taps\n", samples,
+               served.median(), served.percentile(95), served.size());
+  }
   fmt::print(
       "a note's first sample to where it grows loud: median {:.1f} ms, worst {:.1f} ms; {} notes begun "
       "within a buffer\n",
