@@ -10,6 +10,9 @@ namespace tessaly {
 namespace {
 
 constexpr Text kNotKept{"Progress cannot be saved in", "进度无法保存到"};
+constexpr Text kKeptAgain{"Progress is saved again in", "进度已恢复保存到"};
+constexpr Text kNewer{"Progress is not saved: a newer version of the game keeps its own in",
+                      "进度不会保存：较新版本的游戏把进度保存在"};
 constexpr Text kDamaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
                         "存档已损坏，游戏重新开始。\n旧文件保留为"};
 constexpr Text kNotTheGames{
@@ -32,7 +35,8 @@ Engine::Engine(const Platform& platform, const SceneSource& scenes)
   director_.onMessage = [this](std::string_view title, std::string_view text) {
     director_.overlay().add<MessageBox>({}, title, text);
   };
-  director_.onNotice = [this](std::string_view text) { director_.overlay().add<Notice>({}, text); };
+  // Named by its text, so that one that no longer holds can be taken back.
+  director_.onNotice = [this](std::string_view text) { director_.overlay().add<Notice>({.name = text}, text); };
 }
 
 Engine::~Engine() {
@@ -69,11 +73,20 @@ void Engine::tellWhetherKept() {
     const Text said = aside.because == SetAside::Because::Damaged ? kDamaged : kNotTheGames;
     director_.showNotice(std::string(said.in(context_.language)) + '\n' + aside.keptAs);
   }
-  if (store_.keeps()) {
-    toldNotKept_ = false;
-  } else if (!std::exchange(toldNotKept_, true)) {
-    director_.showNotice(std::string(kNotKept.in(context_.language)) + '\n' + context_.dataFolder);
+  const SettingsStore::Keeping keeping = store_.keeping();
+  if (keeping == told_) return;
+  const auto said = [this](const Text& text) {
+    return std::string(text.in(context_.language)) + '\n' + context_.dataFolder;
+  };
+  if (told_ == SettingsStore::Keeping::NotAll) {
+    if (Node* notice = director_.overlay().childByName(said(kNotKept))) notice->remove();
   }
+  switch (keeping) {
+    case SettingsStore::Keeping::All: director_.showNotice(said(kKeptAgain)); break;
+    case SettingsStore::Keeping::NotAll: director_.showNotice(said(kNotKept)); break;
+    case SettingsStore::Keeping::NoneIntoNewer: director_.showNotice(said(kNewer)); break;
+  }
+  told_ = keeping;
 }
 
 void Engine::draw(Canvas& canvas) { director_.draw(canvas); }

@@ -51,8 +51,8 @@ class Engine {
   bool takesSwipes() { return input_.takesSwipes(director_); }
 
   /// Tilt, actions, timers, a pending scene change, the settings commit and, after a change, the store's checkpoint.
-  /// Where the store cannot keep what was committed, a notice says so, once until it keeps all again; another says
-  /// once what the store has set aside.
+  /// Where the store cannot keep what was committed, a notice says so, once until it keeps all again, and then that
+  /// notice gives way to one that says so; another says once what the store has set aside.
   void tick();
   void draw(Canvas& canvas);
 
@@ -83,7 +83,7 @@ class Engine {
   Director director_;  // Last: its nodes use all the rest until they are gone.
   Vec2 tilt_;
   bool inBackground_ = false;
-  bool toldNotKept_ = false;
+  SettingsStore::Keeping told_ = SettingsStore::Keeping::All;
 };
 
 }  // namespace tessaly

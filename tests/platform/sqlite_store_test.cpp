@@ -22,6 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
+using Keeping = SettingsStore::Keeping;
+
+/// The line that follows a warning that progress cannot be saved, once it can.
+const auto kSavedAgain = testing::AllOf(HasSubstr("progress is saved in"), HasSubstr("again"));
 
 struct SqliteStoreTest : testing::Test {
   SqliteStore open() { return {folder, log}; }
@@ -97,6 +102,46 @@ std::optional<std::string> contentsOf(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+TEST_F(SqliteStoreTest, AKillWhileTheFileIsMadeLeavesNothingThatTheNextStartSetsAside) {
+  const auto start = std::chrono::steady_clock::now();
+  open();
+  const auto firstStart = std::chrono::steady_clock::now() - start;
+  const std::string text = "a page of text";
+  testing::NiceMock<MockLog> quiet;
+  // At times spread over the making of a first file, and of a new one in the place of a file set aside.
+  for (const bool afterSetAside : {false, true}) {
+    for (int round = 0; round < 40; ++round) {
+      SCOPED_TRACE(fmt::format("{}round {}", afterSetAside ? "after a set-aside, " : "", round));
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      if (afterSetAside) std::ofstream(file) << text;
+      const pid_t game = fork();
+      ASSERT_GE(game, 0);
+      if (game == 0) {
+        SqliteStore store(folder, quiet);
+        _exit(0);
+      }
+      std::this_thread::sleep_for(firstStart * round / 30);
+      kill(game, SIGKILL);
+      waitpid(game, nullptr, 0);
+
+      // Only the page of text is set aside, by whichever start got to it.
+      const bool setAside = fs::exists(folder / "settings.db.damaged");
+      EXPECT_CALL(log, warn(HasSubstr("damaged"))).Times(afterSetAside && !setAside ? 1 : 0);
+      SqliteStore store = open();
+      store.commit({{"coins", round}});
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.starts_with("settings.db") && name.find(".foreign") == std::string::npos &&
+                    !name.ends_with("-2"))
+            << name;
+      }
+      EXPECT_EQ(contentsOf(folder / "settings.db.damaged"), afterSetAside ? std::optional(text) : std::nullopt);
+      testing::Mock::VerifyAndClearExpectations(&log);
+    }
+  }
+}
+
 TEST_F(SqliteStoreTest, ACheckpointBringsTheFileUpToDateWhileTheLogGoesOn) {
   const ScratchFolder copy;
   const fs::path copied = copy.path() / SqliteStore::kFileName;
@@ -124,6 +169,31 @@ TEST_F(SqliteStoreTest, ACheckpointBringsTheFileUpToDateWhileTheLogGoesOn) {
     EXPECT_EQ(contentsOf(file.string() + "-wal").value().substr(0, 32), log)
         << "the commit after a checkpoint started a new log";
   }
+}
+
+TEST_F(SqliteStoreTest, TheLogStaysSmallHoweverLongTheGamePlaysAndNoCommitStartsItAfresh) {
+  SqliteStore store = open();
+  const auto logHeader = [this] { return contentsOf(file.string() + "-wal").value().substr(0, 32); };
+  std::uintmax_t largest = 0;
+  for (int screen = 0; screen < 100; ++screen) {
+    store.checkpoint();
+    store.settle();
+    const std::string header = logHeader();
+    for (int change = 0; change < 10; ++change) {
+      store.commit({{"coins", screen * 10 + change}, {fmt::format("best{}", change), screen}});
+    }
+    ASSERT_EQ(logHeader(), header) << "screen " << screen;
+    largest = std::max(largest, fs::file_size(file.string() + "-wal"));
+  }
+  EXPECT_LT(largest, 2 * SqliteStore::kLogKept);
+  // A long screen grows it far beyond, and the next change of screen takes it back.
+  for (int change = 0; change < 1000; ++change) store.commit({{"coins", change}, {"long", change}});
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 4 * SqliteStore::kLogKept);
+  store.checkpoint();
+  store.settle();
+  store.commit({{"coins", 999}});
+  EXPECT_LE(fs::file_size(file.string() + "-wal"), SqliteStore::kLogKept);
+  EXPECT_EQ(std::get<int>(open().load().at("coins")), 999);
 }
 
 TEST_F(SqliteStoreTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
@@ -233,6 +303,13 @@ TEST_F(SqliteStoreTest, AFileThatIsNotTheGamesOrIsDamagedIsSetAsideByteForByteSa
          leaveWithLog(at, "BEGIN; UPDATE users SET name = 'bo'");
          ASSERT_TRUE(fs::exists(at.string() + "-journal"));
        }},
+      {"another program's database with a journal that SQLite would play back into it", NotTheGames,
+       [&](const fs::path& at) {
+         written("CREATE TABLE users (name); INSERT INTO users VALUES ('ann')")(at);
+         // Unsynced, its journal is whole as soon as it is written, and so to be rolled back.
+         leaveWithLog(at, "PRAGMA synchronous = OFF; BEGIN; UPDATE users SET name = 'bo'");
+         ASSERT_TRUE(fs::exists(at.string() + "-journal"));
+       }},
       {"a settings table of other columns", NotTheGames,
        written(
            "CREATE TABLE settings (name, value); INSERT INTO settings VALUES ('coins', 5); PRAGMA user_version = 3")},
@@ -292,9 +369,48 @@ TEST_F(SqliteStoreTest, AFileOfAnEarlierVersionOfTheGameKeepsItsProgressAndIsKno
   ASSERT_TRUE(fs::exists(file.string() + "-wal"));
   const SettingValues progress{{"coins", 580}, {"speed", 1.5f}, {"sound", true}};
   EXPECT_EQ(open().load(), progress);
-  // Known now by what it says, whatever its version.
-  Database(file, Database::Access::ReadWrite).execute("PRAGMA user_version = 2");
+  // Known now by what it says, which no longer needs the version.
+  Database(file, Database::Access::ReadWrite).execute("PRAGMA user_version = 0");
   EXPECT_EQ(open().load(), progress);
+}
+
+TEST_F(SqliteStoreTest, AFileOfANewerVersionOfTheGameIsReadAndNeverWritten) {
+  const std::vector<std::pair<const char*, const char*>> newer{
+      {"of a higher version", "PRAGMA user_version = 2"},
+      {"with a column that this version lacks", "ALTER TABLE settings ADD COLUMN since INTEGER"},
+      {"of a higher version, whose table this version does not know",
+       "ALTER TABLE settings RENAME TO progress; PRAGMA user_version = 3"},
+  };
+  const auto contents = [this] {
+    Database reader(file, Database::Access::ReadWrite);
+    Statement version = reader.prepare("PRAGMA user_version");
+    std::string dump = fmt::format("version {}\n", version.step() ? version.integer(0).value_or(0) : -1);
+    for (Statement rows = reader.prepare("SELECT sql FROM sqlite_schema"); rows.step();) dump += rows.text(0) + '\n';
+    return dump;
+  };
+  for (const auto& [name, change] : newer) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    open().commit({{"coins", 580}, {"sound", true}});
+    Database(file, Database::Access::ReadWrite).execute(change);
+    const std::string before = contents() + contentsOf(file).value();
+    const bool known = !std::string_view(name).ends_with("know");
+    const SettingValues progress{{"coins", 580}, {"sound", true}};
+
+    EXPECT_CALL(log, warn(HasSubstr("is of a newer version of the game"))).Times(2);
+    for (int sitting = 0; sitting < 2; ++sitting) {
+      SqliteStore store = open();
+      EXPECT_EQ(store.load(), known ? progress : SettingValues{});
+      EXPECT_THAT(store.takeSetAside(), testing::IsEmpty());
+      EXPECT_EQ(store.keeping(), Keeping::NoneIntoNewer);
+      store.commit({{"coins", 581}});
+      store.checkpoint();
+      store.settle();
+      EXPECT_EQ(store.keeping(), Keeping::NoneIntoNewer);
+    }
+    EXPECT_EQ(contents() + contentsOf(file).value(), before);
+    testing::Mock::VerifyAndClearExpectations(&log);
+  }
 }
 
 TEST_F(SqliteStoreTest, AnUnwritableFolderGivesOneWarning) {
@@ -307,6 +423,7 @@ TEST_F(SqliteStoreTest, AnUnwritableFolderGivesOneWarning) {
 
 TEST_F(SqliteStoreTest, AFullDiskGivesOneWarningAndWhatItRefusedIsSavedLater) {
   EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  EXPECT_CALL(log, warn(kSavedAgain));
   SqliteStore store = open();
   {
     const FullDisk full;
@@ -317,31 +434,6 @@ TEST_F(SqliteStoreTest, AFullDiskGivesOneWarningAndWhatItRefusedIsSavedLater) {
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 3}, {"skin", true}}));
 }
 
-TEST_F(SqliteStoreTest, ProgressIsStillReadWhereNothingCanBeWritten) {
-  open().commit({{"coins", 7}});
-  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
-  const FullDisk full;
-  EXPECT_EQ(open().load(), (SettingValues{{"coins", 7}}));
-}
-
-TEST_F(SqliteStoreTest, KeepsAllOnlyWhileNothingWaitsForTheDisk) {
-  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
-  SqliteStore store = open();
-  store.commit({{"coins", 1}});
-  EXPECT_TRUE(store.keeps());
-  {
-    const FullDisk full;
-    store.commit({{"coins", 2}, {"skin", true}});
-    EXPECT_FALSE(store.keeps());
-    store.checkpoint();
-    EXPECT_FALSE(store.keeps());
-  }
-  // Nothing new is committed: the next change of screen writes what waited.
-  store.checkpoint();
-  EXPECT_TRUE(store.keeps());
-  EXPECT_EQ(open().load(), (SettingValues{{"coins", 2}, {"skin", true}}));
-}
-
 /// Polls for up to ten seconds.
 bool eventually(const std::function<bool()>& holds) {
   for (const auto end = std::chrono::steady_clock::now() + 10s; !holds();) {
@@ -349,6 +441,87 @@ bool eventually(const std::function<bool()>& holds) {
     std::this_thread::sleep_for(5ms);
   }
   return true;
+}
+
+TEST_F(SqliteStoreTest, ThatProgressCannotBeSavedIsWarnedOfOnceForEachReasonAndWhenSavingGoesOnSaidSo) {
+  SqliteStore store = open();
+  const std::string cannot = "progress cannot be saved in " + file.string() + ": ";
+  const auto full = testing::AllOf(HasSubstr(cannot), Not(HasSubstr("another program")));
+  const testing::InSequence saidInTurn;
+  EXPECT_CALL(log, warn(full));
+  EXPECT_CALL(log, warn(HasSubstr(cannot + "another program holds it")));
+  EXPECT_CALL(log, warn(kSavedAgain));
+  EXPECT_CALL(log, warn(full));
+  EXPECT_CALL(log, warn(kSavedAgain));
+  {
+    const FullDisk disk;
+    store.commit({{"coins", 1}});
+    store.commit({{"coins", 2}});
+  }
+  Database other(file, Database::Access::ReadWrite);
+  other.execute("BEGIN EXCLUSIVE");
+  store.commit({{"coins", 3}});
+  EXPECT_TRUE(eventually([&] { return store.keeping() == Keeping::NotAll; }));
+  other.rollBack();
+  EXPECT_TRUE(eventually([&] { return store.keeping() == Keeping::All; }));
+  {
+    const FullDisk disk;
+    store.commit({{"coins", 4}});
+  }
+  store.commit({{"coins", 5}});
+}
+
+TEST_F(SqliteStoreTest, ProgressIsStillReadWhereNothingCanBeWritten) {
+  open().commit({{"coins", 7}});
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  const FullDisk full;
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 7}}));
+}
+
+TEST_F(SqliteStoreTest, AFileThatCanBeNeitherReadNorWrittenIsSaidToBe) {
+  fs::create_directories(file);
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  EXPECT_CALL(log, warn(HasSubstr("the saved progress in " + file.string() + " cannot be read")));
+  EXPECT_TRUE(open().load().empty());
+}
+
+TEST_F(SqliteStoreTest, ACheckpointThatCannotBringTheFileUpToDateSaysWhyOnce) {
+  SqliteStore store = open();
+  SettingValues many;
+  for (int key = 0; key < 300; ++key) many["key" + std::to_string(key)] = key;
+  store.commit(many);
+  EXPECT_CALL(log, warn(HasSubstr(file.string() + " is not brought up to date")));
+  {
+    const FullDisk full;
+    for (int round = 0; round < 2; ++round) {
+      store.checkpoint();
+      store.settle();
+    }
+  }
+  store.checkpoint();
+  store.settle();
+  Database copy(file, Database::Access::Snapshot);
+  Statement read = copy.prepare("SELECT count(*) FROM settings");
+  EXPECT_TRUE(read.step() && read.integer(0) == 300) << "once it can";
+}
+
+TEST_F(SqliteStoreTest, KeepsAllOnlyWhileNothingWaitsForTheDisk) {
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  EXPECT_CALL(log, warn(kSavedAgain));
+  SqliteStore store = open();
+  store.commit({{"coins", 1}});
+  EXPECT_EQ(store.keeping(), Keeping::All);
+  {
+    const FullDisk full;
+    store.commit({{"coins", 2}, {"skin", true}});
+    EXPECT_EQ(store.keeping(), Keeping::NotAll);
+    store.checkpoint();
+    EXPECT_EQ(store.keeping(), Keeping::NotAll);
+  }
+  // Nothing new is committed: the next change of screen writes what waited.
+  store.checkpoint();
+  EXPECT_EQ(store.keeping(), Keeping::All);
+  EXPECT_EQ(open().load(), (SettingValues{{"coins", 2}, {"skin", true}}));
 }
 
 TEST_F(SqliteStoreTest, AnotherProgramsLockHoldsUpNoCallAndWhatWaitsMeanwhileIsWrittenOnceItGoes) {
@@ -378,21 +551,23 @@ TEST_F(SqliteStoreTest, AnotherProgramsLockHoldsUpNoCallAndWhatWaitsMeanwhileIsW
   noWait("a commit", [&] { store->commit({{"coins", 501}, {"skin", true}}); });
   noWait("a checkpoint", [&] { store->checkpoint(); });
   noWait("a commit", [&] { store->commit({{"coins", 502}}); });
-  EXPECT_TRUE(store->keeps()) << "for a moment";
-  EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
-  EXPECT_TRUE(eventually([&] { return !store->keeps(); })) << "a lock that lasts";
+  EXPECT_EQ(store->keeping(), Keeping::All) << "for a moment";
+  const testing::InSequence saidInTurn;
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved in " + file.string() + ": another program holds it")));
+  EXPECT_CALL(log, warn(kSavedAgain));
+  EXPECT_TRUE(eventually([&] { return store->keeping() == Keeping::NotAll; })) << "a lock that lasts";
   noWait("a commit", [&] { store->commit({{"coins", 503}}); });
   noWait("a checkpoint", [&] { store->checkpoint(); });
   other.rollBack();
   // With no call to the store.
-  EXPECT_TRUE(eventually([&] { return store->keeps(); }));
+  EXPECT_TRUE(eventually([&] { return store->keeping() == Keeping::All; }));
   EXPECT_EQ(written(), (SettingValues{{"coins", 503}, {"skin", 1}}));
 
   // Once it writes, a lock holds up its commits alone.
   lock();
   noWait("a commit", [&] { store->commit({{"coins", 504}}); });
   noWait("a commit", [&] { store->commit({{"wins", 1}}); });
-  EXPECT_TRUE(store->keeps());
+  EXPECT_EQ(store->keeping(), Keeping::All);
   other.rollBack();
   EXPECT_TRUE(eventually([&] { return written().contains("wins"); }));
   EXPECT_EQ(written(), (SettingValues{{"coins", 504}, {"skin", 1}, {"wins", 1}}));
@@ -419,21 +594,22 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesAllOnceItCan) {
       SCOPED_TRACE(fmt::format("{}, then {}", fault.name, checkpoint ? "a checkpoint" : "the end"));
       fs::remove_all(folder);
       EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+      EXPECT_CALL(log, warn(kSavedAgain));
       fault.make(folder);
       {
         SqliteStore store = open();
         store.commit({{"coins", 4}, {"skin", true}});
         store.checkpoint();
         store.settle();
-        EXPECT_FALSE(store.keeps());
+        EXPECT_EQ(store.keeping(), Keeping::NotAll);
 
         fault.lift(folder);
         store.commit({{"coins", 5}});
-        EXPECT_FALSE(store.keeps()) << "a commit alone does not try the folder again";
+        EXPECT_EQ(store.keeping(), Keeping::NotAll) << "a commit alone does not try the folder again";
         if (checkpoint) {
           store.checkpoint();
           store.settle();
-          EXPECT_TRUE(store.keeps());
+          EXPECT_EQ(store.keeping(), Keeping::All);
         }
       }
       EXPECT_EQ(open().load(), (SettingValues{{"coins", 5}, {"skin", true}}));
@@ -452,12 +628,12 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItD
     meanwhile();
     store.checkpoint();
     store.settle();
-    EXPECT_FALSE(store.keeps());
+    EXPECT_EQ(store.keeping(), Keeping::NotAll);
   };
 
   open().commit({{"coins", 500}});
-  EXPECT_CALL(log, warn(HasSubstr("cannot be saved"))).Times(2);
-  EXPECT_CALL(log, warn(HasSubstr("left as it is"))).Times(2);
+  EXPECT_CALL(log, warn(HasSubstr("cannot be saved"))).Times(3);
+  EXPECT_CALL(log, warn(HasSubstr("left as it is"))).Times(3);
   // Another game has written since.
   startFrom([&] { open().commit({{"coins", 600}}); });
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 600}}));
@@ -472,23 +648,30 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartLeavesAloneAFileThatItD
   ASSERT_TRUE(fs::exists(file.string() + "-wal"));
   startFrom([] {});
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 700}}));
+
+  // A newer version of the game has taken the file up since, with the same progress.
+  startFrom([&] { Database(file, Database::Access::ReadWrite).execute("PRAGMA user_version = 2"); });
+  Database reader(file, Database::Access::ReadWrite);
+  Statement version = reader.prepare("PRAGMA user_version");
+  EXPECT_TRUE(version.step() && version.integer(0) == 2);
 }
 
 TEST_F(SqliteStoreTest, AStoreThatCouldNotWriteAtItsStartWritesNothingWhileTheFolderIsNotItsOwn) {
   std::ofstream{folder} << "not a folder";
   EXPECT_CALL(log, warn(HasSubstr("cannot be saved")));
+  EXPECT_CALL(log, warn(kSavedAgain));
   bool ours = false;
   SqliteStore store(folder, log, [&] { return ours; });
   store.commit({{"coins", 4}});
   fs::remove(folder);
   store.checkpoint();
   store.settle();
-  EXPECT_FALSE(store.keeps());
+  EXPECT_EQ(store.keeping(), Keeping::NotAll);
   EXPECT_FALSE(fs::exists(file));
   ours = true;
   store.checkpoint();
   store.settle();
-  EXPECT_TRUE(store.keeps());
+  EXPECT_EQ(store.keeping(), Keeping::All);
   EXPECT_EQ(open().load(), (SettingValues{{"coins", 4}}));
 }
 

@@ -22,10 +22,12 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(Progress, ACopyOfTheSettingsFileAloneIsAtMostOneScreenBehind) {
   const ScratchFolder data, copy;
@@ -51,6 +53,11 @@ TEST(Progress, ACopyOfTheSettingsFileAloneIsAtMostOneScreenBehind) {
 /// The text of the notice that progress cannot be saved in `folder`.
 std::string cannotBeSaved(Language language, const fs::path& folder) {
   return std::string(Text{"Progress cannot be saved in", "进度无法保存到"}.in(language)) + '\n' + folder.string();
+}
+
+/// The text of the notice that progress is saved again, once it can be.
+std::string savedAgain(Language language, const fs::path& folder) {
+  return std::string(Text{"Progress is saved again in", "进度已恢复保存到"}.in(language)) + '\n' + folder.string();
 }
 
 /// What lies over the screens, as the player sees it.
@@ -97,11 +104,17 @@ TEST(Progress, WhatADiskTooFullTakesIsSaidOnceInThePlayersLanguageOverThePlayAnd
         game.wait(2.1s);
         EXPECT_THAT(game.events().notices, IsEmpty());
       }
-      game.wait(Notice::kLasts);
-      EXPECT_THAT(overlay(game), IsEmpty());
+      // The next commit is kept, and the notice gives way to one that says so.
       game.press("scene_s2.png");
       game.tick();
       EXPECT_EQ(game.stored<int>("coins"), 0);
+      EXPECT_THAT(game.events().notices, ElementsAre(savedAgain(language, data.path())));
+      game.wait(0.5s);
+      EXPECT_THAT(overlay(game),
+                  AllOf(Contains(Field(&NodeView::text, std::optional(savedAgain(language, data.path())))),
+                        Not(Contains(Field(&NodeView::text, std::optional(cannotBeSaved(language, data.path())))))));
+      game.wait(Notice::kLasts);
+      EXPECT_THAT(overlay(game), IsEmpty());
       EXPECT_THAT(game.events().notices, IsEmpty());
     }
     StrictLog log;
@@ -191,6 +204,19 @@ bool showsNotice(const Game& game, std::string_view text) {
                              [&](const NodeView& view) { return view.text && words(*view.text) == words(text); });
 }
 
+/// Starts the game as the program does, which says `notice` at once and shows it, and plays on into the shop.
+void launchSayingIntoTheShop(Game& game, Language language, const std::string& notice) {
+  game.launch();
+  game.tick();
+  EXPECT_THAT(game.events().notices, ElementsAre(notice));
+  game.wait(0.5s);
+  EXPECT_TRUE(showsNotice(game, notice)) << notice;
+  game.wait(2s);
+  game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
+  game.wait(2s);
+  EXPECT_EQ(game.screen(), ScreenId::Shop);
+}
+
 TEST(Progress, AFileThatIsSetAsideIsSaidOnceInThePlayersLanguageWithWhereItIsKept) {
   const Text damaged{"The saved progress is damaged. The game starts afresh and keeps the old file as",
                      "存档已损坏，游戏重新开始。\n旧文件保留为"};
@@ -205,20 +231,44 @@ TEST(Progress, AFileThatIsSetAsideIsSaidOnceInThePlayersLanguageWithWhereItIsKep
     for (const auto& [said, suffix] : {std::pair{damaged, ".damaged"}, {notTheGames, ".foreign"}}) {
       const std::string expected = std::string(said.in(language)) + '\n' + file.string() + suffix;
       Game game({}, {.language = language, .dataFolder = data.path()});
-      game.launch();
-      game.tick();
-      EXPECT_THAT(game.events().notices, ElementsAre(expected));
-      game.wait(0.5s);
-      EXPECT_TRUE(showsNotice(game, expected)) << expected;
-      game.wait(2s);
-      game.press(Text{"button_extra.png", "button_extraCN.png"}.in(language));
-      game.wait(2s);
-      EXPECT_EQ(game.screen(), ScreenId::Shop);
+      launchSayingIntoTheShop(game, language, expected);
       EXPECT_EQ(game.stored<int>("coins"), std::nullopt) << "afresh";
       EXPECT_THAT(game.events().notices, IsEmpty());
       // Another program's, for the next round.
       Database(file, Database::Access::ReadWrite).execute("PRAGMA application_id = 7");
     }
+  }
+}
+
+TEST(Progress, TheFileOfANewerVersionIsPlayedAndSaidOnceToBeLeftAsItIs) {
+  const Text newer{"Progress is not saved: a newer version of the game keeps its own in",
+                   "进度不会保存：较新版本的游戏把进度保存在"};
+  for (const Language language : {Language::English, Language::Chinese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const ScratchFolder data;
+    const fs::path file = data.path() / SqliteStore::kFileName;
+    Game({{"coins", 580}}, {.dataFolder = data.path()}).tick();
+    Database(file, Database::Access::ReadWrite)
+        .execute("ALTER TABLE settings ADD COLUMN since INTEGER; PRAGMA user_version = 2");
+    const std::string expected = std::string(newer.in(language)) + '\n' + data.path().string();
+    {
+      Game game({}, {.language = language, .dataFolder = data.path()});
+      launchSayingIntoTheShop(game, language, expected);
+      EXPECT_EQ(game.stored<int>("coins"), 580);
+      game.press("tileSkin_s3.png");
+      game.tick();
+      EXPECT_EQ(game.stored<bool>("unlocked3"), true) << "played on";
+      game.wait(1s);
+      EXPECT_THAT(game.events().notices, IsEmpty());
+    }
+    Database reader(file, Database::Access::ReadWrite);
+    Statement rows = reader.prepare("SELECT key, value FROM settings");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.text(0), "coins");
+    EXPECT_EQ(rows.integer(1), 580);
+    EXPECT_FALSE(rows.step()) << "nothing written";
+    Statement version = reader.prepare("PRAGMA user_version");
+    EXPECT_TRUE(version.step() && version.integer(0) == 2);
   }
 }
 
@@ -271,7 +321,8 @@ TEST(Progress, AnotherProgramsLockHoldsUpNoTickNorTheEndAndWhatWaitsMeanwhileIsK
   }
   EXPECT_TRUE(bought()) << "with no tick";
   play(0.5s);
-  EXPECT_THAT(game->events().notices, IsEmpty());
+  EXPECT_THAT(game->events().notices, ElementsAre(savedAgain(Language::English, data.path())));
+  EXPECT_FALSE(showsNotice(*game, cannotBeSaved(Language::English, data.path()))) << "taken back";
 
   // Nor does the end, whatever it cannot write.
   other.execute("BEGIN EXCLUSIVE; REPLACE INTO settings VALUES ('theirs', 'int', 2)");

@@ -35,10 +35,17 @@ class SettingsStore {
   /// Brings the store's own file up to date with all that was committed, in the background. The engine asks at each
   /// change of scene, so that a copy of that file alone is at most one screen behind.
   virtual void checkpoint() {}
-  /// False while some of what was committed may not outlive the program: where the store cannot write at all, or from
-  /// a commit that it could not write until it has written all that waits. Held up by another program's lock, it is
-  /// still true for a moment, as what waits is written once the lock goes; a lock that lasts makes it false.
-  virtual bool keeps() const { return true; }
+  /// How much of what was committed outlives the program.
+  enum class Keeping {
+    All,
+    /// Some of it may not: where the store cannot write at all, or from a commit that it could not write until it has
+    /// written all that waits. Held up by another program's lock, it still keeps all for a moment, as what waits is
+    /// written once the lock goes; a lock that lasts keeps it from that.
+    NotAll,
+    /// None: its file is of a newer version of the game, which this one reads and never writes into.
+    NoneIntoNewer,
+  };
+  virtual Keeping keeping() const { return Keeping::All; }
   /// What the store has set aside since it was last asked; each file once. The game then starts afresh.
   virtual std::vector<SetAside> takeSetAside() { return {}; }
 };

@@ -24,19 +24,28 @@ constexpr std::int32_t kApplicationId = 0x54534C59;
 /// The columns of the table, as every version of the game has made it.
 constexpr std::array<std::string_view, 3> kColumns{"key", "type", "value"};
 
-// Folding the log into the file waits for the disk, as does the first write to a new log. So the version is written
-// here, and the log is folded on a thread of the store's own, or when the game ends. The file says that it is the
-// game's in the transaction that makes its table.
-constexpr std::string_view kSetUp = R"(
-  PRAGMA page_size = 1024;
-  PRAGMA journal_mode = WAL;
+// Every connection. Folding the log into the file waits for the disk, as does the first write to a new log: so the log
+// is folded on a thread of the store's own, or when the game ends, and not as it grows.
+constexpr const char* kConnection = R"(
+  PRAGMA busy_timeout = 0;
   PRAGMA synchronous = NORMAL;
   PRAGMA wal_autocheckpoint = 50000;
+)";
+
+// The file says that it is the game's in the transaction that makes its table.
+constexpr std::string_view kSayWhose = R"(
   BEGIN IMMEDIATE;
   CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;
   PRAGMA user_version = 1;
   PRAGMA application_id = {};
   COMMIT;
+)";
+
+// A new file has all it says in its pages before it keeps a log.
+constexpr std::string_view kMake = R"(
+  PRAGMA page_size = 1024;
+  {}
+  PRAGMA journal_mode = WAL;
 )";
 
 /// In the order of `SettingValue`. Every value is stored as an integer; a float as its bits.
@@ -75,32 +84,46 @@ std::int64_t pragma(Database& database, std::string_view name) {
   return read.step() ? read.integer(0).value_or(0) : 0;
 }
 
-enum class Whose {
-  Games,
-  New,  ///< Made by this store, and not yet set up.
-  Other,
-};
-
-/// Only reads. A file is the game's if it says so, or if an earlier version of the game wrote it before files said so;
-/// `made` says whether this store made it. Throws `DatabaseError` if the file is damaged.
-Whose whoseIs(Database& database, bool made) {
-  checkIntegrity(database);
+std::vector<std::string> columnsOf(Database& database) {
   std::vector<std::string> columns;
   for (Statement rows = database.prepare("SELECT name FROM pragma_table_info('settings')"); rows.step();) {
     columns.push_back(rows.text(0));
   }
-  const bool gamesTable = std::ranges::equal(columns, kColumns);
-  const std::int64_t id = pragma(database, "application_id");
-  if (id == kApplicationId && !gamesTable) throw DatabaseError(SQLITE_CORRUPT, "the game's file has lost its table");
-  if (id != 0) return id == kApplicationId ? Whose::Games : Whose::Other;
-  const std::int64_t version = pragma(database, "user_version");
-  if (version == 1 && gamesTable) return Whose::Games;
-  Statement tables = database.prepare("SELECT count(*) FROM sqlite_schema");
-  return made && version == 0 && tables.step() && tables.integer(0) == 0 ? Whose::New : Whose::Other;
+  return columns;
 }
 
+/// Whether a table of these columns holds the settings as every version of the game writes them, maybe beside more.
+bool holdsSettings(const std::vector<std::string>& columns) {
+  return std::ranges::all_of(kColumns,
+                             [&](std::string_view column) { return std::ranges::count(columns, column) > 0; });
+}
+
+enum class Whose {
+  Games,
+  Newer,  ///< The game's, of a version after this one: of a higher version, or with columns that this one lacks.
+  Other,
+};
+
+/// Only reads. A file is the game's if it says so, or if an earlier version of the game wrote it before files said so.
+/// Throws `DatabaseError` if the file is damaged.
+Whose whoseIs(Database& database) {
+  checkIntegrity(database);
+  const std::vector<std::string> columns = columnsOf(database);
+  const bool gamesTable = std::ranges::equal(columns, kColumns);
+  const std::int64_t id = pragma(database, "application_id");
+  const std::int64_t version = pragma(database, "user_version");
+  if (id == kApplicationId) {
+    if (version > 1 || (holdsSettings(columns) && !gamesTable)) return Whose::Newer;
+    if (!gamesTable) throw DatabaseError(SQLITE_CORRUPT, "the game's file has lost its table");
+    return Whose::Games;
+  }
+  return id == 0 && version == 1 && gamesTable ? Whose::Games : Whose::Other;
+}
+
+/// What of the settings this version understands.
 SettingValues readAll(Database& database) {
   SettingValues values;
+  if (!holdsSettings(columnsOf(database))) return values;
   for (Statement rows = database.prepare("SELECT key, type, value FROM settings"); rows.step();) {
     if (const auto value = decode(rows.text(1), rows.integer(2))) values.emplace(rows.text(0), *value);
   }
@@ -111,26 +134,29 @@ SettingValues readAll(Database& database) {
 
 SqliteStore::SqliteStore(const fs::path& folder, Log& log, std::function<bool()> mayTakeUp)
     : file_(folder / kFileName), log_(log), mayTakeUp_(std::move(mayTakeUp)) {
-  std::optional<SettingValues> read;
-  bool busy = false;
-  std::unique_ptr<Database> database = openForWriting(read, busy);
-  loaded_ = read ? *read : readWithoutWriting();
+  Opened opened = openForWriting();
+  if (!opened.read) opened.read = readWithoutWriting(opened.newer);
+  loaded_ = std::move(*opened.read);
   const std::scoped_lock lock(mutex_);
-  database_ = std::move(database);
-  if (busy) heldUp();
+  if (opened.newer) {
+    newer_ = true;
+    mayTakeUp_ = nullptr;
+    log_.warn(
+        fmt::format("{} is of a newer version of the game: its progress is played, and this version saves "
+                    "nothing into it",
+                    file_.string()));
+    return;
+  }
+  database_ = std::move(opened.database);
+  if (opened.refusal && note(opened.refusal)) tryAgainLater();
 }
 
 SqliteStore::~SqliteStore() {
-  {
-    const std::scoped_lock lock(mutex_);
-    ends_ = true;
-  }
-  ending_.notify_all();
   writer_.reset();
   // The last chance for what waits. It does not wait for a lock either: what one keeps out now is lost, and said.
   if (!database_) takeUpWriting();
   const std::scoped_lock lock(mutex_);
-  saveUnsaved();
+  if (database_) note(write());
   if (heldUpSince_) warnCannotSave("another program holds it");
 }
 
@@ -138,24 +164,25 @@ void SqliteStore::commit(SettingValues changes) {
   const std::scoped_lock lock(mutex_);
   changes.merge(unsaved_);
   unsaved_ = std::move(changes);
-  saveUnsaved();
+  if (database_ && note(write())) tryAgainLater();
 }
 
 void SqliteStore::checkpoint() {
   const std::scoped_lock lock(mutex_);
-  saveUnsaved();
+  if (database_ && note(write())) tryAgainLater();
   // The store's thread tries again until the lock goes.
   if (heldUpSince_) return;
-  writer_->post([this] {
-    if (!database_) takeUpWriting();
+  writer_->post([this](const std::stop_token& stop) {
+    if (!database_ && takeUpWriting()) tryAgainWhileHeldUp(stop);
     if (database_) foldLog();
   });
 }
 
-bool SqliteStore::keeps() const {
+SettingsStore::Keeping SqliteStore::keeping() const {
   const std::scoped_lock lock(mutex_);
-  if (heldUpSince_) return Clock::now() - *heldUpSince_ < kPatience;
-  return database_ && unsaved_.empty();
+  if (newer_) return Keeping::NoneIntoNewer;
+  if (heldUpSince_) return Clock::now() - *heldUpSince_ < kPatience ? Keeping::All : Keeping::NotAll;
+  return database_ && unsaved_.empty() ? Keeping::All : Keeping::NotAll;
 }
 
 std::vector<SetAside> SqliteStore::takeSetAside() {
@@ -175,19 +202,35 @@ void SqliteStore::foldLog() {
     Statement checkpoint = database.prepare("PRAGMA wal_checkpoint(PASSIVE)");
     return checkpoint.step() && checkpoint.integer(1) != checkpoint.integer(2);
   };
+  const std::string log = file_.string() + "-wal";
   try {
     // On the store's thread, which may wait: no frame waits for it.
     Database folder(file_, Database::Access::ReadWrite);
+    folder.execute(kConnection);
     folder.execute("PRAGMA busy_timeout = 2000");
     // Once the whole log is in the file, the next commit would start it afresh, and that waits for the disk. A reader
     // where the log ends prevents that, and holds the checkpoint there. It moves on only if the log has grown.
     if (reader_ && !fold(folder)) return;
+    // Without a reader, a log that is all in the file starts afresh at the next write. Where it has grown, that write
+    // is made here, and rewrites the version that the file has: so the wait is this thread's, and the log small.
+    if (std::error_code unknown; fs::file_size(log, unknown) > kLogKept && !unknown) {
+      reader_.reset();
+      if (!fold(folder)) {
+        folder.execute(fmt::format("PRAGMA journal_size_limit = {}; PRAGMA user_version = 1", kLogKept).c_str());
+      }
+    }
     auto reader = std::make_unique<Database>(file_, Database::Access::ReadWrite);
     reader->execute("PRAGMA busy_timeout = 2000; BEGIN; SELECT count(*) FROM settings");
     reader_ = std::move(reader);
     fold(folder);
-  } catch (const DatabaseError&) {
+    foldFailed_.reset();
+  } catch (const DatabaseError& error) {
     reader_.reset();
+    if (foldFailed_ != error.what()) {
+      log_.warn(fmt::format("{} is not brought up to date, and its log still holds what it lacks: {}", file_.string(),
+                            error.what()));
+      foldFailed_ = error.what();
+    }
   }
 }
 
@@ -199,16 +242,30 @@ SqliteStore::Untouched::Untouched(const fs::path& file)
 }
 
 std::unique_ptr<Database> SqliteStore::connect() {
-  made_ = made_ || !fs::exists(fs::symlink_status(file_));
   auto database = std::make_unique<Database>(file_, Database::Access::ReadWrite);
   // Nothing on the game's thread waits for another program's lock: a write that meets one fails at once, and what it
   // held waits, to be tried again on the store's thread (`tryAgainWhileHeldUp`) until the lock goes.
-  database->execute("PRAGMA busy_timeout = 0");
+  database->execute(kConnection);
   database->setFoldsLogOnClose(false);
   return database;
 }
 
-std::unique_ptr<Database> SqliteStore::examine(std::optional<SettingValues>& read) {
+void SqliteStore::makeFile() {
+  // Made whole under another name, then given the file's: a kill on the way leaves that other name alone, never a
+  // file in the game's place that a later start would take for another program's.
+  // What a kill left there before is this game's too, and SQLite makes it whole as it opens it.
+  const fs::path made = file_.string() + ".new";
+  Database(made, Database::Access::ReadWrite)
+      .execute(fmt::format(kMake, fmt::format(kSayWhose, kApplicationId)).c_str());
+  fs::rename(made, file_);
+}
+
+std::unique_ptr<Database> SqliteStore::examine(Opened& opened) {
+  if (!fs::exists(fs::symlink_status(file_))) {
+    makeFile();
+    opened.read.emplace();
+    return connect();
+  }
   const Untouched before(file_);
   SetAside::Because because = SetAside::Because::NotTheGames;
   // SQLite would make the file that a link to nothing points to, and would play a journal left beside the file back
@@ -216,9 +273,11 @@ std::unique_ptr<Database> SqliteStore::examine(std::optional<SettingValues>& rea
   if ((!fs::is_symlink(file_) || fs::exists(file_)) && !before.hasJournal) {
     try {
       std::unique_ptr<Database> database = connect();
-      const Whose whose = whoseIs(*database, made_);
+      const Whose whose = whoseIs(*database);
       if (whose != Whose::Other) {
-        read = whose == Whose::Games ? readAll(*database) : SettingValues{};
+        opened.read = readAll(*database);
+        opened.newer = whose == Whose::Newer;
+        if (opened.newer) return nullptr;
         return database;
       }
     } catch (const DatabaseError& error) {
@@ -227,44 +286,44 @@ std::unique_ptr<Database> SqliteStore::examine(std::optional<SettingValues>& rea
     }
   }
   setAside(before, because);
-  read.emplace();
+  makeFile();
+  opened.read.emplace();
   return connect();
 }
 
-std::unique_ptr<Database> SqliteStore::openForWriting(std::optional<SettingValues>& read, bool& busy) {
-  busy = false;
+SqliteStore::Opened SqliteStore::openForWriting() {
+  Opened opened;
   try {
     fs::create_directories(file_.parent_path());
-    std::unique_ptr<Database> database = examine(read);
-    database->setFoldsLogOnClose(true);
-    database->execute(fmt::format(kSetUp, kApplicationId).c_str());
-    return database;
+    opened.database = examine(opened);
+    if (opened.database) {
+      opened.database->setFoldsLogOnClose(true);
+      opened.database->execute(fmt::format(kSayWhose, kApplicationId).c_str());
+    }
   } catch (const DatabaseError& error) {
-    busy = error.isBusy();
-    if (!busy) warnCannotSave(error.what());
+    opened.database.reset();
+    opened.refusal = Refusal{error.isBusy(), error.what()};
   } catch (const std::runtime_error& error) {
-    warnCannotSave(error.what());
+    opened.database.reset();
+    opened.refusal = Refusal{false, error.what()};
   }
-  return nullptr;
+  return opened;
 }
 
-void SqliteStore::takeUpWriting() {
-  std::optional<SettingValues> read;
-  bool busy = false;
-  std::unique_ptr<Database> database;
-  if (mayTakeUp_ && mayTakeUp_()) database = openForWriting(read, busy);
+bool SqliteStore::takeUpWriting() {
+  if (!mayTakeUp_ || !mayTakeUp_()) return false;
+  Opened opened = openForWriting();
   // This sitting's values grew from what it read at its start. Over anything else they would undo progress: that of a
   // log which the start could not read, of a file that could not be read at all, or of another game since.
-  if (database && !same(*read, loaded_)) {
-    database.reset();
+  if (!opened.refusal && (opened.newer || !same(*opened.read, loaded_))) {
     mayTakeUp_ = nullptr;
     log_.warn(fmt::format("{} holds progress that this game did not start from, and is left as it is", file_.string()));
+    return false;
   }
   const std::scoped_lock lock(mutex_);
-  if (busy) return heldUp();
-  heldUpSince_.reset();
-  database_ = std::move(database);
-  saveUnsaved();
+  if (opened.refusal) return note(opened.refusal);
+  database_ = std::move(opened.database);
+  return note(write());
 }
 
 void SqliteStore::setAside(const Untouched& before, SetAside::Because because) {
@@ -292,63 +351,76 @@ void SqliteStore::setAside(const Untouched& before, SetAside::Because because) {
   setAside_.push_back({because, aside});
 }
 
-SettingValues SqliteStore::readWithoutWriting() {
+SettingValues SqliteStore::readWithoutWriting(bool& newer) {
+  // Where there is none, as where its folder cannot be made, there is nothing to say.
+  if (std::error_code unknown; !fs::exists(file_, unknown)) return {};
   try {
     Database snapshot(file_, Database::Access::Snapshot);
-    if (whoseIs(snapshot, false) == Whose::Games) return readAll(snapshot);
-  } catch (const DatabaseError&) {
+    const Whose whose = whoseIs(snapshot);
+    newer = whose == Whose::Newer;
+    if (whose != Whose::Other) return readAll(snapshot);
+  } catch (const DatabaseError& error) {
+    log_.warn(fmt::format("the saved progress in {} cannot be read: {}", file_.string(), error.what()));
   }
   return {};
 }
 
-void SqliteStore::saveUnsaved() {
-  if (!database_) return;
-  if (unsaved_.empty()) {
-    heldUpSince_.reset();
-    return;
-  }
+std::optional<SqliteStore::Refusal> SqliteStore::write() {
+  if (unsaved_.empty()) return std::nullopt;
   try {
     database_->execute("BEGIN IMMEDIATE");
-    Statement write = database_->prepare("REPLACE INTO settings VALUES (?, ?, ?)");
+    Statement replace = database_->prepare("REPLACE INTO settings VALUES (?, ?, ?)");
     for (const auto& [key, value] : unsaved_)
-      write.bind(1, key).bind(2, kTypes[value.index()]).bind(3, encode(value)).step();
+      replace.bind(1, key).bind(2, kTypes[value.index()]).bind(3, encode(value)).step();
     database_->execute("COMMIT");
     unsaved_.clear();
-    heldUpSince_.reset();
+    return std::nullopt;
   } catch (const DatabaseError& error) {
     database_->rollBack();
-    if (error.isBusy()) return heldUp();
-    heldUpSince_.reset();
-    warnCannotSave(error.what());
+    return Refusal{error.isBusy(), error.what()};
   }
 }
 
-void SqliteStore::heldUp() {
-  if (!heldUpSince_) heldUpSince_ = Clock::now();
-  if (!ends_ && !std::exchange(retrying_, true)) writer_->post([this] { tryAgainWhileHeldUp(); });
+bool SqliteStore::note(const std::optional<Refusal>& refusal) {
+  if (refusal && refusal->byLock) {
+    if (!heldUpSince_) heldUpSince_ = Clock::now();
+    return !std::exchange(retrying_, true);
+  }
+  heldUpSince_.reset();
+  if (refusal) {
+    warnCannotSave(refusal->why);
+  } else if (database_ && cannotSave_) {
+    log_.warn(fmt::format("progress is saved in {} again", file_.string()));
+    cannotSave_.reset();
+  }
+  return false;
 }
 
-void SqliteStore::tryAgainWhileHeldUp() {
-  while (true) {
-    {
-      std::unique_lock lock(mutex_);
-      ending_.wait_for(lock, kRetryEvery, [this] { return ends_; });
-      if (ends_ || !heldUpSince_) {
-        retrying_ = false;
-        return;
-      }
-      if (Clock::now() - *heldUpSince_ >= kPatience) warnCannotSave("another program holds it");
-      if (database_) {
-        saveUnsaved();
-        continue;
-      }
+void SqliteStore::tryAgainLater() {
+  writer_->post([this](const std::stop_token& stop) { tryAgainWhileHeldUp(stop); });
+}
+
+void SqliteStore::tryAgainWhileHeldUp(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (heldUpSince_) {
+    retry_.wait_for(lock, stop, kRetryEvery, [] { return false; });
+    if (stop.stop_requested() || !heldUpSince_) break;
+    if (Clock::now() - *heldUpSince_ >= kPatience) warnCannotSave("another program holds it");
+    if (database_) {
+      note(write());
+      continue;
     }
+    lock.unlock();
     takeUpWriting();
+    lock.lock();
   }
+  retrying_ = false;
 }
 
-void SqliteStore::warnCannotSave(std::string_view reason) {
-  if (!warned_.exchange(true)) log_.warn(fmt::format("progress cannot be saved in {}: {}", file_.string(), reason));
+void SqliteStore::warnCannotSave(std::string_view why) {
+  if (cannotSave_ == why) return;
+  log_.warn(fmt::format("progress cannot be saved in {}: {}", file_.string(), why));
+  cannotSave_ = why;
 }
 
 }  // namespace tessaly
