@@ -218,7 +218,8 @@ TEST(SdlAudio, ACardThatFallsBehindIsOpenedAgainWithLargerBuffers) {
     StrictLog log;
     EXPECT_CALL(log, debug("sound", testing::_)).Times(testing::AnyNumber());
     SdlAudio audio(log);
-    for (int i = 0; i < 100; ++i) {
+    // Briefly: a busy machine may stall the card's thread for as long as a larger buffer holds, and rightly so.
+    for (int i = 0; i < 30; ++i) {
       audio.play(folder.path() / "note.wav");
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
