@@ -16,10 +16,9 @@ int main(int argc, const char* argv[]) try {
   application.launch();
   desktop.run(application.engine(), application.hostListener());
   return EXIT_SUCCESS;
-} catch (const tessaly::FolderInUse& error) {
-  tessaly::StderrLog().warn(error.what());
-  // Where the player looks: the copy that plays.
-  tessaly::Window::callForward(error.holder());
+} catch (const tessaly::FolderInUse& held) {
+  tessaly::StderrLog log;
+  tessaly::PlayingCopy::callForward(held, log);
   return EXIT_FAILURE;
 } catch (const std::exception& error) {
   tessaly::StderrLog().warn(error.what());

@@ -19,6 +19,7 @@
 #include "collections/mix/flappy_mix.h"
 #include "collections/mix/force_mix.h"
 #include "collections/mix/tower_mix.h"
+#include "engine/content/assets.h"
 #include "menu/halloween_select.h"
 #include "menu/mixer.h"
 #include "menu/mode_list.h"
@@ -289,6 +290,13 @@ Transition Screens::entrance(ScreenId id, Context& context, Transition asked) co
   const auto* found =
       std::ranges::find(kEntrances, id, &std::pair<ScreenId, Transition (*)(Context&, Transition)>::first);
   return found == kEntrances.end() ? asked : found->second(context, asked);
+}
+
+std::vector<std::string> Screens::picturesOf(ScreenId id, Context& context) const {
+  if (!find(id)) return {};
+  // The scout's game never ticks, so what its screens read ahead is never scouted in turn.
+  if (!scout_) scout_ = std::make_unique<PictureScout>(*this);
+  return scout_->picturesOf(id, context.assets.folder(), context.language);
 }
 
 const ScreenEntry* Screens::find(std::string_view className) { return findBy(&ScreenEntry::className, className); }

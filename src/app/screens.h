@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "app/picture_scout.h"
 #include "services/screen_id.h"
 
 namespace tessaly {
@@ -24,6 +26,11 @@ class Screens final : public SceneSource {
   bool has(ScreenId id) const override { return find(id) != nullptr; }
   void build(Scene& scene) const override { find(scene.id())->scene(scene); }
   Transition entrance(ScreenId id, Context& context, Transition asked) const override;
+  /// Learnt by building the screen away from the game.
+  std::vector<std::string> picturesOf(ScreenId id, Context& context) const override;
+
+ private:
+  mutable std::unique_ptr<PictureScout> scout_;  ///< Made when first needed.
 };
 
 }  // namespace tessaly

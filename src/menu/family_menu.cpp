@@ -51,6 +51,8 @@ void FamilyMenu::open() {
                          sequence(scaleTo(0.1s, 1.4f), scaleTo(0.15s, family_.restingScale))));
   }
   after(0.25s, [this] { state_ = State::Open; });
+  // While the buttons come out, what they lead to is readied.
+  for (const SubModeButton& button : buttonsOf(family_.id)) context().director.readAhead(button.opens.screen);
 }
 
 void FamilyMenu::close() {

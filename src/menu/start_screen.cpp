@@ -1,5 +1,6 @@
 #include "menu/start_screen.h"
 
+#include "engine/content/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/nodes/button.h"
@@ -33,6 +34,11 @@ void addLogo(MenuStrip& strip) {
 /// In place of the last one, with a picture drawn anew.
 void createStartButton(MenuStrip& strip, Walkthrough& walkthrough) {
   if (Node* last = strip.childByTag(kStartButtonTag)) last->remove();
+  // Whichever it draws, every picture the button may take comes with the menu, so that coming back to it never waits
+  // for one it has not shown before.
+  for (int each = 0; each < kStartButtonPictures; ++each) {
+    strip.context().assets.picture(localPicture(strip.context(), "button_start", std::to_string(each)));
+  }
   reseedFromClock(strip.context());
   const std::string picture =
       localPicture(strip.context(), "button_start", std::to_string(strip.random().next() % kStartButtonPictures));
@@ -68,6 +74,9 @@ void addPictureButtons(MenuStrip& strip) {
   Button& shop = addButton("button_extra", {kLeft, kUpper}, [&strip] { strip.leaveFor({ScreenId::Shop}); });
   Button& mixer = addButton("button_mixer", {kRight, kUpper}, [&strip] { strip.leaveFor({ScreenId::Mixer}); });
   for (Button* button : {&shop, &mixer}) button->run(pulse(0.8s, 0.94f));
+  for (const ScreenId away : {ScreenId::Shop, ScreenId::Mixer, ScreenId::ColorSelect}) {
+    strip.context().director.readAhead(away);
+  }
 
   const bool mixerIsNew = strip.settings().get(versioned(strip.settings(), key::kMixerIsNew), true);
   strip.add<Sprite>({.at = mixer.position() + Vec2{96, -54}, .z = 9, .visible = mixerIsNew}, menuFrame("newFlag2.png"));

@@ -197,5 +197,32 @@ TEST(Assets, GoingLetsGoOfEveryPictureKeptInGraphicsThatOutliveThem) {
   EXPECT_EQ(ports.releasedPictures, kept);
 }
 
+TEST_F(LettingGo, APictureReadAheadIsReadOnceIsHeardOfAsMissingOnlyWhenAskedForAndGoesFirstBeyondTheBudget) {
+  std::vector<std::string> missing;
+  assets.onMissing = [&missing](std::string_view name) { missing.emplace_back(name); };
+  assets.beginScreen();
+  const int a = idOf("16a.png");
+  const int b = idOf("16b.png");
+  assets.readAhead("16c.png");
+  assets.readAhead("absent.png");
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_EQ(ports.loads["files/16c.png"], 1);
+
+  // Asked for by no screen, it is the first to go, before the older pictures of the screen before.
+  assets.beginScreen();
+  idOf("16d.png");
+  assets.letGoOfUnused();
+  EXPECT_EQ(ports.releasedPictures.size(), 1u);
+  EXPECT_NE(ports.releasedPictures.front(), a);
+  EXPECT_NE(ports.releasedPictures.front(), b);
+
+  assets.beginScreen();
+  assets.readAhead("16e.png");
+  idOf("16e.png");
+  EXPECT_EQ(ports.loads["files/16e.png"], 1);
+  assets.picture({"absent.png"});
+  EXPECT_THAT(missing, ElementsAre("absent.png"));
+}
+
 }  // namespace
 }  // namespace tessaly

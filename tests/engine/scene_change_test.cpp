@@ -77,6 +77,32 @@ TEST_F(SceneChange, WaitsWithTheScreenBeforeRunningAndTakingNoTouchUntilTheNewOn
   EXPECT_EQ(director().scene()->x(), 0);
 }
 
+TEST_F(SceneChange, AsksForTheNewScreensPicturesTheMomentItIsBuiltSoThatTheyAreReadiedBeforeTheNextTick) {
+  pictures.asked.clear();
+  go(game.context(), {ScreenId::Shop, {}, kFromRight});
+  EXPECT_THAT(pictures.asked, Contains(EndsWith("coinBg2.png")));
+}
+
+TEST_F(SceneChange, TheMenuReadiesEveryPictureItsStartButtonMayDrawWhicheverItDraws) {
+  game.open(ScreenId::Shop);
+  pictures.asked.clear();
+  go(game.context(), menuAt(MenuPage::Start, kFromLeft));
+  for (const char* picture : {"button_start0.png", "button_start1.png", "button_start2.png", "button_start3.png"}) {
+    EXPECT_THAT(pictures.asked, Contains(EndsWith(picture)));
+  }
+}
+
+TEST_F(SceneChange, WhileTheMenuStandsThePicturesOfTheScreensOneTapAwayAreReadiedOneScreenATick) {
+  pictures.asked.clear();
+  game.tick();
+  EXPECT_THAT(pictures.asked, Contains(EndsWith("coinBg2.png"))) << "the shop's";
+  EXPECT_THAT(pictures.asked, testing::Not(Contains(EndsWith("colorSelectBg.png"))))
+      << "the colour page's, a tick later";
+  game.tick(2);
+  EXPECT_THAT(pictures.asked, Contains(EndsWith("colorSelectBg.png")));
+  EXPECT_EQ(game.screen(), ScreenId::Menu);
+}
+
 TEST_F(SceneChange, AskedToReadyTheNewScreenForAWhileBeginsNoSoonerNorWaitsLongerThanAQuarterOfASecondMore) {
   struct Case {
     bool ready;

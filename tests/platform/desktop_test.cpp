@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,7 +14,9 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/folder_lock.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/playing_copy.h"
 #include "platform/headless/scratch_folder.h"
+#include "platform/mock_log.h"
 
 namespace tessaly {
 namespace {
@@ -106,6 +112,48 @@ TEST(FolderLock, ASecondHolderIsRefusedAndTouchesNothingUntilTheFirstGoes) {
   EXPECT_EQ(everything(), before);
   first.reset();
   EXPECT_NO_THROW(second());
+}
+
+TEST(PlayingCopy, ASecondCopyCallsTheOneThatPlaysForwardOrSaysThatItCannot) {
+  const ScratchFolder folder;
+  PlayingCopy playing(folder.path());
+  // The call may land on any thread of the process, and a moment after it is made.
+  const auto calledWithinASecond = [&] {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1); !playing.called();) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      usleep(1000);
+    }
+    return true;
+  };
+  EXPECT_FALSE(playing.called());
+  try {
+    const PlayingCopy second(folder.path());
+    ADD_FAILURE() << "a second copy takes the folder";
+  } catch (const FolderInUse& held) {
+    StrictLog log;
+    EXPECT_CALL(log, warn(HasSubstr("in use")));
+    PlayingCopy::callForward(held, log);
+  }
+  EXPECT_TRUE(calledWithinASecond());
+  EXPECT_FALSE(playing.called()) << "a call is heard once";
+
+  // A holder that has not yet written its number, and a number left by a copy that has ended and now another
+  // program's, which the call would end.
+  pid_t other = 0;
+  const char* const arguments[] = {"sleep", "30", nullptr};
+  ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, nullptr, const_cast<char* const*>(arguments), environ), 0);
+  for (const pid_t holder : {pid_t{0}, other}) {
+    StrictLog log;
+    const testing::InSequence inOrder;
+    EXPECT_CALL(log, warn(HasSubstr("in use")));
+    EXPECT_CALL(log, warn(HasSubstr("cannot be asked to bring its window forward")));
+    PlayingCopy::callForward(FolderInUse(folder.path(), holder), log);
+  }
+  // A call pending would come before this, and end it first.
+  kill(other, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the other program was not called";
 }
 
 TEST(DesktopHost, SharingSaysWhereThePictureIsOrThatThereIsNone) {

@@ -5,7 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/keep_gl_driver.sh"
 
 work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
+# One of the programs started here may have ended already: that is no failure of the test.
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 for _ in $(seq 300); do
   [[ -s $work/display ]] && break

@@ -1,7 +1,11 @@
 #include "platform/sdl/paced_loop.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/headless/scratch_folder.h"
 #include "platform/open_gl_window.h"
 
 namespace tessaly {
@@ -52,6 +56,65 @@ TEST_F(OpenGlFrame, ALoopDrawsAfterTheTicksDueOnlyAFrameThatDiffersAndEndsWithTh
     EXPECT_TRUE(loop.closed());
   }
   SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+TEST_F(OpenGlFrame, ALoopGoesOnDrawingAGameThatMovesEveryTick) {
+  Window window({.size = Size{320, 568}});
+  std::uint8_t shade = 0;
+  PacedLoop loop(window, {.tick =
+                              [&] {
+                                ++shade;
+                                return true;
+                              },
+                          .draw =
+                              [&](Canvas& canvas) {
+                                canvas.fill({}, kWindow, {Rgb{shade, 0, 0}, 255});
+                              }});
+  loop.restart();
+  int drawn = 0;
+  for (int pass = 0; pass < 2 * kTicksPerSecond; ++pass) {
+    const PacedLoop::Pass ran = loop.pass();
+    ASSERT_TRUE(loop.inFront());
+    if (ran.ticks > 0) {
+      EXPECT_TRUE(ran.drawn) << pass;
+      ++drawn;
+    }
+  }
+  EXPECT_GE(drawn, kTicksPerSecond) << "it runs on, sixty ticks a second";
+}
+
+// A game whose ticks take all the time between them leaves the loop nothing to sleep, so no picture goes to the
+// renderer in the time before a tick: the step that every pass takes is all there is.
+TEST_F(OpenGlFrame, ALoopWithNoTimeToSpareStillTakesPicturesToTheRenderer) {
+  const ScratchFolder folder;
+  const std::string path = folder.path() / "picture.png";
+  const OwnedSurface pixels = makeSurface(64, 64);
+  SDL_FillRect(pixels.get(), nullptr, 0xFFFF0000);
+  IMG_SavePNG(pixels.get(), path.c_str());
+
+  Window window({.size = Size{320, 568}});
+  Graphics& graphics = window.graphics();
+  const Texture picture = graphics.loadTexture(path).value();
+  PacedLoop loop(window, {.tick =
+                              [] {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kTicksPerSecond + 5));
+                                return true;
+                              },
+                          .draw =
+                              [](Canvas& canvas) {
+                                canvas.fill({}, kWindow, {kRed, 255});
+                              }});
+  loop.restart();
+  graphics.prepare(picture);  // Wanted from now on, and read by a worker meanwhile.
+  bool ready = false;
+  auto before = PacedLoop::Clock::now();
+  for (int pass = 0; pass < 30 && !ready; ++pass) {
+    const PacedLoop::Pass ran = loop.pass();
+    EXPECT_LT(ran.start - before, std::chrono::milliseconds(2)) << "the loop has no time to spare";
+    before = ran.end;
+    ready = graphics.prepare(picture);
+  }
+  EXPECT_TRUE(ready);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ source "$(dirname "$0")/keep_gl_driver.sh"
 game=$1 tests=$2
 
 work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
+# One of the programs started here may have ended already: that is no failure of the test.
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 fail() {
   echo "FAILED: $1"
   cat "$work/log"

@@ -2,7 +2,8 @@
 # build tree, and ways to wait and to look.
 # Usage: source common.sh BUILD_TREE
 work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
+# One of the programs started here may have ended already: that is no failure of the test.
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 log=$work/log
 game=$work/installed/bin/tessaly
 

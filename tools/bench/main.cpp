@@ -26,11 +26,12 @@ int main(int argc, char* argv[]) try {
   for (const ScreenEntry& screen : Screens::all()) {
     if (wanted.empty() ? screen.id != ScreenId::Logo : wanted.contains(screen.className)) screens.push_back(&screen);
   }
-  // The changes come in a window of their own, whose pictures are all still to be read, as when the game starts.
+  // The changes come in a window of their own, the game's, whose pictures are all still to be read, as when the game
+  // starts.
   const auto measureChanges = [&screens] {
     const ScratchFolder data;
-    Desktop desktop({.dataFolder = data.path()}, {.size = kWindow, .vsync = false});
-    desktop.window().warmUp();
+    Desktop desktop({.dataFolder = data.path()});
+    desktop.window().graphics().warmUp();
     desktop.window().show([](Canvas&) {});  // The first frame, which waits for its pictures, is no change's.
     printChanges(desktop, screens);
   };
@@ -48,7 +49,7 @@ int main(int argc, char* argv[]) try {
     return EXIT_SUCCESS;
   }
 
-  desktop->window().warmUp();
+  desktop->window().graphics().warmUp();
   if (memoryOnly) {
     printMemory(*desktop, bareMegabytes);
     return EXIT_SUCCESS;

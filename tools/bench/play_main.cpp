@@ -87,14 +87,18 @@ int main(int argc, char* argv[]) try {
   Engine& engine = rig.game().application().engine();
   const auto draw = [&engine](Canvas& canvas) { engine.draw(canvas); };
   window.show(draw);
-  window.warmUp();
+  window.graphics().warmUp();
 
   // From here on as the game draws: a frame that looks like the one shown is not drawn.
+  PacedLoop loop(window, {.tick =
+                              [&rig] {
+                                rig.step();
+                                return true;
+                              },
+                          .draw = draw});
   if (checksums) {
     for (int frame = 0, frames = std::stoi(argv[3]); frame < frames; ++frame) {
-      window.stepPictures();
-      rig.step();
-      window.showChanged(draw);
+      loop.passAtOnce();
       fmt::print("{} {:016x}\n", frame, checksum());
     }
     return EXIT_SUCCESS;
@@ -102,12 +106,6 @@ int main(int argc, char* argv[]) try {
 
   Samples frames;
   std::vector<std::pair<double, double>> longest;  // Milliseconds, and when in the run, in seconds.
-  PacedLoop loop(window, {.tick =
-                              [&rig] {
-                                rig.step();
-                                return true;
-                              },
-                          .draw = draw});
   const Clock::time_point start = Clock::now();
   const Seconds startTime = processorTime();
   loop.restart();

@@ -93,7 +93,7 @@ ScreenRow printScreenRow(Desktop& desktop, const ScreenEntry& screen, Rig* arcad
     const Seconds frame = tick + measured.draw();
     if (!counts) return;
     into.add(frame);
-    if (&into == &frames) cost += desktop.window().lastCost();
+    if (&into == &frames) cost += desktop.window().graphics().lastCost();
   };
   if (!paired) {
     for (int i = 0; i < kDrawnFrames; ++i) measure(rig, frames, true);

@@ -20,6 +20,9 @@
 namespace tessaly {
 namespace {
 
+// Rounds through all the screens, over a thousand changes.
+constexpr std::size_t kMemoryRounds = 9;
+
 struct Start {
   Seconds time;
   double megabytes;
@@ -110,12 +113,15 @@ void printArcadeAgainstBareLoop(Desktop& desktop) {
 
 void printMemory(Desktop& desktop, double bareMegabytes) {
   Rig rig(desktop, ScreenId::Menu);
+  const std::span<const ScreenEntry> screens = Screens::all();
   // A screen's first frame: its building, a tick and the drawing, which may wait for its pictures.
   Samples firstFrames;
-  const auto changeScreens = [&](std::size_t changes) {
-    for (std::size_t i = 0; i < changes; ++i) {
+  std::size_t changes = 0;
+  // Goes on through the screens where the last rounds ended, so that the memory is always taken on the same screen.
+  const auto changeScreens = [&](std::size_t rounds) {
+    for (const std::size_t end = changes + rounds * screens.size(); changes < end; ++changes) {
       firstFrames.add(timeOf([&] {
-        rig.game().open(Screens::all()[i % Screens::all().size()].id);
+        rig.game().open(screens[changes % screens.size()].id);
         rig.game().tick();
         rig.draw();
       }));
@@ -125,10 +131,13 @@ void printMemory(Desktop& desktop, double bareMegabytes) {
     }
     return residentMegabytes();
   };
-  const double warm = changeScreens(2 * Screens::all().size());
-  const double after = changeScreens(1000);
-  fmt::print("memory: {:.0f} MB at the peak {:.0f} MB, a bare window {:.0f} MB; {:+.1f} MB over 1,000 screen changes\n",
-             after, peakMegabytes(), bareMegabytes, after - warm);
+  const double warm = changeScreens(2);
+  const std::size_t warmChanges = changes;
+  const double after = changeScreens(kMemoryRounds);
+  fmt::print(
+      "memory: {:.0f} MB at the peak {:.0f} MB, a bare window {:.0f} MB; {:+.1f} MB over {} screen changes, on {} "
+      "before and after\n",
+      after, peakMegabytes(), bareMegabytes, after - warm, changes - warmChanges, screens.back().className);
   fmt::print("a screen's first frame: p50 {:.2f}, p99 {:.2f} and at most {:.2f} ms\n", firstFrames.median(),
              firstFrames.percentile(99), firstFrames.worst());
 }

@@ -96,6 +96,24 @@ void Assets::beginScreen() {
   ++screens_;
 }
 
+std::vector<std::string> Assets::picturesOfScreen() const {
+  std::vector<std::string> names;
+  for (const auto& [name, kept] : textures_) {
+    if (kept.lastScreen == screens_) names.push_back(name);
+  }
+  return names;
+}
+
+void Assets::readAhead(const std::string& name) {
+  auto found = textures_.find(name);
+  if (found == textures_.end()) {
+    found = textures_.emplace(name, Kept{.texture = graphics_.loadTexture(pathOf(name))}).first;
+  } else if (std::exchange(found->second.released, false)) {
+    graphics_.loadTexture(pathOf(name));
+  }
+  if (found->second.texture) graphics_.prepare(*found->second.texture);
+}
+
 bool Assets::isReady() {
   bool ready = true;
   for (const auto& [name, kept] : textures_) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/picture.h"
 #include "engine/content/plist.h"
@@ -43,6 +44,14 @@ class Assets {
 
   /// A screen is being built: what is asked for from now on is what it uses.
   void beginScreen();
+  /// The pictures that the screen being built, or running, has asked for so far.
+  std::vector<std::string> picturesOfScreen() const;
+  /// Takes a picture that a screen to come will ask for towards the renderer, as the running one's are, but without
+  /// counting it as the running screen's: once all pictures kept hold more than their budget, one read ahead that no
+  /// screen has asked for goes first. One that is missing is heard of only when a screen asks for it.
+  void readAhead(const std::string& name);
+  /// Where the game's files are.
+  const std::string& folder() const { return folder_; }
   /// The pictures that it has asked for so far can be drawn without a wait. Each call readies them a little further.
   bool isReady();
   /// Takes the pictures whose files turned out unreadable once they were read for missing: each is logged once, and

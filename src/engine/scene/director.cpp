@@ -36,13 +36,18 @@ Director::Director(Context& context, const SceneSource& scenes)
 
 void Director::replace(ScreenId id, Transition transition, Seconds readiedFor) {
   if (isChanging()) return;
+  toReadAhead_.clear();  // Those of the screen left behind.
   leastHeldTicks_ = readiedFor > 0s ? ticksIn(readiedFor) : 0;
   transition_ = scenes_.entrance(id, context_, transition);
   context_.assets.beginScreen();
   next_ = build(id);
+  // Asked for now, its pictures go to the renderer in the time before the next tick, which then finds them ready more
+  // often than not, rather than asking for them itself and starting the change a tick later.
+  context_.assets.isReady();
 }
 
 void Director::runNow(ScreenId id) {
+  toReadAhead_.clear();
   next_.reset();
   heldTicks_ = 0;
   outgoing_.reset();
@@ -60,6 +65,12 @@ std::unique_ptr<Scene> Director::build(ScreenId id) const {
 }
 
 void Director::tick() {
+  if (!isChanging() && !toReadAhead_.empty()) {
+    for (const std::string& picture : scenes_.picturesOf(toReadAhead_.front(), context_)) {
+      context_.assets.readAhead(picture);
+    }
+    toReadAhead_.pop_front();
+  }
   if (next_) {
     ++heldTicks_;
     if (heldTicks_ <= leastHeldTicks_ ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ class Director {
   void replace(ScreenId id, Transition transition = {}, Seconds readiedFor = 0s);
   /// Builds the screen and runs it at once, whatever was going on. Not for use from a scene's own callback.
   void runNow(ScreenId id);
+  /// The screen is one tap away: its pictures go towards the renderer in the ticks to come, while the running screen
+  /// stands, one screen's a tick, so that going there waits for none.
+  void readAhead(ScreenId id) { toReadAhead_.push_back(id); }
 
   /// During a transition, the incoming one. Null before the first.
   Scene* scene() const { return scene_.get(); }
@@ -60,6 +64,7 @@ class Director {
   std::int64_t heldTicks_ = 0;
   std::int64_t leastHeldTicks_ = 0;
   std::unique_ptr<Scene> outgoing_;  ///< Still drawn, until the transition is over.
+  std::deque<ScreenId> toReadAhead_;
   Transition transition_;
   std::int64_t transitionTicks_ = 0;
   Scene overlay_;

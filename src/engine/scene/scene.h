@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -47,6 +49,9 @@ class SceneSource {
   virtual void build(Scene& scene) const = 0;
   /// How the screen comes in, where it has a way of its own.
   virtual Transition entrance(ScreenId /*id*/, Context& /*context*/, Transition asked) const { return asked; }
+  /// The pictures that the screen asks for as it is built, learnt before the game builds it; none where that cannot
+  /// be known.
+  virtual std::vector<std::string> picturesOf(ScreenId /*id*/, Context& /*context*/) const { return {}; }
 };
 
 }  // namespace tessaly

@@ -10,23 +10,14 @@
 #include "platform/sdl/game_loop.h"
 
 namespace tessaly {
-namespace {
-
-FolderLock lock(const std::filesystem::path& folder) {
-  // Before another copy can learn who holds the folder, and ask this one to come forward.
-  Window::answerCalls();
-  return FolderLock(folder);
-}
-
-}  // namespace
 
 Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
-    : lock_(lock(options.dataFolder)),
+    : copy_(options.dataFolder),
       assetFolder_(findAssetFolder()),
       log_(options.verbose),
       window_(windowOptions),
       audio_(log_),
-      store_(options.dataFolder, log_, [this] { return lock_.hold(); }),
+      store_(options.dataFolder, log_, [this] { return copy_.hold(); }),
       host_(options.language, options.dataFolder,
             [this](std::string_view title, std::string_view text) {
               if (running_) running_->showMessage(title, text);
@@ -53,7 +44,7 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
 
 void Desktop::run(Engine& engine, HostListener& listener) {
   running_ = &engine;
-  GameLoop(window_, engine, listener).run();
+  GameLoop(window_, engine, listener, [this] { return copy_.called(); }).run();
   running_ = nullptr;
 }
 

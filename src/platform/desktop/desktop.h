@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 #include "platform/curl/curl_client.h"
 #include "platform/desktop/desktop_host.h"
-#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/playing_copy.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/sdl/sdl_audio.h"
@@ -29,7 +29,7 @@ class Desktop {
   void run(Engine& engine, HostListener& listener);
 
  private:
-  FolderLock lock_;  // First: a copy that may not play touches nothing.
+  PlayingCopy copy_;  // First: a copy that may not play touches nothing.
   std::filesystem::path assetFolder_;
   StderrLog log_;
   SystemClock clock_;

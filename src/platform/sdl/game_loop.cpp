@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/ports/log.h"
 
 namespace tessaly {
@@ -16,9 +18,10 @@ SDL_Sensor* openAccelerometer() {
 
 }  // namespace
 
-GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener)
+GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener, CalledForward calledForward)
     : window_(window),
       engine_(engine),
+      calledForward_(std::move(calledForward)),
       accelerometer_(openAccelerometer()),
       input_(window.size(), {.touch = [this](TouchPhase phase, Finger finger) { touch(phase, finger); },
                              .tilt = [&engine](Vec2 tilt) { engine.setTilt(tilt); },
@@ -33,9 +36,12 @@ GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener)
 void GameLoop::run() {
   tick();
   loop_.draw();
-  window_.warmUp();  // Behind the first picture, where nobody notices the wait.
+  window_.graphics().warmUp();  // Behind the first picture, where nobody notices the wait.
   loop_.restart();
-  while (!loop_.closed()) loop_.pass();
+  while (!loop_.closed()) {
+    if (calledForward_ && calledForward_()) window_.comeForward();
+    loop_.pass();
+  }
 }
 
 void GameLoop::heard(const WindowNews& news) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/engine.h"
 #include "engine/ports/host.h"
@@ -14,7 +15,11 @@ namespace tessaly {
 /// sound is paused.
 class GameLoop {
  public:
-  GameLoop(Window& window, Engine& engine, HostListener& listener);
+  /// Whether the window has been called forward since the last time this was asked, as it is before each pass.
+  using CalledForward = std::function<bool()>;
+
+  /// Without `calledForward` the window never comes forward by itself.
+  GameLoop(Window& window, Engine& engine, HostListener& listener, CalledForward calledForward = {});
 
   /// Until the player closes the window or the game quits.
   void run();
@@ -26,6 +31,7 @@ class GameLoop {
 
   Window& window_;
   Engine& engine_;
+  CalledForward calledForward_;
   Subsystem sensors_{SDL_INIT_SENSOR};
   Owned<SDL_Sensor, SDL_SensorClose> accelerometer_;
   InputMapper input_;

@@ -153,8 +153,8 @@ void InputMapper::move(int id, Vec2 at) {
   if (finger != down_.end() && std::exchange(finger->second, at) != at) outputs_.touch(TouchPhase::Moved, {id, at});
 }
 
-void InputMapper::end(int id, Vec2 at, TouchPhase phase) {
-  if (down_.erase(id) > 0) outputs_.touch(phase, {id, at});
+void InputMapper::end(int id, Vec2 at) {
+  if (down_.erase(id) > 0) outputs_.touch(TouchPhase::Ended, {id, at});
 }
 
 Vec2 InputMapper::toDesign(Vec2 inWindow) const { return Viewport(window_).toPixels().unapply(inWindow); }

@@ -60,7 +60,7 @@ class InputMapper {
   /// A press on the bars is no touch.
   bool begin(int id, Vec2 at);
   void move(int id, Vec2 at);
-  void end(int id, Vec2 at, TouchPhase phase = TouchPhase::Ended);
+  void end(int id, Vec2 at);
   Vec2 toDesign(Vec2 inWindow) const;
 
   Size window_;

@@ -17,7 +17,6 @@ constexpr std::chrono::milliseconds kPicturesLeaveBeforeATick{1};
 PacedLoop::PacedLoop(Window& window, Game game) : window_(window), game_(std::move(game)) {}
 
 PacedLoop::Pass PacedLoop::pass() {
-  window_.comeForwardIfCalled();
   if (!inFront()) {
     waitInBackground();
     // The game stands still, but a window shown again, uncovered or resized shows it at once.
@@ -27,7 +26,7 @@ PacedLoop::Pass PacedLoop::pass() {
   }
   const Clock::time_point next = pacer_.nextTick();
   do {
-    const bool stepped = window_.stepPicturesUntil(next - kPicturesLeaveBeforeATick);
+    const bool stepped = window_.graphics().stepPicturesUntil(next - kPicturesLeaveBeforeATick);
     handleEvents(stepped ? Clock::now() : next);
   } while (Clock::now() < next && !closed_ && inFront());
   if (closed_ || !inFront()) return {};
@@ -47,7 +46,7 @@ PacedLoop::Pass PacedLoop::run(int ticks, int due, Clock::time_point start) {
   Pass pass{.due = due, .start = start};
   // Pictures on their way to the renderer go on a step each pass, whether a frame is drawn or not; before the ticks,
   // so that those read since the last pass are there when a tick asks whether a new screen is ready.
-  window_.stepPictures();
+  window_.graphics().stepPictures();
   while (pass.ticks < ticks && !closed_) {
     ++pass.ticks;
     if (!game_.tick()) closed_ = true;

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/damage.h"
+#include "platform/sdl/quad.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace tessaly {
@@ -104,6 +105,22 @@ bool SdlGraphics::stepPicturesUntil(std::chrono::steady_clock::time_point until)
 }
 
 std::chrono::microseconds SdlGraphics::longestPictureStep() const { return parts_->pictures.longestStep(); }
+
+void SdlGraphics::warmUp() {
+  SDL_Renderer* renderer = parts_->window;
+  if (!renderer) return;
+  constexpr Size kSize{8, 8};
+  for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    if (blend != SDL_BLENDMODE_ADD) Quad{.size = kSize, .blend = blend}.draw(*renderer);
+    // Sides that are powers of two get programs of their own.
+    for (const SDL_Rect source : {SDL_Rect{0, 0, 3, 3}, {0, 0, 3, 4}, {0, 0, 4, 3}, {0, 0, 4, 4}}) {
+      const OwnedTexture texture = makeTexture(*renderer, source.w, source.h);
+      Quad{.size = kSize, .blend = blend, .texture = texture.get(), .source = source}.draw(*renderer);
+    }
+  }
+  SDL_RenderFlush(renderer);
+  parts_->shown = {};
+}
 
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.

@@ -44,6 +44,10 @@ class SdlGraphics final : public Graphics {
   bool stepPicturesUntil(std::chrono::steady_clock::time_point until);
   /// The longest that `stepPictures` has taken.
   std::chrono::microseconds longestPictureStep() const;
+  /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames. This
+  /// has them meet all now, on the window's renderer, which holds nothing of the frame before once it has: the next
+  /// frame is drawn whole.
+  void warmUp();
   /// Draws into the window, as large as fits, between black bars, and says which rectangles of its pixels it drew.
   /// Unless asked for the `whole` of it, that is only where the frame differs from the one before: the renderer must
   /// still hold that one. Presenting is up to the caller. Pictures not yet on the renderer are waited for or left out

@@ -3,33 +3,17 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <signal.h>
-
-#include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/sdl/frame_fingerprint.h"
-#include "platform/sdl/quad.h"
 #include "platform/sdl/viewport.h"
 
 namespace tessaly {
 namespace {
-
-// The signal by which a copy of the game asks the one that plays on its folder to come forward.
-constexpr int kCallForward = SIGUSR1;
-std::atomic<bool> called{false};
-
-void hearCall(int /*signal*/) { called = true; }
-
-std::filesystem::path programOf(const std::string& process) {
-  std::error_code unknown;
-  return std::filesystem::read_symlink("/proc/" + process + "/exe", unknown);
-}
 
 template <class T>
 T* require(T* made) {
@@ -121,38 +105,9 @@ bool Window::showChanged(const std::function<void(Canvas&)>& draw) {
   return true;
 }
 
-void Window::answerCalls() {
-  struct sigaction action {};
-  action.sa_handler = hearCall;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  sigaction(kCallForward, &action, nullptr);
-}
-
-bool Window::callForward(pid_t pid) {
-  // The number may be left from a process that has ended, and now be another program's: the signal would end it.
-  const std::filesystem::path program = programOf(std::to_string(pid));
-  return pid > 0 && !program.empty() && program == programOf("self") && kill(pid, kCallForward) == 0;
-}
-
-void Window::comeForwardIfCalled() {
-  if (!called.exchange(false)) return;
+void Window::comeForward() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window_.get());
   SDL_RaiseWindow(window_.get());
-}
-
-void Window::warmUp() {
-  constexpr Size kSize{8, 8};
-  for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
-    if (blend != SDL_BLENDMODE_ADD) Quad{.size = kSize, .blend = blend}.draw(*renderer_);
-    // Sides that are powers of two get programs of their own.
-    for (const SDL_Rect source : {SDL_Rect{0, 0, 3, 3}, {0, 0, 3, 4}, {0, 0, 4, 3}, {0, 0, 4, 4}}) {
-      const OwnedTexture texture = makeTexture(*renderer_, source.w, source.h);
-      Quad{.size = kSize, .blend = blend, .texture = texture.get(), .source = source}.draw(*renderer_);
-    }
-  }
-  SDL_RenderFlush(renderer_.get());
-  lost_ = true;  // It drew into the frame.
 }
 
 }  // namespace tessaly

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,7 +23,8 @@ class Window {
   /// Throws `std::runtime_error`, with one line for the player, if there is no display.
   explicit Window(const WindowOptions& options = {});
 
-  Graphics& graphics() { return graphics_; }
+  /// Where pictures take their steps to the renderer; its `lastCost` is what the last `show` drew.
+  SdlGraphics& graphics() { return graphics_; }
   SDL_Window& sdlWindow() { return *window_; }
   /// In the units of mouse events.
   Size size() const;
@@ -43,22 +42,9 @@ class Window {
   /// A frame must be drawn though nothing changed: the window system has thrown away what the window showed; or the
   /// window has just changed its size, and may not show what the last `show` drew, however whole the frame was; or
   /// that frame left out a picture still being decoded, which may be ready now.
-  bool owesFrame() const { return lost_ || !presenter_.settled() || lastCost().picturesLeftOut > 0; }
-  /// What the last `show` drew.
-  const FrameCost& lastCost() const { return graphics_.lastCost(); }
-  /// From now on, another copy of this program may ask for the window to come forward, with `callForward`.
-  static void answerCalls();
-  /// Asks process `pid`, if it runs this program, to bring its window forward. False if it cannot be asked.
-  static bool callForward(pid_t pid);
-  /// Shows the window in front of the others, if another copy has asked since the last time.
-  void comeForwardIfCalled();
-  /// Takes pictures a bounded step further to the renderer: see `SdlGraphics::stepPictures`.
-  bool stepPictures() { return graphics_.stepPictures(); }
-  bool stepPicturesUntil(std::chrono::steady_clock::time_point until) { return graphics_.stepPicturesUntil(until); }
-  std::chrono::microseconds longestPictureStep() const { return graphics_.longestPictureStep(); }
-  /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames.
-  /// This has them meet all now.
-  void warmUp();
+  bool owesFrame() const { return lost_ || !presenter_.settled() || graphics_.lastCost().picturesLeftOut > 0; }
+  /// Shows the window in front of the others, restored if it was minimised.
+  void comeForward();
 
  private:
   Subsystem video_;
