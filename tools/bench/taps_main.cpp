@@ -320,12 +320,15 @@ std::size_t noteStart(const std::vector<std::int16_t>& samples, std::size_t from
   return best;
 }
 
-/// When the buffer that ends at `bytes` was written. The driver's file is buffered: what is written shows when the
-/// next buffer does not fit, so each growth of the file tells when the buffer after it came, and the others come evenly
-/// between.
+/// When the buffer that ends at `bytes` was written. The driver's file is buffered in blocks of 4096 bytes: what is
+/// written shows when the next buffer does not fit, so each growth of the file tells when the buffer after it came, and
+/// the others come evenly between. A buffer as large as a block goes to the file as it is written.
 std::optional<Clock::time_point> timeOfWriting(const std::vector<Written>& written, std::int64_t bytes,
                                                int bufferSamples) {
-  bytes -= static_cast<std::int64_t>(bufferSamples) * kBytesPerSample;
+  constexpr std::int64_t kFileBlock = 4096;
+  if (const std::int64_t buffer = static_cast<std::int64_t>(bufferSamples) * kBytesPerSample; buffer < kFileBlock) {
+    bytes -= buffer;
+  }
   for (std::size_t i = 1; i < written.size(); ++i) {
     if (written[i].bytes < bytes) continue;
     const Written& last = written[i - 1];
