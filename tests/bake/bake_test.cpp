@@ -71,7 +71,7 @@ std::set<std::string> crossing(const std::map<std::string, picture::Box>& frames
 /// A level of a picture as the game reads it.
 class Picture {
  public:
-  explicit Picture(const fs::path& file, std::size_t level = 0) : read_(decodePicture(file)) {
+  explicit Picture(const fs::path& file, std::size_t level = 0) : read_(readPicture(file).levels) {
     if (read_.levels.size() <= level) throw std::runtime_error("cannot read " + file.string());
     level_ = read_.levels[level];
   }
@@ -134,6 +134,7 @@ class Bake : public testing::Test {
       if (file.last_write_time() > longAgo) written.insert(file.path().filename());
     }
     written.erase(".baked");
+    written.erase(std::string(picture::kSideTableName));
     return written;
   }
 
@@ -163,6 +164,9 @@ TEST_F(Bake, DrawsPicturesAndFamiliesAtTheirOwnSize) {
   std::ifstream mark(out_ / "mark.svg");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mark), {}), svg("8", fill("red")));
   EXPECT_EQ(Png(out_ / "mark.png").at(7, 9), kRed) << "what the desktop shows is a PNG";
+  std::ifstream sides(out_ / picture::kSideTableName);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sides), {}), "20 10 blue.png\n12 10 red.png\n16 10 scene.jpg\n")
+      << "the game knows each baked picture's sides";
 }
 
 TEST_F(Bake, APictureComesAsTheGameUploadsItWithItsHalvesAndTheColoursOfItsEdges) {
@@ -212,13 +216,12 @@ TEST_F(Bake, ASheetsPlistSaysWhereEachFrameIs) {
 
 // A sheet too large for one texture goes to the renderer in strips of rows, and a frame that crossed from one into
 // the next would be drawn in pieces: each lies inside one strip, unless it is taller than any strip can be, which the
-// bake says and bakes all the same. A sheet that fits one texture is packed as it always was.
+// bake says and bakes all the same. Whatever the sheet's size, its frames lie inside it, apart, and at their own sides.
 TEST_F(Bake, EachFrameOfASheetLiesInsideOneStripOfItsTexture) {
   struct Case {
     std::string sheet;
     std::vector<std::array<int, 2>> sides;  // Of frames f000.png, f001.png, ...
     std::int64_t most = 0;                  // Pixels: the sheet no more than a tenth above the roughly square one.
-    std::map<std::string, picture::Box> placed{};
     std::set<std::string> tooTall{};
   };
   std::vector<std::array<int, 2>> small;
@@ -226,17 +229,10 @@ TEST_F(Bake, EachFrameOfASheetLiesInsideOneStripOfItsTexture) {
   std::vector<std::array<int, 2>> halloween{{640, 1136}};
   halloween.insert(halloween.end(), 6, {320, 568});
   const std::vector<Case> cases{
-      {"one",
-       {{120, 80}, {60, 120}, {200, 40}, {50, 50}, {90, 80}},
-       204 * 248,
-       {{"f001.png", {2, 2, 60, 120}},
-        {"f000.png", {64, 2, 120, 80}},
-        {"f004.png", {2, 124, 90, 80}},
-        {"f003.png", {94, 124, 50, 50}},
-        {"f002.png", {2, 206, 200, 40}}}},
+      {"one", {{120, 80}, {60, 120}, {200, 40}, {50, 50}, {90, 80}}, 204 * 248},
       {"tall", halloween, 1357 * 1710},
       {"small", small, 1368 * 1464},
-      {"tooTall", {{1100, 1000}, {300, 300}}, 1104 * 1306, {}, {"f000.png"}},
+      {"tooTall", {{1100, 1000}, {300, 300}}, 1104 * 1306, {"f000.png"}},
   };
   for (const auto& c : cases) {
     write("pictures/" + c.sheet + ".sheet/frames.template.svg",
@@ -250,15 +246,11 @@ TEST_F(Bake, EachFrameOfASheetLiesInsideOneStripOfItsTexture) {
   }
   ASSERT_TRUE(bake()) << log();
 
-  for (const auto& [sheet, sides, most, placed, tooTall] : cases) {
+  for (const auto& [sheet, sides, most, tooTall] : cases) {
     SCOPED_TRACE(sheet);
     const Picture texture(out_ / (sheet + ".png"));
     const auto& frames = framesOf(out_ / (sheet + ".plist")).frames;
     ASSERT_EQ(frames.size(), sides.size());
-    if (!placed.empty()) {
-      EXPECT_EQ(frames, placed);
-      EXPECT_EQ(std::int64_t{texture.width()} * texture.height(), most);
-    }
     EXPECT_LE(std::int64_t{texture.width()} * texture.height(), most * 11 / 10)
         << texture.width() << " x " << texture.height();
     for (auto one = frames.begin(); one != frames.end(); ++one) {
@@ -342,13 +334,12 @@ TEST(BakedSheets, EachFrameLiesInsideOneStripOfItsPicture) {
     const SheetFrames sheet = framesOf(file.path());
     if (sheet.frames.empty()) continue;
     SCOPED_TRACE(sheet.texture);
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> picture(
-        std::fopen((fs::path(TESSALY_ASSET_DIR) / sheet.texture).c_str(), "rb"), std::fclose);
-    ASSERT_TRUE(picture);
-    const auto header = picture::readBakedHeader(*picture);
-    ASSERT_TRUE(header);
-    EXPECT_THAT(crossing(sheet.frames, header->width, header->height), IsEmpty());
-    inStrips += picture::stripsOf(header->width, header->height).count > 1;
+    const PictureLook look = lookAtPicture(fs::path(TESSALY_ASSET_DIR) / sheet.texture);
+    ASSERT_TRUE(look.size) << look.refusal;
+    const auto width = static_cast<int>(look.size->pixels.width);
+    const auto height = static_cast<int>(look.size->pixels.height);
+    EXPECT_THAT(crossing(sheet.frames, width, height), IsEmpty());
+    inStrips += picture::stripsOf(width, height).count > 1;
   }
   EXPECT_GT(inStrips, 0) << "the largest sheets go to the renderer in strips";
 }

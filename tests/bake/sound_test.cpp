@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "platform/sdl/mixer.h"
+#include "platform/sdl/sdl_audio.h"
 #include "recording.h"
 
 namespace tessaly {
@@ -76,9 +77,9 @@ TEST(Notes, SpeakAtOnceAreEquallyLoudAndEndWithoutAClick) {
   }
 }
 
-// What the game's mixer puts out for notes struck `spacing` seconds apart, asked for as the sound card asks.
+// What the game's mixer puts out for notes struck `spacing` seconds apart, asked for as the sound card asks at first.
 Recording played(const std::vector<const Recording*>& notes, double spacing) {
-  constexpr std::size_t kBlock = 512;
+  constexpr auto kBlock = static_cast<std::size_t>(SdlAudio::kBufferSamples.front());
   const auto gap = static_cast<std::size_t>(spacing * Recording::kRate);
   std::vector<std::int16_t> heard(Recording::kRate + notes.size() * gap);
   Mixer mixer;

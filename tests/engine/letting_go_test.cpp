@@ -23,15 +23,15 @@ using testing::IsEmpty;
 /// third more for its halves, and nothing once let go of.
 class CountingPorts final : public Graphics, public Audio {
  public:
-  std::optional<Texture> loadTexture(const std::string& path) override {
+  PictureFile openPicture(const std::string& path) override {
     ++loads[path];
-    if (path.ends_with("absent.png")) return std::nullopt;
+    if (path.ends_with("absent.png")) return {.refusal = "is missing"};
     const auto [known, added] = ids_.try_emplace(path, static_cast<int>(ids_.size()) + 1);
     const std::string name = std::filesystem::path(path).filename().string();
     const float side = std::isdigit(name.front()) != 0 ? static_cast<float>(std::stoi(name)) * 100 : 4;
     const auto given = held.find(path);
     holding_[known->second] = given != held.end() ? given->second : static_cast<std::int64_t>(side * side) * 4 * 4 / 3;
-    return Texture{known->second, {side, side}};
+    return {.texture = Texture{known->second, {side, side}}};
   }
   void release(const Texture& texture) override {
     releasedPictures.push_back(texture.id);

@@ -18,10 +18,10 @@ using testing::EndsWith;
 /// Headless graphics whose pictures are ready to be drawn only once the test says so.
 class Readiness final : public Graphics {
  public:
-  std::optional<Texture> loadTexture(const std::string& path) override {
-    const std::optional<Texture> texture = graphics_.loadTexture(path);
-    if (texture) paths_[texture->id] = path;
-    return texture;
+  PictureFile openPicture(const std::string& path) override {
+    PictureFile file = graphics_.openPicture(path);
+    if (file.texture) paths_[file.texture->id] = path;
+    return file;
   }
   void release(const Texture& texture) override { graphics_.release(texture); }
   std::int64_t bytesHeld(const Texture& texture) override { return graphics_.bytesHeld(texture); }

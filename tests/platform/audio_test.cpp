@@ -1,12 +1,16 @@
 #include <sndfile.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/headless/scratch_folder.h"
 #include "platform/mock_log.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_file.h"
+#include "platform/sdl/underruns.h"
 
 namespace tessaly {
 namespace {
@@ -66,6 +70,40 @@ TEST(Mixer, ALoudSumIsLimitedSmoothlyAndOnlyForAMoment) {
   EXPECT_EQ(after.back(), 10000);
 }
 
+// However little the sound card asks for at a time, a burst that begins in what it asks for next is turned down ahead
+// of its time, so that the limiting is not heard as an edge.
+TEST(Mixer, ABurstJustAfterABufferIsTurnedDownAheadOfIt) {
+  const Samples quiet(Mixer::kSampleRate, 10000);
+  for (const int samples : {SdlAudio::kBufferSamples.front(), SdlAudio::kBufferSamples.back()}) {
+    SCOPED_TRACE(samples);
+    const auto block = static_cast<std::size_t>(samples);
+    Samples burst(2 * block, 30000);
+    std::fill(burst.begin(), burst.begin() + block, 0);
+    Mixer mixer;
+    mixer.play(quiet);
+    take(mixer, block);
+    for (int voice = 0; voice < 3; ++voice) mixer.play(burst);
+    Samples heard = take(mixer, block);
+    const Samples next = take(mixer, block);
+    heard.insert(heard.end(), next.begin(), next.end());
+
+    EXPECT_THAT(heard, Each(Le(Limiter::kCeiling)));
+    const auto gain = [&](std::size_t i) { return heard[i] / (i < block ? 10000.0 : 100000.0); };
+    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_NEAR(gain(i) / gain(i - 1), 1, 0.015) << i;
+
+    // A burst stopped before it comes leaves a dip, undone as smoothly as after any other.
+    Mixer stopped;
+    stopped.play(quiet);
+    take(stopped, block);
+    stopped.play(burst, 1);
+    Samples dipped = take(stopped, block);
+    stopped.stop(1);
+    const Samples after = take(stopped, block);
+    dipped.insert(dipped.end(), after.begin(), after.end());
+    for (std::size_t i = 1; i < dipped.size(); ++i) EXPECT_NEAR(1.0 * dipped[i] / dipped[i - 1], 1, 0.015) << i;
+  }
+}
+
 TEST(Mixer, TheOldestSoundGivesWayButOnlyWhenAllVoicesAreBusy) {
   const Samples oldest(9, 1000), brief(1, 0), filler(9, 1), newest(9, 100);
   Mixer mixer;
@@ -104,6 +142,43 @@ TEST(Mixer, AnEffectStopsByItsIdAndPausedOnesGoOnFromWhereTheyWere) {
   EXPECT_THAT(take(mixer, 1), ElementsAre(0));
 }
 
+// Callbacks of 100-sample buffers at 100 Hz, a second each, at the times given: the card holds two buffers at most.
+TEST(Underruns, AreCallbacksThatComeAfterTheCardHasPlayedAllItHeld) {
+  struct Case {
+    const char* what;
+    std::vector<double> at;
+    int gaps;
+    int counted;  ///< Of those, the ones that a larger buffer would have closed.
+  };
+  const std::vector<Case> cases{
+      {"steady", {0, 1, 2, 3, 4, 5}, 0, 0},
+      {"two at once, then a wait for both", {0, 0, 1.9, 2, 3.9, 3.9, 5.8}, 0, 0},
+      {"late, within the buffer held", {0, 0, 1, 2.9, 3.5}, 0, 0},
+      {"later than the buffer held", {0, 1, 3.2, 4}, 1, 1},
+      {"quick ones fill no more than two", {0, 0, 0, 0, 2.5}, 1, 1},
+      {"a stall that no buffer twice as large holds", {0, 1, 6, 6.9}, 1, 0},
+      {"a stall, then late again", {0, 5, 5.8, 6.8, 9.5}, 2, 1},
+  };
+  for (const Case& each : cases) {
+    Underruns underruns(100, 100);
+    int dry = 0;
+    for (const double at : each.at) {
+      dry += underruns.callback(Underruns::Clock::time_point{} + std::chrono::duration_cast<Underruns::Clock::duration>(
+                                                                     std::chrono::duration<double>(at)))
+                 ? 1
+                 : 0;
+    }
+    EXPECT_EQ(dry, each.gaps) << each.what;
+    EXPECT_EQ(underruns.count(), each.counted) << each.what;
+  }
+
+  Underruns paused(100, 100);
+  paused.callback({});
+  paused.restart();
+  EXPECT_FALSE(paused.callback(Underruns::Clock::time_point{} + std::chrono::seconds(60))) << "after a pause";
+  EXPECT_TRUE(paused.callback(Underruns::Clock::time_point{} + std::chrono::seconds(63)));
+}
+
 TEST(SoundFile, AnyRateAndChannelsBecomeTheMixers) {
   const ScratchFolder folder;
   writeWav(folder.path() / "stereo.wav", 22050, 2, Samples(2 * 22050, 8000));
@@ -129,6 +204,32 @@ TEST(SdlAudio, WithoutASoundCardOnlyABadFileIsAFailure) {
   }
   std::filesystem::remove(folder.path() / "good.wav");
   EXPECT_NE(audio.play(folder.path() / "good.wav"), kNoEffect) << "it is decoded only once";
+}
+
+// SDL's driver that writes to a file calls back once every SDL_DISKAUDIODELAY ms, as a card too slow for the smaller
+// buffers would: the game opens it again with larger ones until one keeps up, and stays with a card that does.
+TEST(SdlAudio, ACardThatFallsBehindIsOpenedAgainWithLargerBuffers) {
+  const ScratchFolder folder;
+  writeWav(folder.path() / "note.wav", 44100, 1, Samples(100, 1));
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard.raw").c_str(), 1);
+  // Every 8 ms keeps up with 512 samples, 11.6 ms of sound, but with none smaller.
+  for (const auto& [delay, settles] : {std::pair{"8", 512}, {"1", SdlAudio::kBufferSamples.front()}}) {
+    SCOPED_TRACE(delay);
+    SDL_setenv("SDL_DISKAUDIODELAY", delay, 1);
+    StrictLog log;
+    EXPECT_CALL(log, debug("sound", testing::_)).Times(testing::AnyNumber());
+    SdlAudio audio(log);
+    audio.start();
+    // Briefly: a busy machine may stall the card's thread for as long as a larger buffer holds, and rightly so.
+    for (int i = 0; i < 30; ++i) {
+      audio.play(folder.path() / "note.wav");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(audio.bufferSamples(), settles);
+  }
+  unsetenv("SDL_DISKAUDIODELAY");
+  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Picture files that are damaged, or made to harm: none is shown, none stops the game, and each is named once.
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/pictures/baked_file.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl_handles.h"
+#include "support/jpeg.h"
 
 namespace tessaly {
 namespace {
@@ -76,38 +78,6 @@ struct Png {
     changed[at] = value;
     return changed;
   }
-  /// The stream with another window field, and the check that its first two bytes need.
-  std::string dataWithWindow(int window) const {
-    std::string changed = data;
-    changed[0] = static_cast<char>(window << 4 | 8);
-    const int flags = static_cast<std::uint8_t>(changed[1]) & 0xE0;
-    changed[1] = static_cast<char>(flags + (31 - ((window << 4 | 8) * 256 + flags) % 31) % 31);
-    return changed;
-  }
-  /// Rows, unfiltered, in a stream of two stored blocks, the first of them marked as the last.
-  std::string dataEndingEarly() const {
-    std::string rows;
-    for (int y = 0; y < kHeight; ++y) rows += '\0' + std::string(kWidth * 4, '\x80');
-    const auto stored = [](std::string_view part, bool last) {
-      const auto length = static_cast<std::uint16_t>(part.size());
-      return std::string{static_cast<char>(last ? 1 : 0), static_cast<char>(length & 0xFF),
-                         static_cast<char>(length >> 8), static_cast<char>(~length & 0xFF),
-                         static_cast<char>((~length >> 8) & 0xFF)} +
-             std::string(part);
-    };
-    const auto check = [](std::string_view bytes) {
-      std::uint32_t a = 1;
-      std::uint32_t b = 0;
-      for (const char byte : bytes) {
-        a = (a + static_cast<std::uint8_t>(byte)) % 65521;
-        b = (b + a) % 65521;
-      }
-      return bytesOf(b << 16 | a, true);
-    };
-    // Whole up to its last block, and its check; the rest of the rows follow as if they were more blocks.
-    const std::string first = rows.substr(0, rows.size() / 2);
-    return "\x78\x01"s + stored(first, true) + check(first) + stored(rows.substr(first.size()), true) + check(rows);
-  }
 
   std::string header;
   std::string data;
@@ -123,6 +93,12 @@ std::string baked(int width = kWidth) {
 /// `file` with the 32-bit number at `at` set to `value`, lowest byte first.
 std::string withNumber(std::string file, std::size_t at, std::uint32_t value) {
   file.replace(at, 4, bytesOf(value, false));
+  return file;
+}
+
+/// `file` with one bit of the byte at `at` changed.
+std::string withByte(std::string file, std::size_t at) {
+  file[at] = static_cast<char>(file[at] ^ 0x01);
   return file;
 }
 
@@ -150,25 +126,27 @@ TEST(DamagedPicture, IsNeverShownAndIsNamedOnceAsMissingWhileTheGameGoesOn) {
   constexpr std::size_t kWidthAt = 8;
   const std::size_t lengthAt = 24 + picture::kLevels * 16;
   const std::vector<Case> damaged{
-      {"a PNG padded to a huge size",
+      // Every chunk named and whole: only its size bounds it, before any of it is walked.
+      {"a PNG padded to a huge size by a chunk of its own",
        [&png](const std::filesystem::path& path) {
          const std::string whole = png.whole();
          const std::string end = whole.substr(whole.size() - 12);
-         std::ofstream(path, std::ios::binary) << whole.substr(0, whole.size() - 12);
-         std::filesystem::resize_file(path, (std::uintmax_t{1} << 30) - end.size());
+         constexpr std::uint32_t kPadding = (1u << 30) - 12;
+         std::ofstream(path, std::ios::binary)
+             << whole.substr(0, whole.size() - 12) << bytesOf(kPadding, true) << "tEXt";
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) + kPadding + 4);
          std::ofstream(path, std::ios::binary | std::ios::app) << end;
        }},
+      {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
       {"a chunk that claims more bytes than the file holds",
        bytes(png.with(png.header, png.data).substr(0, 33) + bytesOf(197, true) + "tRNS\0\0\0\0"s + chunk("IEND", ""))},
       {"a compression other than the one", bytes(png.with(png.headerWith(10, 1), png.data))},
       {"a filtering other than the one", bytes(png.with(png.headerWith(11, 1), png.data))},
       {"a chunk whose name is not letters", bytes(png.with(png.header, png.data, chunk("a1b!", "")))},
-      {"a stream whose window field is 15", bytes(png.with(png.header, png.dataWithWindow(15)))},
-      {"a stream that reaches further back than its window", bytes(png.with(png.header, png.dataWithWindow(0)))},
-      {"a stream whose last block comes before the end of its data",
-       bytes(png.with(png.header, png.dataEndingEarly()))},
-      // The first block, fixed codes, begins with the literal/length code 286.
-      {"a literal/length code that no stream may hold", bytes(png.with(png.header, "\x78\x01\x1B\x03\0\0"s))},
+      {"a JPEG cut short", bytes(jpeg::grey(64, 64).substr(0, jpeg::grey(64, 64).size() - 20))},
+      {"a baked file of the older form", bytes(file.substr(0, 7) + "\x1A" + file.substr(8))},
+      {"a baked file with a byte of its pixels changed", bytes(withByte(file, file.size() - 6))},
       {"a baked file cut short", bytes(file.substr(0, file.size() - 1))},
       {"a baked file with a byte more", bytes(file + "x")},
       {"a baked file with the wrong signature", bytes("X" + file.substr(1))},
@@ -181,7 +159,9 @@ TEST(DamagedPicture, IsNeverShownAndIsNamedOnceAsMissingWhileTheGameGoesOn) {
       {"a baked file whose pixels are not compressed",
        bytes(withNumber(file.substr(0, lengthAt + 8) + std::string(8, 'x'), lengthAt, 8))},
   };
-  const std::vector<Case> whole{{"a whole PNG", bytes(png.whole())}, {"a whole baked file", bytes(file)}};
+  const std::vector<Case> whole{{"a whole PNG", bytes(png.whole())},
+                                {"a whole JPEG", bytes(jpeg::grey(64, 64))},
+                                {"a whole baked file", bytes(file)}};
 
   for (const bool isDamaged : {true, false}) {
     for (const auto& [kind, write] : isDamaged ? damaged : whole) {
@@ -235,10 +215,37 @@ TEST(DamagedPicture, WhoseFileHoldsAnotherSizeWhenItIsReadAgainIsNeverShownAndIs
     bytes(baked(width))(path);
     ASSERT_TRUE(graphics.savePicture(shot, draw));
     EXPECT_FALSE(anyPixelLit(shot));
-    const std::vector<Texture> unreadable = graphics.takeUnreadable();
+    const std::vector<UnreadablePicture> unreadable = graphics.takeUnreadable();
     ASSERT_EQ(unreadable.size(), 1U);
-    EXPECT_EQ(unreadable.front().id, texture.id);
+    EXPECT_EQ(unreadable.front().texture.id, texture.id);
   }
+}
+
+TEST(ReplacedPicture, OfOtherSidesUnderABakedNameIsDrawnAtTheBakedSides) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / picture::kSideTableName) << kWidth << ' ' << kHeight << " picture.png\n";
+  // Twice the baked sides: red on the left, blue on the right.
+  const OwnedSurface twice = makeSurface(kWidth * 2, kHeight * 2);
+  for (int i = 0; i < twice->w * twice->h; ++i) {
+    static_cast<std::uint32_t*>(twice->pixels)[i] = i % twice->w < kWidth ? 0xFFFF0000 : 0xFF0000FF;
+  }
+  const std::string path = folder.path() / "picture.png";
+  ASSERT_EQ(IMG_SavePNG(twice.get(), path.c_str()), 0);
+  SdlGraphics graphics;
+  const Texture texture = graphics.loadTexture(path).value();
+  EXPECT_EQ(texture.size, (Size{kWidth, kHeight}));
+  const std::string shot = folder.path() / "shot.png";
+  ASSERT_TRUE(graphics.savePicture(shot, [&texture](Canvas& canvas) {
+    canvas.drawTexture(Affine::scaleAndTurn(10, 0), texture, {{}, texture.size}, kWhite, Blend::Normal);
+  }));
+  const OwnedSurface saved(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(shot.c_str())).get(), kPixelFormat, 0));
+  const auto at = [&saved](int x, int y) {
+    return static_cast<const std::uint32_t*>(saved->pixels)[(saved->h - 1 - y) * saved->w + x] & 0xFFFFFF;
+  };
+  // The drawing's rows count up from the bottom of the picture saved.
+  EXPECT_EQ(at(kWidth * 10 / 4, kHeight * 5), 0xFF0000U) << "the left half, where the baked picture's is";
+  EXPECT_EQ(at(kWidth * 10 * 3 / 4, kHeight * 5), 0x0000FFU);
+  EXPECT_EQ(at(kWidth * 10 + 20, kHeight * 5), 0U) << "nothing beyond the baked sides";
 }
 
 }  // namespace

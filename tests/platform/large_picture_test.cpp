@@ -29,19 +29,28 @@ constexpr Rect kAcross{{100, 800}, {400, 300}};
 
 Uint32& pixel(SDL_Surface& surface, int x, int y) { return static_cast<Uint32*>(surface.pixels)[y * surface.w + x]; }
 
-/// Slopes of colour that turn back, with no edge: a part drawn a row out of place differs by 4 and a seam by more,
-/// while sampling a texel's fraction apart differs by less.
+using Colours = Uint32 (*)(int x, int y);
+
+/// Slopes of colour that turn back, with no edge: a part drawn a row out of place differs by 4, while sampling a
+/// texel's fraction apart differs by less.
 int slope(int at, int step) { return std::abs((at * step) % 510 - 255); }
-Uint32 colorAt(int x, int y) {
+Uint32 slopes(int x, int y) {
   return 0xFF000000 | static_cast<Uint32>(slope(y, 4)) << 16 | static_cast<Uint32>(slope(x + y, 2)) << 8 |
          static_cast<Uint32>(slope(x, 3));
 }
 
+/// Two colours that meet at the line between the strips, and slopes across: filtering mixes them where the picture is
+/// enlarged, which a strip that held no row beyond its own could not.
+Uint32 meetingAtTheLine(int x, int y) {
+  return 0xFF000000 | (y < kStripRows ? 0xF02000 : 0x10E000) | static_cast<Uint32>(slope(x, 3));
+}
+
 /// The rows and columns from `first` of the large picture, in a file of their own.
-std::string savePart(const ScratchFolder& folder, const char* name, SDL_Point first, int width, int height) {
+std::string savePart(const ScratchFolder& folder, const char* name, Colours colours, SDL_Point first, int width,
+                     int height) {
   const OwnedSurface picture = makeSurface(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) pixel(*picture, x, y) = colorAt(first.x + x, first.y + y);
+    for (int x = 0; x < width; ++x) pixel(*picture, x, y) = colours(first.x + x, first.y + y);
   }
   const std::string path = folder.path() / name;
   IMG_SavePNG(picture.get(), path.c_str());
@@ -57,11 +66,11 @@ int sidesOf(SDL_Texture* texture) {
 
 TEST(LargePicture, GoesToTheRendererInStripsWithinTheLimitAndAPartAcrossThemInARegionFromEach) {
   ScratchFolder folder;
-  const std::string path = savePart(folder, "large.png", {}, kWidth, kHeight);
+  const std::string path = savePart(folder, "large.png", slopes, {}, kWidth, kHeight);
   const OwnedSurface window = makeSurface(64, 64);
   const OwnedRenderer renderer{SDL_CreateSoftwareRenderer(window.get())};
   PictureCache pictures;
-  const Texture large = pictures.load(path).value();
+  const Texture large = pictures.load(path).texture.value();
   for (bool busy = true; busy;) {
     const bool drawable = pictures.prepare(large);
     busy = pictures.step(*renderer) || !drawable;
@@ -120,19 +129,26 @@ const Drawing kDrawings[] = {
     {"turned", 0.9f, 17, 2},
     {"turned a half", 1, 180, 2},
 };
+// Enlarged by whole times, the line between the strips falls between whole pixels, and every pixel samples where it
+// would in one texture: those beside the line mix the rows on either side of it.
+const Drawing kWholeTimes[] = {
+    {"twice as large", 2, 0, 1},
+    {"three times as large, flipped", {3, -3}, 0, 1},
+};
 
 /// Each drawing of a part across the strips, against the same drawing of a file that holds only that part and the
 /// texels around it that filtering reaches.
-void compareWithOneTexture(SDL_Renderer& renderer, const std::function<std::vector<Uint32>()>& read, int width) {
+void compareWithOneTexture(SDL_Renderer& renderer, const std::function<std::vector<Uint32>()>& read, int width,
+                           Colours colours, std::span<const Drawing> drawings) {
   ScratchFolder folder;
-  const std::string path = savePart(folder, "large.png", {}, kWidth, kHeight);
+  const std::string path = savePart(folder, "large.png", colours, {}, kWidth, kHeight);
   const SDL_Point corner{static_cast<int>(kAcross.origin.x) - 1, static_cast<int>(kAcross.origin.y) - 1};
-  const std::string partPath = savePart(folder, "part.png", corner, static_cast<int>(kAcross.size.width) + 2,
+  const std::string partPath = savePart(folder, "part.png", colours, corner, static_cast<int>(kAcross.size.width) + 2,
                                         static_cast<int>(kAcross.size.height) + 2);
   SdlGraphics graphics(renderer);
   const Texture large = graphics.loadTexture(path).value();
   const Texture part = graphics.loadTexture(partPath).value();
-  for (const Drawing& drawing : kDrawings) {
+  for (const Drawing& drawing : drawings) {
     SCOPED_TRACE(drawing.name);
     const auto scene = [&](const Texture& picture, const Rect& source) {
       return [&](Canvas& canvas) {
@@ -152,15 +168,22 @@ void compareWithOneTexture(SDL_Renderer& renderer, const std::function<std::vect
 TEST(LargePicture, APartAcrossItsStripsLooksAsIfDrawnFromOneTextureInSoftware) {
   const OwnedSurface window = makeSurface(640, 1136);
   const OwnedRenderer renderer{SDL_CreateSoftwareRenderer(window.get())};
+  // SDL's software renderer samples a part within its own rows alone, whatever its texture holds beyond them: a part
+  // from each strip looks as one where the picture has no edge at the line.
   compareWithOneTexture(
-      *renderer, [&] { return pixelsOf(*window); }, 640);
+      *renderer, [&] { return pixelsOf(*window); }, 640, slopes, kDrawings);
 }
 
 TEST_F(OpenGlFrame, APartOfALargePictureAcrossItsStripsLooksAsIfDrawnFromOneTexture) {
   const OpenGlWindow window(640, 1136);
   ASSERT_TRUE(window.drawsWithOpenGl());
-  compareWithOneTexture(
-      *window.renderer, [&] { return pixelsOf(*window.read()); }, 640);
+  const auto read = [&] { return pixelsOf(*window.read()); };
+  {
+    SCOPED_TRACE("slopes");
+    compareWithOneTexture(*window.renderer, read, 640, slopes, kDrawings);
+  }
+  SCOPED_TRACE("two colours that meet at the line");
+  compareWithOneTexture(*window.renderer, read, 640, meetingAtTheLine, kWholeTimes);
 }
 
 }  // namespace

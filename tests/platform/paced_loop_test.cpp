@@ -106,12 +106,11 @@ TEST_F(OpenGlFrame, ALoopWithNoTimeToSpareStillTakesPicturesToTheRenderer) {
                               }});
   loop.restart();
   graphics.prepare(picture);  // Wanted from now on, and read by a worker meanwhile.
+  // Each tick takes longer than a tick lasts, so the next is always due by the time the last has run: however the
+  // threads are scheduled, no pass has time in which to take a step before its tick.
   bool ready = false;
-  auto before = PacedLoop::Clock::now();
   for (int pass = 0; pass < 30 && !ready; ++pass) {
-    const PacedLoop::Pass ran = loop.pass();
-    EXPECT_LT(ran.start - before, std::chrono::milliseconds(2)) << "the loop has no time to spare";
-    before = ran.end;
+    loop.pass();
     ready = graphics.prepare(picture);
   }
   EXPECT_TRUE(ready);

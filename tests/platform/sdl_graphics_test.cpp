@@ -1,15 +1,22 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "engine/content/assets.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/scratch_folder.h"
+#include "platform/mock_log.h"
+#include "platform/pictures/baked_file.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/strips.h"
 #include "platform/sdl_handles.h"
@@ -24,11 +31,16 @@ Uint32& pixel(SDL_Surface& surface, int x, int y) { return static_cast<Uint32*>(
 
 /// A window that shows the game at half size, between bars of 40.
 struct SdlGraphicsTest : testing::Test {
-  Texture makePicture(int side, const std::function<Uint32(int x, int y)>& color, const char* name = "picture.png") {
+  std::string writePicture(int side, const std::function<Uint32(int x, int y)>& color,
+                           const char* name = "picture.png") {
     const OwnedSurface picture = makeSurface(side, side);
     for (int i = 0; i < side * side; ++i) pixel(*picture, i % side, i / side) = color(i % side, i / side);
-    IMG_SavePNG(picture.get(), (folder.path() / name).c_str());
-    return graphics.loadTexture(folder.path() / name).value();
+    const std::string path = folder.path() / name;
+    IMG_SavePNG(picture.get(), path.c_str());
+    return path;
+  }
+  Texture makePicture(int side, const std::function<Uint32(int x, int y)>& color, const char* name = "picture.png") {
+    return graphics.loadTexture(writePicture(side, color, name)).value();
   }
   void drawOverWhite(const std::function<void(Canvas&)>& draw) {
     graphics.drawFrame([&](Canvas& canvas) {
@@ -455,21 +467,163 @@ TEST_F(SdlGraphicsTest, ASmallPictureHoldsTheOneTextureOfAllItsLevelsWithAWindow
   EXPECT_EQ(windowless.bytesHeld(alone), 0);
 }
 
-TEST_F(SdlGraphicsTest, GraphicsThatEndWaitForNoPictureBeingRead) {
-  // Large enough that reading it takes far longer than anything else here.
-  makePicture(4000, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; });
-  const std::string path = folder.path() / "picture.png";
+/// How long a picture of 4000 pixels square takes to read, large enough that it takes far longer than anything else.
+struct PictureBeingRead {
+  explicit PictureBeingRead(SdlGraphicsTest& test)
+      : path(
+            test.writePicture(4000, [](int x, int y) { return (x * 7 + y * 13) % 5 == 0 ? kOpaqueRed : 0x80102030; })) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(readPicture(path).levels.levels.empty());
+    reading = Clock::now() - start;
+  }
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point readingStarts = Clock::now();
-  ASSERT_FALSE(decodePicture(path).levels.empty());
-  const Clock::duration reading = Clock::now() - readingStarts;
+  std::string path;
+  Clock::duration reading{};
+};
 
+TEST_F(SdlGraphicsTest, GraphicsThatEndStopThePicturesBeingRead) {
+  const PictureBeingRead large(*this);
   auto ending = std::make_unique<SdlGraphics>(*renderer, UnreadyPictures::AreLeftOut);
-  ending->loadTexture(path);  // Read from here on.
-  std::this_thread::sleep_for(reading / 10);
-  const Clock::time_point endingStarts = Clock::now();
+  ending->loadTexture(large.path);  // Read from here on.
+  std::this_thread::sleep_for(large.reading / 10);
+  const auto endingStarts = PictureBeingRead::Clock::now();
   ending.reset();
-  EXPECT_LT(Clock::now() - endingStarts, reading / 4);
+  EXPECT_LT(PictureBeingRead::Clock::now() - endingStarts, large.reading / 4);
+}
+
+TEST_F(SdlGraphicsTest, APictureLetGoOfWhileItIsReadStopsItsReadAndHoldsItsPixelsUntilThen) {
+  const PictureBeingRead large(*this);
+  SdlGraphics ahead(*renderer, UnreadyPictures::AreLeftOut);
+  const Texture texture = ahead.loadTexture(large.path).value();  // Read from here on.
+  const std::int64_t onItsWay = ahead.bytesHeld(texture);
+  std::this_thread::sleep_for(large.reading / 10);
+  ahead.release(texture);
+  EXPECT_EQ(ahead.bytesHeld(texture), onItsWay) << "its read is under way";
+  const auto letGo = PictureBeingRead::Clock::now();
+  while (ahead.bytesHeld(texture) > 0 && PictureBeingRead::Clock::now() - letGo < 2 * large.reading) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(PictureBeingRead::Clock::now() - letGo, large.reading / 4);
+  EXPECT_EQ(ahead.bytesHeld(texture), 0);
+}
+
+TEST_F(SdlGraphicsTest, APictureThatCannotBeUsedIsNamedInOneLineWithTheReason) {
+  std::filesystem::create_directory(folder.path() / "folder.png");
+  std::ofstream(folder.path() / "words.png") << "no picture";
+  for (const char* name : {"absent.png", "folder.png", "words.png"}) {
+    SCOPED_TRACE(name);
+    const std::string refusal = lookAtPicture(folder.path() / name).refusal;
+    ASSERT_FALSE(refusal.empty());
+    StrictLog log;
+    EXPECT_CALL(log, warn(fmt::format("{} {}", name, refusal)));
+    RecordingAudio audio;
+    Assets assets(folder.path(), graphics, audio, log);
+    for (int use = 0; use < 2; ++use) EXPECT_FALSE(assets.picture(name).texture);
+  }
+}
+
+TEST_F(SdlGraphicsTest, APictureWhoseReadFindsItUnusableIsNamedOnceWithTheReasonAndIsNeverReadAgain) {
+  const std::string path = writePicture(16, [](int, int) { return kOpaqueRed; });
+  const std::string larger = writePicture(
+      20, [](int, int) { return kOpaqueRed; }, "larger.png");
+  const std::string kept = folder.path() / "kept.png";
+  std::filesystem::copy_file(path, kept);
+  const std::string refusal = decodePicture(larger, lookAtPicture(path).size.value(), {}).refusal;
+  ASSERT_FALSE(refusal.empty());
+  StrictLog log;
+  EXPECT_CALL(log, warn("picture.png " + refusal));
+  SdlGraphics windowless;
+  RecordingAudio audio;
+  Assets assets(folder.path(), windowless, audio, log);
+  const Picture picture = assets.picture("picture.png");  // Looked at, and not yet read.
+  ASSERT_TRUE(picture.texture);
+  std::filesystem::copy_file(larger, path, std::filesystem::copy_options::overwrite_existing);
+
+  // Drawn again, after it was let go of and its file mended, as a screen shown again would.
+  for (int use = 0; use < 2; ++use) {
+    SCOPED_TRACE(use);
+    const std::string shot = folder.path() / "shot.png";
+    ASSERT_TRUE(windowless.savePicture(shot, [&picture](Canvas& canvas) {
+      canvas.drawTexture(Affine::scaleAndTurn(10, 0), *picture.texture, picture.source, kWhite, Blend::Normal);
+    }));
+    const OwnedSurface shown(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(shot.c_str())).get(), kPixelFormat, 0));
+    EXPECT_EQ(pixel(*shown, 5, 1130) & 0xFFFFFF, 0u) << "nothing drawn";
+    assets.noteUnreadable();
+    EXPECT_FALSE(assets.picture("picture.png").texture);
+    std::filesystem::copy_file(kept, path, std::filesystem::copy_options::overwrite_existing);
+    windowless.release(*picture.texture);
+  }
+  EXPECT_FALSE(windowless.loadTexture(path)) << "known to be unusable";
+}
+
+TEST_F(SdlGraphicsTest, APictureOfOtherSidesInThePlaceOfABakedOneIsDrawnAtTheBakedSidesWithAWindowAndWithout) {
+  std::ofstream(folder.path() / picture::kSideTableName) << picture::sideTableFileOf({{"picture.png", {50, 40}}});
+  // Red on its left, and blue on its right, where a part drawn at the file's own sides would end in red.
+  constexpr Uint32 kOpaqueBlue = 0xFF0000FF;
+  const std::string path = writePicture(80, [](int x, int) { return x < 40 ? kOpaqueRed : kOpaqueBlue; });
+  const std::string note = lookAtPicture(path).note;
+  ASSERT_FALSE(note.empty());
+  StrictLog log;
+  EXPECT_CALL(log, warn("picture.png " + note));
+  RecordingAudio audio;
+  Assets assets(folder.path(), graphics, audio, log);
+  const Picture replaced = assets.picture("picture.png");
+  ASSERT_TRUE(replaced.texture);
+  EXPECT_EQ(replaced.texture->size, (Size{50, 40}));
+  assets.picture("picture.png");
+
+  const auto scene = [](const Texture& texture) {
+    return [texture](Canvas& canvas) {
+      canvas.drawTexture(Affine::translation({100, 200}), texture, {{}, texture.size}, kWhite, Blend::Normal);
+    };
+  };
+  drawOverWhite(scene(*replaced.texture));
+  EXPECT_EQ(ink(), (Rect{{100, 200}, {50, 40}}));
+  EXPECT_EQ(at(132, 220), kOpaqueBlue);
+  // Without a window, as the driver draws, the same.
+  SdlGraphics windowless;
+  const Texture alone = windowless.loadTexture(path).value();
+  EXPECT_EQ(alone.size, (Size{50, 40}));
+  const std::string shot = folder.path() / "shot.png";
+  ASSERT_TRUE(windowless.savePicture(shot, scene(alone)));
+  const OwnedSurface shown(SDL_ConvertSurfaceFormat(OwnedSurface(IMG_Load(shot.c_str())).get(), kPixelFormat, 0));
+  int lit = 0;
+  for (int y = 0; y < shown->h; ++y) {
+    for (int x = 0; x < shown->w; ++x) lit += (pixel(*shown, x, y) & 0xFFFFFF) != 0;
+  }
+  EXPECT_EQ(lit, 50 * 40);
+  EXPECT_EQ(pixel(*shown, 100, 1136 - 200 - 1) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(pixel(*shown, 132, 1136 - 220), kOpaqueBlue);
+}
+
+TEST_F(SdlGraphicsTest, APictureFileUnderTheNameOfAFrameOfASheetIsNamedOnceWithTheSheet) {
+  const std::string frames = R"(<plist><dict><key>frames</key><dict>)"
+                             R"(<key>put.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>)"
+                             R"(<key>baked.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>)"
+                             R"(<key>alone.png</key><dict><key>frame</key><string>{{0,4},{4,4}}</string></dict>)"
+                             R"(</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string>)"
+                             R"(</dict></dict></plist>)";
+  std::ofstream(folder.path() / "sheet.plist") << frames;
+  writePicture(
+      8, [](int, int) { return kOpaqueRed; }, "sheet.png");
+  // A picture put under a frame's name, and one that the baker wrote under another, as it does for a picture that the
+  // game also draws alone.
+  writePicture(
+      4, [](int, int) { return kOpaqueRed; }, "put.png");
+  picture::Pixels pixels(4, 4);
+  std::fill(pixels.values.get(), pixels.values.get() + 16, kOpaqueRed);
+  std::ofstream(folder.path() / "baked.png", std::ios::binary)
+      << picture::bakedFileOf(picture::levelsOf(std::move(pixels)), 3);
+  StrictLog log;
+  EXPECT_CALL(log,
+              warn("put.png is a frame of sheet.plist, drawn from its sheet: the file under its name is not used"));
+  RecordingAudio audio;
+  Assets assets(folder.path(), graphics, audio, log);
+  for (int use = 0; use < 2; ++use) {
+    for (const char* name : {"put.png", "baked.png", "alone.png"}) {
+      EXPECT_TRUE(assets.picture(PictureName{name, "sheet.plist"}).texture) << name;
+    }
+  }
 }
 
 TEST_F(SdlGraphicsTest, SavedPicturesLoadAgainAndBrokenFilesDoNot) {

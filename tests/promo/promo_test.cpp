@@ -291,11 +291,7 @@ TEST_F(Promo, APictureFetchedAgainAfterABrokenOneIsShown) {
 }
 
 TEST_F(Promo, NoStaysWithinReachOfAPictureLargerThanTheWindow) {
-  // The tables and headers of a grey JPEG, 2048 pixels square, and zeros for its data.
-  using namespace std::literals;
-  server.picture = "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, 1) +
-                   "\xff\xc0\0\x0b\x08\x08\0\x08\0\x01\x01\x11\0\xff\xda\0\x08\x01\x01\0\0\x3f\0"s +
-                   std::string(1024, 0) + "\xff\xd9";
+  server.picture = jpeg::grey(2048, 2048);
   relaunch().press("buttonNo.png");
   game->wait(1s);
   EXPECT_FALSE(isFrozen());

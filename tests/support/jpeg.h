@@ -1,6 +1,7 @@
-// Grey JPEG files of any size in a kilobyte or so, for tests of what a picture's header may claim.
+// Grey JPEG files of any size, for tests of what a picture's header may claim and of what its data hold.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tessaly::jpeg {
@@ -20,10 +21,25 @@ inline std::string frame(int width, int height) {
   return segment('\xC0', "\x08"s + bigEndian(height) + bigEndian(width) + "\x01\x01\x11\x00"s);
 }
 
-/// `beforeTables` follows the start of the image. The data is zeros, which the decoder spreads over any size.
-inline std::string grey(int width, int height, const std::string& beforeTables = "") {
+/// The data of a flat grey picture of `blocks` blocks of 8 × 8, in the decoder's usual tables: each block is the code
+/// of no change of its brightness, two bits, and of its end, four, so that four blocks take three bytes.
+inline std::string flatBlocks(std::size_t blocks) {
+  std::string data((blocks * 6 + 7) / 8, '\0');
+  for (std::size_t block = 0; block < blocks; ++block) {
+    for (const std::size_t bit : {2, 4}) {  // 00 1010
+      const std::size_t at = block * 6 + bit;
+      data[at / 8] = static_cast<char>(data[at / 8] | 0x80 >> at % 8);
+    }
+  }
+  return data;
+}
+
+/// `beforeTables` follows the start of the image. The data is that of a whole picture, unless given.
+inline std::string grey(int width, int height, const std::string& beforeTables = "",
+                        std::optional<std::string> data = std::nullopt) {
+  const auto blocks = static_cast<std::size_t>((width + 7) / 8) * static_cast<std::size_t>((height + 7) / 8);
   return "\xFF\xD8"s + beforeTables + segment('\xDB', '\0' + std::string(64, 1)) + frame(width, height) +
-         segment('\xDA', "\x01\x01\0\0\x3F\0"s) + std::string(1024, '\0') + "\xFF\xD9";
+         segment('\xDA', "\x01\x01\0\0\x3F\0"s) + data.value_or(flatBlocks(blocks)) + "\xFF\xD9";
 }
 
 /// 20000 pixels square, which would take gigabytes. A fill byte 0xFF follows the start; a reader that takes it for
@@ -34,7 +50,7 @@ inline std::string bomb() {
   constexpr std::size_t kLanding = 6 + 0xFEFF - 2;
   std::string comment(0xFFFD, '\0');
   comment.replace(kLanding - kCommentStart, frame(16, 16).size(), frame(16, 16));
-  return grey(20000, 20000, "\xFF"s + segment('\xFE', comment));
+  return grey(20000, 20000, "\xFF"s + segment('\xFE', comment), std::string(1024, '\0'));
 }
 
 }  // namespace tessaly::jpeg

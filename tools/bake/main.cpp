@@ -22,6 +22,7 @@ bool bakeAll(const Path& sources, const Path& out) {
   addParticles(oven, sources / "particles");
 
   const Oven::Report report = oven.bake();
+  writeSideTable(oven, out);
   for (const auto& error : report.errors) fmt::print(stderr, "{}\n", error);
   if (report.baked + report.removed > 0) fmt::print("{} baked, {} removed\n", report.baked, report.removed);
   return report.errors.empty();

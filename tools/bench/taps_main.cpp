@@ -1,6 +1,9 @@
 // tessaly-bench-taps GAME FRAMEBUFFER [TAPS]: how long a tap on a tile of Classic takes to leave the mixer as its note,
-// in the real program. It runs GAME with SDL's audio driver that writes to a file, taps with xdotool on the display
-// whose framebuffer (Xvfb's -fbdir) is FRAMEBUFFER, and finds each note's onset in what was written.
+// in the real program. It runs GAME with SDL's audio driver that writes to a file, taps through the X server's test
+// extension on the display whose framebuffer (Xvfb's -fbdir) is FRAMEBUFFER, and finds each note's onset in what was
+// written.
+// tessaly-bench-taps --card SECONDS GAME FRAMEBUFFER: plays Classic as long through the system's sound card, and says
+// which buffers the game took and how often it found the card fallen behind.
 // `scripts/bench-taps` gives it the display.
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -19,14 +22,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+#include <fmt/ranges.h>
+
 #include "bench/samples.h"
 #include "platform/headless/scratch_folder.h"
+#include "platform/sdl/sound_file.h"
+#include "platform/sdl_handles.h"
 
 namespace tessaly {
 namespace {
@@ -37,10 +47,12 @@ using namespace std::chrono_literals;
 constexpr int kHeightOnScreen = 1136;
 constexpr int kTapsPerRun = 19;  // A run of Classic ends at its twentieth tile.
 constexpr int kBytesPerSample = 2;
-constexpr int kBufferSamples = 512;  // The game's audio buffer.
+// What the game's sound card was asked for before the game said so in its log.
+constexpr int kSilentBufferSamples = 512;
 
-/// Runs a program, waiting for it unless told otherwise. Standard error goes nowhere.
-pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& environment = {}, bool wait = true) {
+/// Runs a program, waiting for it unless told otherwise. Standard error goes to `errors`, or nowhere.
+pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& environment = {}, bool wait = true,
+            const std::string& errors = "/dev/null") {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -52,7 +64,7 @@ pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& 
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
   if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
@@ -72,15 +84,64 @@ std::string output(const std::string& command) {
   return text;
 }
 
-/// In design units, from the bottom left. Gives the moment just before xdotool is asked to click.
-Clock::time_point tap(int x, int y) {
-  // Not with --sync, which waits for good when the pointer is there already.
-  spawn({"xdotool", "mousemove", std::to_string(x), std::to_string(kHeightOnScreen - y)});
-  std::this_thread::sleep_for(20ms);
-  const Clock::time_point at = Clock::now();
-  spawn({"xdotool", "click", "1"});
-  return at;
-}
+/// The display's pointer, moved and pressed as a player's would be, through the X server's test extension, from the
+/// library that xdotool uses. No process is started for a tap, so that the moment of one is known to a few
+/// microseconds, however busy the machine.
+class Pointer {
+ public:
+  Pointer()
+      : x11_(SDL_LoadObject("libX11.so.6")),
+        test_(SDL_LoadObject("libXtst.so.6")),
+        open_(function<OpenDisplay>(x11_, "XOpenDisplay")),
+        close_(function<CloseDisplay>(x11_, "XCloseDisplay")),
+        flush_(function<Flush>(x11_, "XFlush")),
+        motion_(function<FakeMotion>(test_, "XTestFakeMotionEvent")),
+        button_(function<FakeButton>(test_, "XTestFakeButtonEvent")),
+        display_(open_(nullptr)) {
+    if (!display_) throw std::runtime_error("cannot open the display");
+  }
+  Pointer(const Pointer&) = delete;
+  Pointer& operator=(const Pointer&) = delete;
+  ~Pointer() { close_(display_); }
+
+  /// In design units, from the bottom left. Gives the moment just before the press is sent.
+  Clock::time_point tap(int x, int y) {
+    motion_(display_, -1, x, kHeightOnScreen - y, 0);
+    flush_(display_);
+    std::this_thread::sleep_for(20ms);
+    const Clock::time_point at = Clock::now();
+    button_(display_, 1, 1, 0);
+    flush_(display_);
+    std::this_thread::sleep_for(12ms);  // As long as xdotool holds a click.
+    button_(display_, 1, 0, 0);
+    flush_(display_);
+    return at;
+  }
+
+ private:
+  // Xlib's own types, declared here so that the benchmark builds without the extension's headers.
+  using OpenDisplay = void* (*)(const char* name);
+  using CloseDisplay = int (*)(void* display);
+  using Flush = int (*)(void* display);
+  using FakeMotion = int (*)(void* display, int screen, int x, int y, unsigned long delay);
+  using FakeButton = int (*)(void* display, unsigned int button, int isPress, unsigned long delay);
+
+  template <class Function>
+  static Function function(const OwnedLibrary& library, const char* name) {
+    void* found = library ? SDL_LoadFunction(library.get(), name) : nullptr;
+    if (!found) throw std::runtime_error(std::string("cannot find ") + name + " of the X server's test extension");
+    return reinterpret_cast<Function>(found);
+  }
+
+  OwnedLibrary x11_;
+  OwnedLibrary test_;
+  OpenDisplay open_;
+  CloseDisplay close_;
+  Flush flush_;
+  FakeMotion motion_;
+  FakeButton button_;
+  void* display_;
+};
 
 /// Xvfb's screen as an XWD file, kept up to date while it runs.
 class Framebuffer {
@@ -110,13 +171,42 @@ class Framebuffer {
 struct Written {
   Clock::time_point at;
   std::int64_t bytes;
+  /// The game begins its file again when it opens its sound card again, as at a fall back to larger buffers.
+  int file = 0;
 };
 
-/// The game, from its start screen into Classic.
+/// What the game's log says of its sound card.
+struct CardLog {
+  /// The buffers that it took, in turn: a second is a fall back.
+  std::vector<int> buffers;
+  /// Before each fall back.
+  std::vector<int> underruns;
+};
+
+CardLog readCardLog(const std::filesystem::path& path) {
+  CardLog said;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (int samples = 0; std::sscanf(line.c_str(), "sound: buffers of %d samples", &samples) == 1) {
+      said.buffers.push_back(samples);
+    }
+    if (int times = 0; std::sscanf(line.c_str(), "sound: the sound card fell behind %d times", &times) == 1) {
+      said.underruns.push_back(times);
+    }
+  }
+  return said;
+}
+
+/// The game, from its start screen into Classic, its log in `log`. Its sound goes into the file `audio`, or to the
+/// system's sound card without one.
 class Run {
  public:
-  Run(const std::string& game, const std::filesystem::path& data, const std::string& audio)
-      : pid_(spawn({game, "--data-dir", data.string()}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio}, false)),
+  Run(const std::string& game, const std::filesystem::path& data, const std::filesystem::path& log,
+      const std::string& audio = {})
+      : pid_(spawn({game, "--verbose", "--data-dir", data.string()},
+                   audio.empty() ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio},
+                   false, log.string())),
         audio_(audio) {
     output("xdotool search --sync --onlyvisible --name '^Tessaly$' windowsize 640 1136 windowmove 0 0");
     std::this_thread::sleep_for(3s);  // The logo.
@@ -124,6 +214,7 @@ class Run {
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
   ~Run() {
+    watcher_.request_stop();
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
@@ -133,20 +224,24 @@ class Run {
     const std::scoped_lock lock(mutex_);
     return written_;
   }
-  std::int64_t bytes() {
+  Written last() {
     const std::scoped_lock lock(mutex_);
-    return written_.empty() ? 0 : written_.back().bytes;
+    return written_.empty() ? Written{} : written_.back();
   }
 
  private:
-  /// On a thread of its own, so that no growth is seen late.
+  /// On a thread of its own, as urgent as the game's sound, so that no growth is seen late.
   void watch(const std::stop_token& stop) {
+    if (audio_.empty()) return;
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    int file = 0;
     for (std::int64_t last = -1; !stop.stop_requested(); std::this_thread::sleep_for(100us)) {
       struct stat status {};
       if (stat(audio_.c_str(), &status) != 0 || status.st_size == last) continue;
+      if (status.st_size < last) ++file;
       last = status.st_size;
       const std::scoped_lock lock(mutex_);
-      written_.push_back({Clock::now(), last});
+      written_.push_back({Clock::now(), last, file});
     }
   }
 
@@ -185,11 +280,55 @@ std::optional<std::size_t> onset(const std::vector<std::int16_t>& samples, std::
   return std::nullopt;
 }
 
-/// When the buffer that ends at `bytes` was written. The driver's file is buffered: what is written shows when the
-/// next buffer does not fit, so each growth of the file tells when the buffer after it came, and the others come evenly
-/// between.
-std::optional<Clock::time_point> timeOfWriting(const std::vector<Written>& written, std::int64_t bytes) {
-  bytes -= kBufferSamples * kBytesPerSample;
+using Sound = std::vector<std::int16_t>;
+
+/// The notes that Classic plays in the player's first voice, as the mixer plays them.
+std::vector<Sound> notesOf(const std::filesystem::path& game) {
+  const std::filesystem::path assets = game.parent_path().parent_path() / "share/tessaly";
+  std::vector<Sound> notes;
+  for (const int octave : {10, 20, 30}) {
+    for (int step = 1; step <= 7; ++step) notes.push_back(decodeSound(assets / fmt::format("{}.mp3", octave + step)));
+  }
+  if (std::ranges::any_of(notes, &Sound::empty))
+    throw std::runtime_error("cannot read the notes in " + assets.string());
+  return notes;
+}
+
+/// The first sample of the note whose onset, where it grows loud, is at `loud`: a note rings on under the next, which
+/// is loud enough to be told from it only a while after it began. The mixer adds a note to what rings unchanged while
+/// it is quiet, so what remains with the note taken away where it began is the least.
+std::size_t noteStart(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t loud,
+                      const std::vector<Sound>& notes) {
+  constexpr std::size_t kLookBack = 44100 / 20;
+  constexpr std::size_t kCompared = 1024;
+  std::size_t best = loud;
+  double least = std::numeric_limits<double>::infinity();
+  for (std::size_t start = std::max(from, loud > kLookBack ? loud - kLookBack : 0); start <= loud; ++start) {
+    for (const Sound& note : notes) {
+      const std::size_t compared = std::min({kCompared, note.size(), samples.size() - start});
+      double left = 0;
+      for (std::size_t i = 0; i < compared && left < least; ++i) {
+        const double difference = samples[start + i] - note[i];
+        left += difference * difference;
+      }
+      if (left < least) {
+        least = left;
+        best = start;
+      }
+    }
+  }
+  return best;
+}
+
+/// When the buffer that ends at `bytes` was written. The driver's file is buffered in blocks of 4096 bytes: what is
+/// written shows when the next buffer does not fit, so each growth of the file tells when the buffer after it came, and
+/// the others come evenly between. A buffer as large as a block goes to the file as it is written.
+std::optional<Clock::time_point> timeOfWriting(const std::vector<Written>& written, std::int64_t bytes,
+                                               int bufferSamples) {
+  constexpr std::int64_t kFileBlock = 4096;
+  if (const std::int64_t buffer = static_cast<std::int64_t>(bufferSamples) * kBytesPerSample; buffer < kFileBlock) {
+    bytes -= buffer;
+  }
   for (std::size_t i = 1; i < written.size(); ++i) {
     if (written[i].bytes < bytes) continue;
     const Written& last = written[i - 1];
@@ -199,69 +338,153 @@ std::optional<Clock::time_point> timeOfWriting(const std::vector<Written>& writt
   return std::nullopt;
 }
 
-}  // namespace
-}  // namespace tessaly
+/// Starts Classic with a run that has shown the modes round, so that they stand still from then on.
+void walkThrough(Pointer& pointer, const std::string& game, const ScratchFolder& data) {
+  const Run walkthrough(game, data.path() / "progress", data.path() / "first.log", data.path() / "first.raw");
+  pointer.tap(320, 520);
+  std::this_thread::sleep_for(4s);
+}
 
-int main(int argc, char* argv[]) try {
-  using namespace tessaly;  // NOLINT(google-build-using-namespace)
-  if (argc < 3) {
-    std::cerr << "usage: tessaly-bench-taps GAME FRAMEBUFFER [TAPS]\n";
-    return EXIT_FAILURE;
+/// Classic's first choice, after the start screen.
+void openClassic(Pointer& pointer) {
+  pointer.tap(320, 520);
+  std::this_thread::sleep_for(1s);
+  pointer.tap(80, 1055);
+  std::this_thread::sleep_for(700ms);
+  pointer.tap(400, 1055);
+  std::this_thread::sleep_for(1500ms);
+}
+
+/// The tile to tap, in the second row from the bottom.
+Clock::time_point tapTheTile(Pointer& pointer, const Framebuffer& screen) {
+  int column = 0;
+  for (int each = 1; each < 4; ++each) {
+    if (screen.brightness(80 + 160 * each, 426) < screen.brightness(80 + 160 * column, 426)) column = each;
   }
-  const std::string game = argv[1];
-  const Framebuffer screen(argv[2]);
-  const int taps = argc > 3 ? std::stoi(argv[3]) : 57;
+  return pointer.tap(80 + 160 * column, 426);
+}
 
+int timeTaps(const std::string& game, const Framebuffer& screen, int taps) {
+  Pointer pointer;
   const ScratchFolder data;
-  {
-    // The first visit to the modes shows them round; from the second on they stay still.
-    Run walkthrough(game, data.path() / "progress", data.path() / "first.raw");
-    tap(320, 520);
-    std::this_thread::sleep_for(4s);
-  }
+  walkThrough(pointer, game, data);
 
+  const std::vector<Sound> notes = notesOf(game);
   Samples latencies;
+  Samples onsets;  // From a note's first sample to where it grows loud.
   int missed = 0;
+  int unaligned = 0;
+  int fellBack = 0;
+  std::map<int, Samples> byBuffer;  // Of the taps that each size of buffer served.
   for (int done = 0; done < taps; done += kTapsPerRun) {
     const std::string audio = data.path() / fmt::format("run{}.raw", done);
-    std::vector<std::pair<Clock::time_point, std::int64_t>> tapped;  // And the bytes written by then.
-    Run run(game, data.path() / "progress", audio);
-    tap(320, 520);  // Start, and Classic's first choice.
-    std::this_thread::sleep_for(1s);
-    tap(80, 1055);
-    std::this_thread::sleep_for(700ms);
-    tap(400, 1055);
-    std::this_thread::sleep_for(1500ms);
-    for (int i = 0; i < std::min(kTapsPerRun, taps - done); ++i) {
-      // The tile to tap is in the second row from the bottom.
-      int column = 0;
-      for (int each = 1; each < 4; ++each) {
-        if (screen.brightness(80 + 160 * each, 426) < screen.brightness(80 + 160 * column, 426)) column = each;
+    const std::filesystem::path log = data.path() / fmt::format("run{}.log", done);
+    std::vector<std::pair<Clock::time_point, Written>> tapped;  // And what was written by then.
+    std::vector<Written> written;
+    {
+      Run run(game, data.path() / "progress", log, audio);
+      openClassic(pointer);
+      for (int i = 0; i < std::min(kTapsPerRun, taps - done); ++i) {
+        const Written before = run.last();
+        tapped.emplace_back(tapTheTile(pointer, screen), before);
+        std::this_thread::sleep_for(400ms);
       }
-      const std::int64_t before = run.bytes();
-      tapped.emplace_back(tap(80 + 160 * column, 426), before);
-      std::this_thread::sleep_for(400ms);
+      written = run.written();
     }
-    const std::vector<Written> written = run.written();
+    // What is heard is the last file's, with the buffers that the game took last.
+    const CardLog said = readCardLog(log);
+    const int bufferSamples = said.buffers.empty() ? kSilentBufferSamples : said.buffers.back();
+    const int file = written.empty() ? 0 : written.back().file;
+    std::erase_if(written, [file](const Written& each) { return each.file != file; });
     const std::vector<std::int16_t> samples = readSamples(audio);
-    for (const auto& [at, bytes] : tapped) {
-      const auto start = onset(samples, static_cast<std::size_t>(bytes / kBytesPerSample));
-      // The whole buffer that holds the onset leaves the mixer at once.
-      const auto left = start ? timeOfWriting(written, static_cast<std::int64_t>((*start / kBufferSamples + 1) *
-                                                                                 kBufferSamples * kBytesPerSample))
-                              : std::nullopt;
+    for (const auto& [at, before] : tapped) {
+      if (before.file != file) {
+        ++fellBack;
+        continue;
+      }
+      const auto from = static_cast<std::size_t>(before.bytes / kBytesPerSample);
+      const auto loud = onset(samples, from);
+      const std::optional<std::size_t> start =
+          loud ? std::optional(noteStart(samples, from, *loud, notes)) : std::nullopt;
+      // The mixer begins a note with a buffer; the whole buffer leaves it at once.
+      if (start && *start % bufferSamples != 0) ++unaligned;
+      const auto left =
+          start
+              ? timeOfWriting(written,
+                              static_cast<std::int64_t>((*start / bufferSamples + 1) * bufferSamples * kBytesPerSample),
+                              bufferSamples)
+              : std::nullopt;
       if (left) {
         latencies.add(*left - at);
+        byBuffer[bufferSamples].add(*left - at);
+        onsets.add(std::chrono::duration<double>(static_cast<double>(*loud - *start) / 44100));
       } else {
         ++missed;
       }
     }
   }
+  if (latencies.size() == 0) {
+    fmt::print("no note was found after any of {} taps\n", taps);
+    return EXIT_FAILURE;
+  }
   fmt::print(
       "a tap to its note leaving the mixer: median {:.1f} ms, 95th percentile {:.1f} ms, worst {:.1f} ms; "
-      "{} taps, {} without a note found\n",
-      latencies.median(), latencies.percentile(95), latencies.worst(), taps - missed, missed);
-  return missed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+      "{} taps, {} without a note found, {} before the game fell back to larger buffers\n",
+      latencies.median(), latencies.percentile(95), latencies.worst(), latencies.size(), missed, fellBack);
+  for (const auto& [samples, served] : byBuffer) {
+    fmt::print("  with buffers of {} samples: median {:.1f} ms, 95th percentile {:.1f} ms; {} taps\n", samples,
+               served.median(), served.percentile(95), served.size());
+  }
+  fmt::print(
+      "a note's first sample to where it grows loud: median {:.1f} ms, worst {:.1f} ms; {} notes begun "
+      "within a buffer\n",
+      onsets.median(), onsets.worst(), unaligned);
+  return missed == 0 && fellBack == 0 && unaligned == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// Plays Classic again and again for `seconds` through the sound card, tapping its tiles.
+int playOnTheCard(const std::string& game, const Framebuffer& screen, std::chrono::seconds seconds) {
+  Pointer pointer;
+  const ScratchFolder data;
+  walkThrough(pointer, game, data);
+  const Clock::time_point end = Clock::now() + seconds;
+  CardLog said;
+  for (int run = 0; Clock::now() < end; ++run) {
+    const std::filesystem::path log = data.path() / fmt::format("run{}.log", run);
+    {
+      const Run playing(game, data.path() / "progress", log);
+      openClassic(pointer);
+      for (int i = 0; i < kTapsPerRun && Clock::now() < end; ++i) {
+        tapTheTile(pointer, screen);
+        std::this_thread::sleep_for(400ms);
+      }
+    }
+    const CardLog once = readCardLog(log);
+    said.buffers.insert(said.buffers.end(), once.buffers.begin(), once.buffers.end());
+    said.underruns.insert(said.underruns.end(), once.underruns.begin(), once.underruns.end());
+    fmt::print("run {}: buffers of {} samples; fell behind before a fall back: {}\n", run,
+               fmt::join(once.buffers, ", "), fmt::join(once.underruns, ", "));
+  }
+  const std::size_t fallBacks = said.underruns.size();
+  fmt::print("{} s through the sound card: {} fall backs to larger buffers\n", seconds.count(), fallBacks);
+  return fallBacks == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tessaly
+
+int main(int argc, char* argv[]) try {
+  using namespace tessaly;  // NOLINT(google-build-using-namespace)
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 4 && arguments[0] == "--card") {
+    return playOnTheCard(arguments[2], Framebuffer(arguments[3]), std::chrono::seconds(std::stoi(arguments[1])));
+  }
+  if (arguments.size() < 2 || arguments[0].starts_with("--")) {
+    std::cerr << "usage: tessaly-bench-taps GAME FRAMEBUFFER [TAPS]\n"
+                 "       tessaly-bench-taps --card SECONDS GAME FRAMEBUFFER\n";
+    return EXIT_FAILURE;
+  }
+  return timeTaps(arguments[0], Framebuffer(arguments[1]), arguments.size() > 2 ? std::stoi(arguments[2]) : 57);
 } catch (const std::exception& error) {
   std::cerr << "tessaly-bench-taps: " << error.what() << '\n';
   return EXIT_FAILURE;

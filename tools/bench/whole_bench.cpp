@@ -150,8 +150,8 @@ void printPictureReads() {
   for (const auto& entry : std::filesystem::directory_iterator(findAssetFolder())) {
     const std::string name = entry.path().filename();
     if (name.starts_with("desktopIcon") || name == "icon.png") continue;  // Left to the desktop.
-    if (const std::optional<Size> size = readPictureSize(entry.path()))
-      bySize.emplace(size->width * size->height, entry.path());
+    if (const PictureLook look = lookAtPicture(entry.path()); look.size)
+      bySize.emplace(look.size->pixels.width * look.size->pixels.height, entry.path());
   }
   const auto cpuTime = [] {
     timespec now{};
@@ -165,7 +165,7 @@ void printPictureReads() {
     Samples times;
     for (int i = 0; i < kTries; ++i) {
       const Seconds start = cpuTime();
-      const picture::Levels levels = decodePicture(path);
+      const picture::Levels levels = readPicture(path).levels;
       times.add(cpuTime() - start);
       if (levels.levels.empty()) throw std::runtime_error("cannot read " + path.string());
     }

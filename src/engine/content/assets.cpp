@@ -41,10 +41,19 @@ Picture Assets::picture(const PictureName& name) {
   } else {
     const Plist& sheet = plist(name.sheet);
     const auto frame = parseFrame(sheet["frames"][name.name]["frame"].text);
-    const auto whole = texture(sheet["metadata"]["textureFileName"].text);
-    if (frame && whole) return {name.name, whole, *frame};
+    const std::string& file = sheet["metadata"]["textureFileName"].text;
+    const auto whole = file.empty() ? std::nullopt : texture(file);
+    if (frame && whole) {
+      if (framesLookedFor_.emplace(name.name).second && graphics_.holdsPictureOfItsOwn(pathOf(name.name))) {
+        tell(name.name,
+             fmt::format("is a frame of {}, drawn from its sheet: the file under its name is not used", name.sheet));
+      }
+      return {name.name, whole, *frame};
+    }
+    // A sheet's picture that cannot be used has been named, with the reason.
+    if (!frame || file.empty()) tell(name.name, fmt::format("is missing from {}", name.sheet));
   }
-  reportMissing(name.name);
+  if (onMissing) onMissing(name.name);
   return {name.name};
 }
 
@@ -83,7 +92,10 @@ std::optional<Texture> Assets::texture(std::string_view name) {
   markUsed(name);
   auto found = textures_.find(name);
   if (found == textures_.end()) {
-    found = textures_.emplace(name, Kept{.texture = graphics_.loadTexture(pathOf(name))}).first;
+    const PictureFile file = graphics_.openPicture(pathOf(name));
+    found = textures_.emplace(name, Kept{.texture = file.texture}).first;
+    if (!file.texture) tell(name, file.refusal);
+    if (!file.note.empty()) tell(name, file.note);
   } else if (std::exchange(found->second.released, false)) {
     graphics_.loadTexture(pathOf(name));  // Known already, so this only reads it ahead of its first drawing.
   }
@@ -123,14 +135,15 @@ bool Assets::isReady() {
 }
 
 void Assets::noteUnreadable() {
-  for (const Texture& unreadable : graphics_.takeUnreadable()) {
-    const auto found = std::ranges::find_if(textures_, [&unreadable](const auto& named) {
-      return named.second.texture && named.second.texture->id == unreadable.id;
+  for (const auto& [unreadable, refusal] : graphics_.takeUnreadable()) {
+    const auto found = std::ranges::find_if(textures_, [id = unreadable.id](const auto& named) {
+      return named.second.texture && named.second.texture->id == id;
     });
     if (found == textures_.end()) continue;
     if (!found->second.released) graphics_.release(*found->second.texture);
     found->second.texture.reset();
-    reportMissing(found->first);
+    tell(found->first, refusal);
+    if (onMissing) onMissing(found->first);
   }
 }
 
@@ -142,17 +155,18 @@ void Assets::letGoOfUnused() {
   };
   std::vector<Unused> unused;
   for (auto& [name, kept] : textures_) {
-    if (!kept.texture || kept.released) continue;
+    if (!kept.texture) continue;
+    // One let go of holds the pixels of a read still stopping.
     const std::int64_t held = graphics_.bytesHeld(*kept.texture);
     bytes += held;
-    if (kept.lastScreen != screens_) unused.push_back({&kept, held});
+    if (!kept.released && kept.lastScreen != screens_) unused.push_back({&kept, held});
   }
   std::ranges::stable_sort(unused, {}, [](const Unused& picture) { return picture.kept->lastScreen; });
   for (const auto& [kept, held] : unused) {
     if (bytes <= kKeptBytes) break;
     graphics_.release(*kept->texture);
     kept->released = true;
-    bytes -= held;
+    bytes -= held - graphics_.bytesHeld(*kept->texture);
   }
   for (const std::string& sound : sounds_) {
     if (used_.contains(sound)) continue;
@@ -168,8 +182,12 @@ void Assets::markUsed(std::string_view name) {
 std::string Assets::pathOf(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }
 
 void Assets::reportMissing(std::string_view name) {
-  if (reported_.emplace(name).second) log_.warn(fmt::format("{} is missing or broken", name));
+  tell(name, "is missing or broken");
   if (onMissing) onMissing(name);
+}
+
+void Assets::tell(std::string_view name, std::string_view why) {
+  if (reported_.emplace(name).second) log_.warn(fmt::format("{} {}", name, why));
 }
 
 }  // namespace tessaly

@@ -54,8 +54,8 @@ class Assets {
   const std::string& folder() const { return folder_; }
   /// The pictures that it has asked for so far can be drawn without a wait. Each call readies them a little further.
   bool isReady();
-  /// Takes the pictures whose files turned out unreadable once they were read for missing: each is logged once, and
-  /// every use of it from now on is heard as missing.
+  /// Takes the pictures whose files turned out unreadable once they were read for missing: each is logged once, with
+  /// the reason, and every use of it from now on is heard as missing.
   void noteUnreadable();
   /// The screen before it is gone: lets go of the sounds that the running one has not asked for, and of the pictures
   /// that it has not asked for while all pictures kept hold more bytes than a budget, those unused the longest first.
@@ -71,6 +71,8 @@ class Assets {
   std::string pathOf(std::string_view name) const;
   void markUsed(std::string_view name);
   void reportMissing(std::string_view name);
+  /// Logs once of each file why the game goes on without it.
+  void tell(std::string_view name, std::string_view why);
 
   std::string folder_;
   Graphics& graphics_;
@@ -89,6 +91,7 @@ class Assets {
   std::set<std::string, std::less<>> sounds_;  ///< Every one played or preloaded.
   std::set<std::string, std::less<>> used_;    ///< Sounds, and pictures, of the running screen.
   std::set<std::string, std::less<>> reported_;
+  std::set<std::string, std::less<>> framesLookedFor_;  ///< Frames of sheets whose names a file of its own may hold.
 };
 
 }  // namespace tessaly

@@ -6,17 +6,27 @@
 #include <utility>
 
 namespace tessaly {
+namespace {
 
-std::optional<Texture> PictureCache::load(const std::string& path) {
-  if (const auto known = byPath_.find(path); known != byPath_.end()) return known->second;
-  const std::optional<Size> size = readPictureSize(path);
-  if (!size) return std::nullopt;
-  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = *size});
+constexpr const char* kOtherSize = "holds a picture of another size than its textures were made for";
+
+}  // namespace
+
+PictureFile PictureCache::load(const std::string& path) {
+  if (const auto known = byPath_.find(path); known != byPath_.end()) {
+    const std::string& refusal = pictures_[known->second.id - 1].refusal;
+    return refusal.empty() ? PictureFile{.texture = known->second} : PictureFile{.refusal = refusal};
+  }
+  PictureLook look = lookAtPicture(path);
+  if (!look.size) return {.refusal = std::move(look.refusal)};
+  Picture& picture = pictures_.emplace_back(Picture{.path = path, .size = *look.size});
+  const Size pixels = look.size->pixels;
   for (const auto [width, height] :
-       picture::layOut(static_cast<int>(size->width), static_cast<int>(size->height)).textures) {
+       picture::layOut(static_cast<int>(pixels.width), static_cast<int>(pixels.height)).textures) {
     picture.textures.push_back({.strips = picture::stripsOf(width, height), .width = width});
   }
-  return byPath_[path] = {static_cast<int>(pictures_.size()), *size};
+  return {.texture = byPath_[path] = {static_cast<int>(pictures_.size()), look.size->drawn},
+          .note = std::move(look.note)};
 }
 
 const PictureCache::Picture* PictureCache::named(const Texture& texture) const {
@@ -27,7 +37,10 @@ PictureCache::Picture* PictureCache::named(const Texture& texture) {
   return const_cast<Picture*>(std::as_const(*this).named(texture));
 }
 
-PictureCache::Picture* PictureCache::find(const Texture& texture) { return named(texture) ? &use(texture) : nullptr; }
+PictureCache::Picture* PictureCache::find(const Texture& texture) {
+  const Picture* picture = named(texture);
+  return picture && picture->refusal.empty() ? &use(texture) : nullptr;
+}
 
 void PictureCache::prefetch(const Texture& texture) {
   if (Picture* picture = find(texture)) prefetch(*picture);
@@ -35,8 +48,11 @@ void PictureCache::prefetch(const Texture& texture) {
 
 void PictureCache::prefetch(Picture& picture) {
   if (std::exchange(picture.queued, true)) return;
-  readers_.post([wanted = std::weak_ptr(picture.read)] {
-    if (const auto read = wanted.lock()) read->get();
+  readers_.post([wanted = std::weak_ptr(picture.read)](const std::stop_token& readersEnd) {
+    if (const std::shared_ptr<Read> read = wanted.lock()) {
+      const std::stop_callback stops(readersEnd, [&read] { read->stop.request_stop(); });
+      read->levels.get();
+    }
     // What SDL keeps for a thread that it did not start, such as the last error, would outlive it.
     SDL_TLSCleanup();
   });
@@ -48,13 +64,27 @@ void PictureCache::want(int id, Picture& picture) {
 }
 
 bool PictureCache::isDone(Picture& picture) {
-  const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || picture.texturesFilled == picture.textures.size());
+  const PictureRead* read = picture.read->levels.ifMade();
+  return read && (read->levels.levels.empty() || picture.texturesFilled == picture.textures.size());
 }
 
 bool PictureCache::isDrawable(Picture& picture) {
-  const picture::Levels* levels = picture.read->ifMade();
-  return levels && (levels->levels.empty() || picture.texturesFilled > 0);
+  const PictureRead* read = picture.read->levels.ifMade();
+  return read && (read->levels.levels.empty() || picture.texturesFilled > 0);
+}
+
+picture::Levels* PictureCache::levelsOf(Picture& picture) {
+  PictureRead* read = picture.read ? picture.read->levels.ifMade() : nullptr;
+  if (!read) return nullptr;
+  if (!read->refusal.empty()) {
+    refuse(picture, std::move(read->refusal));
+    return nullptr;
+  }
+  if (read->stopped) {  // Only as the readers end: nothing is known of the file.
+    forget(picture);
+    return nullptr;
+  }
+  return &read->levels;
 }
 
 bool PictureCache::prepare(const Texture& texture) {
@@ -81,34 +111,49 @@ bool PictureCache::work(SDL_Renderer& renderer, Clock::time_point end, bool atLe
   bool worked = false;
   for (auto next = wanted_.begin(); next != wanted_.end();) {
     Picture& picture = pictures_[*next - 1];
-    picture::Levels* levels = picture.read ? picture.read->ifMade() : nullptr;
-    if (!picture.read || (levels && levels->levels.empty()) || isDone(picture)) {
-      if (levels && levels->levels.empty()) tellUnreadable(*next, picture);
+    picture::Levels* levels = levelsOf(picture);
+    if (!picture.read || isDone(picture)) {
       picture.wanted = false;
       next = wanted_.erase(next);
       continue;
     }
     // While a picture is read, the renderer makes room for it.
     TextureOnRenderer* const unmade = nextToMake(picture);
-    std::chrono::nanoseconds making{};
-    if (unmade && (!levels || picture.textures[picture.texturesFilled].made.size() == picture.stripsFilled)) {
-      const auto [width, height] = unmade->nextSides();
-      making = picture::kMakingAPixel * std::int64_t{width} * height;
-    }
+    const std::optional<std::chrono::nanoseconds> piece = nextPieceTakes(picture, levels != nullptr);
     const Clock::time_point now = Clock::now();
     if ((worked || !atLeastOne) && now >= end) return worked;
-    if ((!levels && making.count() == 0) || ((worked || !atLeastOne) && now + making >= end)) {  // Another's may fit.
+    if (!piece || ((worked || !atLeastOne) && now + *piece > end)) {  // Another's may fit.
       ++next;
       continue;
     }
     worked = true;
     if (levels) {
-      uploadPiece(renderer, picture, *levels);
+      if (uploadPiece(renderer, picture, *levels) == Piece::OtherSize) refuse(picture, kOtherSize);
     } else {
       unmade->makeNext(renderer);
     }
   }
   return worked;
+}
+
+std::optional<std::chrono::nanoseconds> PictureCache::nextPieceTakes(Picture& picture, bool read) {
+  const auto making = [](const TextureOnRenderer& texture) {
+    const auto [width, height] = texture.nextSides();
+    return picture::kMakingAPixel * (std::int64_t{width} * height);
+  };
+  if (!read) {
+    const TextureOnRenderer* unmade = nextToMake(picture);
+    return unmade ? std::optional(making(*unmade)) : std::nullopt;
+  }
+  const TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
+  if (texture.made.size() == picture.stripsFilled) return making(texture);
+  return picture::kUploadingAPixel * (std::int64_t{texture.width} * bandRows(picture));
+}
+
+int PictureCache::bandRows(const Picture& picture) {
+  const TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
+  const int heldRows = texture.strips.held(static_cast<int>(picture.stripsFilled))[1];
+  return std::min(std::max(1, picture::kPixelsAnUpload / texture.width), heldRows - picture.rowsUploaded);
 }
 
 PictureCache::TextureOnRenderer* PictureCache::nextToMake(Picture& picture) {
@@ -118,36 +163,32 @@ PictureCache::TextureOnRenderer* PictureCache::nextToMake(Picture& picture) {
   return nullptr;
 }
 
-bool PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
+PictureCache::Piece PictureCache::uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels) {
   // A file changed since the picture was named: what it holds now is not what the textures were made for.
-  if (levels.textures.size() != picture.textures.size()) {
-    levels = {};
-    return true;
-  }
+  if (levels.textures.size() != picture.textures.size()) return Piece::OtherSize;
   picture::Pixels& pixels = levels.textures[picture.texturesFilled];
   TextureOnRenderer& texture = picture.textures[picture.texturesFilled];
-  if (pixels.width != texture.width || pixels.height != texture.strips.height) {
-    levels = {};
-    return true;
-  }
+  if (pixels.width != texture.width || pixels.height != texture.strips.height) return Piece::OtherSize;
   if (picture.stripsFilled == texture.made.size()) {
     texture.makeNext(renderer);  // A texture of its own, made in a piece of its own.
-    return false;
+    return Piece::More;
   }
   const auto [held, heldRows] = texture.strips.held(static_cast<int>(picture.stripsFilled));
   const int first = picture.rowsUploaded;
-  const SDL_Rect rows{0, first, pixels.width,
-                      std::min(std::max(1, picture::kPixelsAnUpload / pixels.width), heldRows - first)};
+  const SDL_Rect rows{0, first, pixels.width, bandRows(picture)};
   if (const OwnedTexture& strip = texture.made[picture.stripsFilled]) {
     SDL_UpdateTexture(strip.get(), &rows, pixels.row(held + first), pixels.width * 4);
   }
   picture.rowsUploaded = first + rows.h;
-  if (picture.rowsUploaded < heldRows) return false;
+  if (picture.rowsUploaded < heldRows) return Piece::More;
   picture.rowsUploaded = 0;
-  if (std::cmp_less(++picture.stripsFilled, texture.strips.count)) return false;
+  if (std::cmp_less(++picture.stripsFilled, texture.strips.count)) return Piece::More;
   picture.stripsFilled = 0;
-  pixels = {};  // On the renderer now.
-  return ++picture.texturesFilled == levels.textures.size();
+  // On the renderer now. Handing a large picture's pages back to the system takes a millisecond or more, which no step
+  // has to spare.
+  pixelsLetGo_.post([letGo = std::make_shared<picture::Pixels>(std::move(pixels))] {});
+  pixels = {};
+  return ++picture.texturesFilled == levels.textures.size() ? Piece::AllThere : Piece::More;
 }
 
 PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture& texture, const Rect& source,
@@ -156,24 +197,33 @@ PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture
   if (!found) return {};
   Picture& picture = *found;
   const bool waited = unready == UnreadyPictures::AreWaitedFor;
+  const Size pixels = picture.size.pixels;
   if (!isDone(picture) && (waited || !isDrawable(picture))) {
-    const bool read = picture.read->ifMade() != nullptr;
-    if (!waited || (!read && picture.size.width * picture.size.height > picture::kMostPixelsWaitedFor)) {
+    const bool read = picture.read->levels.ifMade() != nullptr;
+    if (!waited || (!read && pixels.width * pixels.height > picture::kMostPixelsWaitedFor)) {
       want(texture.id, picture);
       ++leftOut_;
       return {};
     }
     if (!read) ++waits_;
-    picture::Levels& levels = picture.read->get();
-    while (!levels.levels.empty() && !uploadPiece(renderer, picture, levels)) {
+    picture.read->levels.get();
+    for (picture::Levels* levels = levelsOf(picture); levels;) {
+      const Piece piece = uploadPiece(renderer, picture, *levels);
+      if (piece == Piece::OtherSize) refuse(picture, kOtherSize);
+      if (piece != Piece::More) break;
     }
   }
-  const picture::Levels& levels = *picture.read->ifMade();
-  if (levels.levels.empty()) {
-    tellUnreadable(texture.id, picture);
-    return {};
-  }
+  const picture::Levels* read = levelsOf(picture);
+  if (!read) return {};
+  const picture::Levels& levels = *read;
 
+  // `source` is in the pixels of the size the picture is drawn at; a picture put in the place of a baked one of another
+  // size has other pixels, at that size all the same.
+  const float across = pixels.width / picture.size.drawn.width;
+  const float down = pixels.height / picture.size.drawn.height;
+  const Rect inPixels{{source.origin.x * across, source.origin.y * down},
+                      {source.size.width * across, source.size.height * down}};
+  scale /= std::max(across, down);
   // Of those on the renderer: a large picture's smaller levels may still be on their way, while it is drawn from the
   // one above them.
   std::size_t index = 0;
@@ -181,10 +231,10 @@ PictureCache::Regions PictureCache::region(SDL_Renderer& renderer, const Texture
   while (levels.levels[index].texture >= static_cast<int>(picture.texturesFilled)) --index;
   for (; index < levels.levels.size() && levels.levels[index].texture < static_cast<int>(picture.texturesFilled);
        ++index) {
-    const auto inLevel = [index](float pixels) { return static_cast<int>(std::ceil(pixels / (1 << index))); };
-    const SDL_Point corner{inLevel(source.origin.x), inLevel(source.origin.y)};
-    const SDL_Rect inLevelSource{corner.x, corner.y, std::max(1, inLevel(source.right()) - corner.x),
-                                 std::max(1, inLevel(source.top()) - corner.y)};
+    const auto inLevel = [index](float of) { return static_cast<int>(std::ceil(of / static_cast<float>(1 << index))); };
+    const SDL_Point corner{inLevel(inPixels.origin.x), inLevel(inPixels.origin.y)};
+    const SDL_Rect inLevelSource{corner.x, corner.y, std::max(1, inLevel(inPixels.right()) - corner.x),
+                                 std::max(1, inLevel(inPixels.top()) - corner.y)};
     const Regions regions = regionsOf(picture, levels.levels[index], inLevelSource, levels.opaque, most);
     if (regions.count > 0) return regions;
   }
@@ -220,16 +270,26 @@ PictureCache::Regions PictureCache::regionsOf(const Picture& picture, const pict
   return regions;
 }
 
-void PictureCache::tellUnreadable(int id, Picture& picture) {
-  if (!std::exchange(picture.toldUnreadable, true)) unreadable_.push_back({id, picture.size});
+void PictureCache::refuse(Picture& picture, std::string why) {
+  if (!picture.refusal.empty()) return;
+  forget(picture);
+  picture.refusal = std::move(why);
+  const int id = static_cast<int>(&picture - pictures_.data()) + 1;
+  unreadable_.push_back({{id, picture.size.drawn}, picture.refusal});
 }
 
 void PictureCache::release(const Texture& texture) {
-  if (Picture* picture = named(texture)) forget(*picture);
+  if (Picture* picture = named(texture)) {
+    levelsOf(*picture);  // A read that found the file unusable is kept in mind, so that it is never read again.
+    forget(*picture);
+  }
 }
 
 void PictureCache::forget(Picture& picture) {
   if (!picture.read) return;
+  picture.read->stop.request_stop();
+  std::erase_if(picture.stopping, [](const std::weak_ptr<const Read>& read) { return read.expired(); });
+  picture.stopping.emplace_back(picture.read);
   picture.read.reset();
   picture.queued = false;
   for (const TextureOnRenderer& texture : picture.textures) {
@@ -243,10 +303,7 @@ void PictureCache::forget(Picture& picture) {
 
 PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
-  if (!picture.read) {
-    picture.read = std::make_shared<Lazy<picture::Levels>>(
-        [path = picture.path, stop = quitting_.get_token()] { return decodePicture(path, stop); });
-  }
+  if (!picture.read) picture.read = std::make_shared<Read>(picture.path, picture.size);
   return picture;
 }
 
@@ -265,17 +322,24 @@ std::int64_t PictureCache::bytesHeld(const Texture& texture) const {
       }
     }
   }
-  if (!picture.read) return bytes;
-  if (const picture::Levels* read = picture.read->ifMade()) {
-    // Once on the renderer, a texture's pixels are let go of.
-    for (const picture::Pixels& pixels : read->textures) bytes += static_cast<std::int64_t>(pixels.bytes());
-    return bytes;
-  }
   // Being read, or waiting for a reader: the pixels that the read fills, which the reader of a baked file takes before
-  // it decompresses anything. Let go of now, the picture keeps them out of memory.
-  for (const TextureOnRenderer& onRenderer : picture.textures) {
-    bytes +=
-        std::int64_t{onRenderer.width} * onRenderer.strips.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
+  // it decompresses anything. Let go of now, the picture keeps them out of memory, unless its read is under way.
+  const auto onTheirWay = [&picture](const Read& read) {
+    std::int64_t pixels = 0;
+    if (const PictureRead* made = read.levels.ifMade()) {
+      // Once on the renderer, a texture's pixels are let go of.
+      for (const picture::Pixels& held : made->levels.textures) pixels += static_cast<std::int64_t>(held.bytes());
+      return pixels;
+    }
+    for (const TextureOnRenderer& onRenderer : picture.textures) {
+      pixels +=
+          std::int64_t{onRenderer.width} * onRenderer.strips.height * static_cast<std::int64_t>(sizeof(std::uint32_t));
+    }
+    return pixels;
+  };
+  if (picture.read) bytes += onTheirWay(*picture.read);
+  for (const std::weak_ptr<const Read>& stopping : picture.stopping) {
+    if (const std::shared_ptr<const Read> read = stopping.lock()) bytes += onTheirWay(*read);
   }
   return bytes;
 }

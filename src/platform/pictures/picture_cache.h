@@ -41,7 +41,7 @@ class PictureCache {
   /// A part of a picture, in as many regions as the strips of a texture that it crosses (see `picture::Strips`), from
   /// its top down; each holds the rows of its own `source`. None if it cannot be drawn.
   struct Regions {
-    static constexpr int kMost = 4;
+    static constexpr int kMost = picture::kMostRegionsAPart;
     std::array<Region, kMost> parts{};
     int count = 0;
   };
@@ -49,18 +49,19 @@ class PictureCache {
   PictureCache() = default;
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
-  /// Waits for no picture being read.
-  ~PictureCache() { quitting_.request_stop(); }
+  /// Stops the reads under way, and waits for their readers to return.
+  ~PictureCache() = default;
 
-  std::optional<Texture> load(const std::string& path);
+  /// Looks at the file, without blocking, unless it is known; a picture whose read found it unusable stays so.
+  PictureFile load(const std::string& path);
   /// Starts reading in the background.
   void prefetch(const Texture& texture);
   /// True once drawing the picture waits for nothing, or it cannot be read; a large picture's halves may follow. Until
   /// all of it is there, `step` takes it to the renderer.
   bool prepare(const Texture& texture);
   /// Takes the pictures that are wanted, and read, a step further to the renderer: texture after texture, each a band
-  /// of rows at a time, for about `kWorkAStep`, and always at least one band. False if there was nothing it could do:
-  /// no picture wanted, or those wanted still being read.
+  /// of rows at a time, in pieces that end within `kWorkAStep` as they are reckoned, and always at least one piece.
+  /// False if there was nothing it could do: no picture wanted, or those wanted still being read.
   bool step(SDL_Renderer& renderer);
   /// As `step`, in time that would otherwise be slept: until `until` at most, and only work that fits.
   bool stepUntil(SDL_Renderer& renderer, std::chrono::steady_clock::time_point until);
@@ -79,10 +80,10 @@ class PictureCache {
   long takeLeftOut() { return std::exchange(leftOut_, 0); }
   /// The longest that a `step` has taken; a `stepUntil` takes time that would be slept, and is not counted.
   std::chrono::microseconds longestStep() const { return longestStep_; }
-  /// The pictures found unreadable since the last call, each once.
-  std::vector<Texture> takeUnreadable() { return std::exchange(unreadable_, {}); }
+  /// The pictures found unreadable since the last call, each once, and why; a read that was stopped is none of them.
+  std::vector<UnreadablePicture> takeUnreadable() { return std::exchange(unreadable_, {}); }
   /// What the picture holds now: every texture made for it, at its whole sides, and its pixels not yet on the renderer,
-  /// from the moment its read is asked for. None once it is let go of.
+  /// from the moment its read is asked for. Once it is let go of, the pixels of a read of it that is still stopping.
   std::int64_t bytesHeld(const Texture& texture) const;
 
  private:
@@ -96,10 +97,22 @@ class PictureCache {
     std::array<int, 2> nextSides() const { return {width, strips.held(static_cast<int>(made.size()))[1]}; }
     void makeNext(SDL_Renderer& renderer) { made.push_back(makeTexture(renderer, nextSides()[0], nextSides()[1])); }
   };
+  /// A read of a picture's file, with a stop of its own: asked for once the picture is let go of, and by the worker
+  /// whose reader has the read under way once that worker ends.
+  struct Read {
+    Read(const std::string& path, const PictureSize& looked)
+        : levels([path, looked, token = stop.get_token()] { return decodePicture(path, looked, token); }) {}
+
+    std::stop_source stop;
+    Lazy<PictureRead> levels;
+  };
   struct Picture {
     std::string path;
-    Size size;
-    std::shared_ptr<Lazy<picture::Levels>> read;  ///< Null while the picture takes no memory.
+    PictureSize size;            ///< What the look at its file found; the texture is drawn at `drawn`.
+    std::shared_ptr<Read> read;  ///< Null while the picture takes no memory.
+    /// Reads of it let go of while under way: each holds its pixels until its reader has seen the stop.
+    std::vector<std::weak_ptr<const Read>> stopping;
+    std::string refusal;  ///< Why the picture cannot be used, once a read found it so: it is never read again.
     /// In the order of the picture's textures. Those before `texturesFilled` hold their pixels; of the next, the
     /// strips before `stripsFilled`, and the strip after them this many rows.
     std::vector<TextureOnRenderer> textures;
@@ -108,7 +121,12 @@ class PictureCache {
     int rowsUploaded = 0;
     bool queued = false;  ///< For the readers.
     bool wanted = false;  ///< For `step`.
-    bool toldUnreadable = false;
+  };
+  /// What a piece of work leaves of a picture.
+  enum class Piece {
+    More,       ///< It is not yet all on the renderer.
+    AllThere,   ///< It is.
+    OtherSize,  ///< Its file held a picture of another size than the textures were made for.
   };
 
   using Clock = std::chrono::steady_clock;
@@ -120,7 +138,7 @@ class PictureCache {
   /// Null unless the texture names one of the pictures; it may take no memory.
   Picture* named(const Texture& texture);
   const Picture* named(const Texture& texture) const;
-  /// As `named`, and ready to be read.
+  /// As `named`, and ready to be read; null if it cannot be used.
   Picture* find(const Texture& texture);
   void prefetch(Picture& picture);
   void want(int id, Picture& picture);
@@ -129,25 +147,33 @@ class PictureCache {
   bool isDone(Picture& picture);
   /// True once the picture itself is on the renderer, if not yet all of its halves, or it cannot be read.
   bool isDrawable(Picture& picture);
-  /// One bounded piece of work: makes the next texture or uploads its next band. True once all are there, or once the
-  /// picture turns out unreadable: its file no longer holds the picture that was named.
-  static bool uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
+  /// One bounded piece of work: makes the next texture or uploads its next band.
+  Piece uploadPiece(SDL_Renderer& renderer, Picture& picture, picture::Levels& levels);
+  /// How long the next piece of work on the picture may take: making a texture, or uploading a band of rows once it
+  /// is `read`. None while it is being read and has no texture left to make.
+  static std::optional<std::chrono::nanoseconds> nextPieceTakes(Picture& picture, bool read);
+  /// The rows of the next band of the texture being filled.
+  static int bandRows(const Picture& picture);
+  /// Once it is read, the picture's levels; none while it is being read, and none once its read found the file
+  /// unusable, which it is from then on, or was stopped, which leaves it to be read anew.
+  picture::Levels* levelsOf(Picture& picture);
   /// The textures of the picture whose next strip is made next; null once all are made.
   static TextureOnRenderer* nextToMake(Picture& picture);
   /// `source`, in the pixels of a level, from the strips that hold it.
   static Regions regionsOf(const Picture& picture, const picture::Level& level, SDL_Rect source, bool opaque, int most);
-  void tellUnreadable(int id, Picture& picture);
+  /// The picture cannot be used, from now on: it is let go of, and named once.
+  void refuse(Picture& picture, std::string why);
 
   std::vector<Picture> pictures_;
   std::map<std::string, Texture> byPath_;
   std::deque<int> wanted_;  ///< Ids, in the order asked for.
-  std::vector<Texture> unreadable_;
+  std::vector<UnreadablePicture> unreadable_;
   std::uint64_t texturesLetGo_ = 0;
   long waits_ = 0;
   long leftOut_ = 0;
   std::chrono::microseconds longestStep_{};
-  std::stop_source quitting_;
-  Worker readers_{picture::kReaders};  // Last: its threads end before the rest goes.
+  Worker pixelsLetGo_;
+  Worker readers_{picture::kReaders};  // Last: its reads stop, and its threads end, before the rest goes.
 };
 
 }  // namespace tessaly

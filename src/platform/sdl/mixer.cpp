@@ -41,10 +41,10 @@ void Mixer::resumeAll() {
 
 void Mixer::mix(std::span<std::int16_t> output) {
   const std::scoped_lock lock(mutex_);
-  sum_.assign(output.size(), 0);
+  sum_.assign(output.size() + kLookAhead, 0);
   for (const Voice& voice : voices_) {
     if (voice.paused) continue;
-    const std::size_t count = std::min(voice.left.size(), output.size());
+    const std::size_t count = std::min(voice.left.size(), sum_.size());
     for (std::size_t i = 0; i < count; ++i) sum_[i] += voice.left[i];
   }
   limiter_.apply(sum_, output);

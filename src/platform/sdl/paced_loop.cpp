@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/pictures/limits.h"
+
 namespace tessaly {
 namespace {
 
 // A signal to quit does not always end SDL's wait, so even a game in the background looks up now and then.
 constexpr auto kBackgroundNap = 250ms;
 constexpr std::chrono::milliseconds kFrame{1000 / kTicksPerSecond};
-// While the loop waits for a tick, pictures take steps that end this long before it, rather than the loop sleep.
-constexpr std::chrono::milliseconds kPicturesLeaveBeforeATick{1};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ PacedLoop::Pass PacedLoop::pass() {
   }
   const Clock::time_point next = pacer_.nextTick();
   do {
-    const bool stepped = window_.graphics().stepPicturesUntil(next - kPicturesLeaveBeforeATick);
+    const bool stepped = window_.graphics().stepPicturesUntil(next - picture::kStepsEndBeforeATick);
     handleEvents(stepped ? Clock::now() : next);
   } while (Clock::now() < next && !closed_ && inFront());
   if (closed_ || !inFront()) return {};

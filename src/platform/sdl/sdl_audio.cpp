@@ -2,17 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/sdl/sound_file.h"
 
 namespace tessaly {
 namespace {
-
-// 12 ms: a note follows its tap closely enough to feel like an instrument.
-constexpr Uint16 kBufferSamples = 512;
-
-void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
-  static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
-}
 
 // ALSA's own type, declared here so that the game builds without its headers and runs without the library.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
@@ -43,19 +38,64 @@ void SdlAudio::start() {
   if (audio_) return;
   alsa_ = hushAlsa();
   audio_.emplace(SDL_INIT_AUDIO);
-  const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
-                             .format = AUDIO_S16SYS,
-                             .channels = 1,
-                             .samples = kBufferSamples,
-                             .callback = fillBuffer,
-                             .userdata = &mixer_};
-  if (audio_->isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-  if (device_ == 0) log_.warn(fmt::format("playing without sound: {}", SDL_GetError()));
-  setInBackground(inBackground_);
+  const std::scoped_lock lock(deviceMutex_);
+  open(0);
 }
 
 SdlAudio::~SdlAudio() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  const std::scoped_lock lock(deviceMutex_);
+  closing_ = true;
+  SDL_CloseAudioDevice(device_);
+}
+
+void SdlAudio::fill(void* audio, Uint8* buffer, int bytes) {
+  auto& self = *static_cast<SdlAudio*>(audio);
+  self.underruns_->callback(Underruns::Clock::now());
+  self.mixer_.mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+}
+
+void SdlAudio::open(std::size_t size) {
+  const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
+                             .format = AUDIO_S16SYS,
+                             .channels = 1,
+                             .samples = static_cast<Uint16>(kBufferSamples.at(size)),
+                             .callback = fill,
+                             .userdata = this};
+  SDL_AudioSpec got = wanted;
+  // A card that takes other buffers hands them to the callback as they are, rather than in pieces of the size asked
+  // for, which would come in bursts and look like gaps.
+  if (audio_->isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device_ == 0) {
+    log_.warn(fmt::format("playing without sound: {}", SDL_GetError()));
+    return;
+  }
+  size_ = size;
+  samples_ = got.samples;
+  underruns_ = std::make_unique<Underruns>(got.samples, Mixer::kSampleRate);
+  log_.debug("sound", fmt::format("buffers of {} samples at {} Hz", got.samples, Mixer::kSampleRate));
+  SDL_PauseAudioDevice(device_, inBackground_ ? 1 : 0);
+}
+
+void SdlAudio::fallBackIfBehind() {
+  if (fallingBack_ || device_ == 0 || size_ + 1 == kBufferSamples.size() ||
+      underruns_->count() <= kUnderrunsTolerated) {
+    return;
+  }
+  fallingBack_ = true;
+  decoder_.post([this] {
+    const std::scoped_lock lock(deviceMutex_);
+    if (!closing_) {
+      log_.debug("sound", fmt::format("the sound card fell behind {} times", underruns_->count()));
+      SDL_CloseAudioDevice(std::exchange(device_, 0));
+      open(size_ + 1);
+    }
+    fallingBack_ = false;
+  });
+}
+
+int SdlAudio::bufferSamples() {
+  const std::scoped_lock lock(deviceMutex_);
+  return device_ == 0 ? 0 : samples_;
 }
 
 void SdlAudio::preload(const std::string& path) {
@@ -81,11 +121,15 @@ EffectId SdlAudio::play(const std::string& path) {
   if (samples.empty()) return kNoEffect;
   if (++lastEffect_ == kNoEffect) ++lastEffect_;
   mixer_.play(samples, lastEffect_);
+  fallBackIfBehind();
   return lastEffect_;
 }
 
 void SdlAudio::setInBackground(bool inBackground) {
+  const std::scoped_lock lock(deviceMutex_);
   inBackground_ = inBackground;
+  // A paused card plays silence of its own, and no callback comes to hand it any.
+  if (!inBackground && underruns_) underruns_->restart();
   if (device_ != 0) SDL_PauseAudioDevice(device_, inBackground ? 1 : 0);
 }
 

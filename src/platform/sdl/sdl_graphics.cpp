@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <thread>
+#include <cstdio>
 
+#include "platform/owned.h"
+#include "platform/pictures/baked_file.h"
 #include "platform/sdl/backdrop_cache.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/quad.h"
@@ -68,7 +70,9 @@ struct SdlGraphics::Parts {
   Typesetter typesetter;
   GlyphAtlas glyphs{typesetter};
   PictureCache pictures;
-  std::jthread fontSearch;
+  /// Asks the system for the fonts ahead of the first text. Dropped if the graphics end before it begins; once begun,
+  /// the system's search cannot be cut short, and is waited for.
+  Worker fontSearch;
 };
 
 SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
@@ -78,15 +82,22 @@ SdlGraphics::SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready) : SdlG
   parts_->unready = unready;
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  parts_->fontSearch = std::jthread([] { fontFile(Typeface::Regular); });
+  parts_->fontSearch.post([] { fontFile(Typeface::Regular); });
 }
 
 SdlGraphics::~SdlGraphics() = default;
 
-std::optional<Texture> SdlGraphics::loadTexture(const std::string& path) {
-  const std::optional<Texture> texture = parts_->pictures.load(path);
-  if (texture && parts_->window) parts_->pictures.prefetch(*texture);
-  return texture;
+PictureFile SdlGraphics::openPicture(const std::string& path) {
+  PictureFile file = parts_->pictures.load(path);
+  if (file.texture && parts_->window) parts_->pictures.prefetch(*file.texture);
+  return file;
+}
+
+bool SdlGraphics::holdsPictureOfItsOwn(const std::string& path) {
+  // The look opens nothing but a regular file, which then opens without blocking.
+  if (!lookAtPicture(path).size) return false;
+  const Owned<std::FILE, std::fclose> file(std::fopen(path.c_str(), "rb"));
+  return file && !picture::looksBaked(*file);
 }
 
 void SdlGraphics::release(const Texture& texture) { parts_->pictures.release(texture); }
@@ -124,10 +135,10 @@ void SdlGraphics::warmUp() {
 
 bool SdlGraphics::canDecode(const std::string& path) {
   // The header comes first there: it keeps out other formats, and sizes that would fill the memory.
-  return !decodePicture(path).levels.empty();
+  return !readPicture(path).levels.levels.empty();
 }
 
-std::vector<Texture> SdlGraphics::takeUnreadable() { return parts_->pictures.takeUnreadable(); }
+std::vector<UnreadablePicture> SdlGraphics::takeUnreadable() { return parts_->pictures.takeUnreadable(); }
 
 Size SdlGraphics::measure(std::string_view text, const Font& font) {
   return parts_->typesetter.layOut(text, font).size;

@@ -26,12 +26,13 @@ class SdlGraphics final : public Graphics {
   explicit SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready = UnreadyPictures::AreWaitedFor);
   ~SdlGraphics() override;
 
-  std::optional<Texture> loadTexture(const std::string& path) override;
+  PictureFile openPicture(const std::string& path) override;
+  bool holdsPictureOfItsOwn(const std::string& path) override;
   void release(const Texture& texture) override;
   std::int64_t bytesHeld(const Texture& texture) override;
   bool prepare(const Texture& texture) override;
   bool canDecode(const std::string& path) override;
-  std::vector<Texture> takeUnreadable() override;
+  std::vector<UnreadablePicture> takeUnreadable() override;
   Size measure(std::string_view text, const Font& font) override;
   bool savePicture(const std::string& path, const std::function<void(Canvas&)>& draw) override;
 

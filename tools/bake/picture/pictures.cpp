@@ -1,9 +1,12 @@
 #include "bake/picture/pictures.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "bake/picture/sheet.h"
 #include "bake/template.h"
+#include "platform/owned.h"
+#include "platform/pictures/baked_file.h"
 
 namespace tessaly::bake {
 namespace {
@@ -102,6 +105,28 @@ void addPictures(Oven& oven, const Path& folder) {
   for (const auto& [sheet, frames] : sheets) {
     oven.readEach({sheet}, [&](const Path& source) { oven.add(sheetRecipe(source, frames)); });
   }
+}
+
+void writeSideTable(const Oven& oven, const Path& folder) {
+  const Path tableFile = folder / picture::kSideTableName;
+  const picture::SideTable before =
+      exists(tableFile) ? picture::sideTableOf(readFile(tableFile)) : picture::SideTable{};
+  picture::SideTable table;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!oven.makes(name) || !entry.is_regular_file()) continue;
+    const Owned<std::FILE, std::fclose> file(std::fopen(entry.path().c_str(), "rb"));
+    if (!file) continue;
+    if (picture::looksBaked(*file)) {
+      const auto length = static_cast<std::int64_t>(entry.file_size());
+      if (const auto header = picture::readBakedHeader(*file, length); header.value) table[name] = *header.value;
+    } else if (const auto known = before.find(name); known != before.end()) {
+      table.insert(*known);
+    }
+  }
+  // Unchanged, it is left as it is, as is every file that the bake would make the same.
+  const std::string text = picture::sideTableFileOf(table);
+  if (!exists(tableFile) || readFile(tableFile) != text) writeFile(tableFile, text);
 }
 
 }  // namespace tessaly::bake
