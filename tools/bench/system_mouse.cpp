@@ -59,11 +59,12 @@ SystemMouse::~SystemMouse() { finish(); }
 
 void SystemMouse::tap(SDL_Point onDisplay, std::chrono::microseconds after, std::chrono::milliseconds hold) {
   finish();
-  tapping_ = std::jthread([&calls = *calls_, onDisplay, after, hold] {
+  tapping_ = std::jthread([&calls = *calls_, &pressedAt = pressedAt_, onDisplay, after, hold] {
     // On the screen that the pointer is on, in its root window's coordinates.
     calls.move(calls.display, -1, onDisplay.x, onDisplay.y, 0);
     calls.flush(calls.display);
     std::this_thread::sleep_for(after);
+    pressedAt = std::chrono::steady_clock::now();
     calls.press(calls.display, kLeftButton, 1, 0);
     calls.flush(calls.display);
     std::this_thread::sleep_for(hold);

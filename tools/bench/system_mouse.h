@@ -24,10 +24,13 @@ class SystemMouse {
   void tap(SDL_Point onDisplay, std::chrono::microseconds after, std::chrono::milliseconds hold);
   /// Waits until the last tap has let go.
   void finish();
+  /// When the last tap's press went to the window system, just before it was sent; read it once `finish` returns.
+  std::chrono::steady_clock::time_point pressedAt() const { return pressedAt_; }
 
  private:
   struct Calls;
   std::unique_ptr<Calls> calls_;
+  std::chrono::steady_clock::time_point pressedAt_;
   std::jthread tapping_;
 };
 

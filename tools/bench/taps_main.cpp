@@ -34,6 +34,7 @@
 #include <fmt/ranges.h>
 
 #include "bench/samples.h"
+#include "bench/system_mouse.h"
 #include "platform/headless/scratch_folder.h"
 #include "platform/sdl/sound_file.h"
 #include "platform/sdl_handles.h"
@@ -84,63 +85,20 @@ std::string output(const std::string& command) {
   return text;
 }
 
-/// The display's pointer, moved and pressed as a player's would be, through the X server's test extension, from the
-/// library that xdotool uses. No process is started for a tap, so that the moment of one is known to a few
-/// microseconds, however busy the machine.
+/// The display's pointer, moved and pressed as a player's would be, through the X server's test extension. No process
+/// is started for a tap, so that the moment of one is known to a few microseconds, however busy the machine.
 class Pointer {
  public:
-  Pointer()
-      : x11_(SDL_LoadObject("libX11.so.6")),
-        test_(SDL_LoadObject("libXtst.so.6")),
-        open_(function<OpenDisplay>(x11_, "XOpenDisplay")),
-        close_(function<CloseDisplay>(x11_, "XCloseDisplay")),
-        flush_(function<Flush>(x11_, "XFlush")),
-        motion_(function<FakeMotion>(test_, "XTestFakeMotionEvent")),
-        button_(function<FakeButton>(test_, "XTestFakeButtonEvent")),
-        display_(open_(nullptr)) {
-    if (!display_) throw std::runtime_error("cannot open the display");
-  }
-  Pointer(const Pointer&) = delete;
-  Pointer& operator=(const Pointer&) = delete;
-  ~Pointer() { close_(display_); }
-
   /// In design units, from the bottom left. Gives the moment just before the press is sent.
   Clock::time_point tap(int x, int y) {
-    motion_(display_, -1, x, kHeightOnScreen - y, 0);
-    flush_(display_);
-    std::this_thread::sleep_for(20ms);
-    const Clock::time_point at = Clock::now();
-    button_(display_, 1, 1, 0);
-    flush_(display_);
-    std::this_thread::sleep_for(12ms);  // As long as xdotool holds a click.
-    button_(display_, 1, 0, 0);
-    flush_(display_);
-    return at;
+    // As long as xdotool holds a click.
+    mouse_.tap({x, kHeightOnScreen - y}, 20ms, 12ms);
+    mouse_.finish();
+    return mouse_.pressedAt();
   }
 
  private:
-  // Xlib's own types, declared here so that the benchmark builds without the extension's headers.
-  using OpenDisplay = void* (*)(const char* name);
-  using CloseDisplay = int (*)(void* display);
-  using Flush = int (*)(void* display);
-  using FakeMotion = int (*)(void* display, int screen, int x, int y, unsigned long delay);
-  using FakeButton = int (*)(void* display, unsigned int button, int isPress, unsigned long delay);
-
-  template <class Function>
-  static Function function(const OwnedLibrary& library, const char* name) {
-    void* found = library ? SDL_LoadFunction(library.get(), name) : nullptr;
-    if (!found) throw std::runtime_error(std::string("cannot find ") + name + " of the X server's test extension");
-    return reinterpret_cast<Function>(found);
-  }
-
-  OwnedLibrary x11_;
-  OwnedLibrary test_;
-  OpenDisplay open_;
-  CloseDisplay close_;
-  Flush flush_;
-  FakeMotion motion_;
-  FakeButton button_;
-  void* display_;
+  SystemMouse mouse_;
 };
 
 /// Xvfb's screen as an XWD file, kept up to date while it runs.
