@@ -196,6 +196,8 @@ TEST(SdlAudio, WithoutASoundCardOnlyABadFileIsAFailure) {
   EXPECT_CALL(log, warn(testing::HasSubstr("without sound")));
 
   SdlAudio audio(log);
+  audio.start();
+  audio.start();  // Only the first opens the device, and tells that it cannot.
   for (const auto& [name, plays] : {std::pair{"good.wav", true}, {"broken.wav", false}, {"absent.mp3", false}}) {
     audio.preload(folder.path() / name);
     EXPECT_EQ(audio.play(folder.path() / name) != kNoEffect, plays) << name;
@@ -218,6 +220,7 @@ TEST(SdlAudio, ACardThatFallsBehindIsOpenedAgainWithLargerBuffers) {
     StrictLog log;
     EXPECT_CALL(log, debug("sound", testing::_)).Times(testing::AnyNumber());
     SdlAudio audio(log);
+    audio.start();
     // Briefly: a busy machine may stall the card's thread for as long as a larger buffer holds, and rightly so.
     for (int i = 0; i < 30; ++i) {
       audio.play(folder.path() / "note.wav");

@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) try {
   const auto measureChanges = [&screens] {
     const ScratchFolder data;
     Desktop desktop({.dataFolder = data.path()});
+    desktop.finishStarting();
     desktop.window().graphics().warmUp();
     desktop.window().show([](Canvas&) {});  // The first frame, which waits for its pictures, is no change's.
     printChanges(desktop, screens);
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) try {
     return EXIT_SUCCESS;
   }
 
+  desktop->finishStarting();
   desktop->window().graphics().warmUp();
   if (memoryOnly) {
     printMemory(*desktop, bareMegabytes);

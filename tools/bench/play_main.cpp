@@ -87,6 +87,7 @@ int main(int argc, char* argv[]) try {
   Engine& engine = rig.game().application().engine();
   const auto draw = [&engine](Canvas& canvas) { engine.draw(canvas); };
   window.show(draw);
+  desktop.finishStarting();
   window.graphics().warmUp();
 
   // From here on as the game draws: a frame that looks like the one shown is not drawn.
@@ -108,10 +109,17 @@ int main(int argc, char* argv[]) try {
   std::vector<std::pair<double, double>> longest;  // Milliseconds, and when in the run, in seconds.
   const Clock::time_point start = Clock::now();
   const Seconds startTime = processorTime();
+  // Without a window manager the focus follows the pointer, and a window that loses it stands still until it comes
+  // back: that time is no measure of the game's.
+  Seconds behind{};
   loop.restart();
   while (Clock::now() - start < length) {
+    const Clock::time_point before = Clock::now();
     const PacedLoop::Pass pass = loop.pass();
-    if (pass.ticks == 0) continue;
+    if (pass.ticks == 0) {
+      behind += Clock::now() - before;
+      continue;
+    }
     const Seconds frame = pass.end - pass.start;
     frames.add(frame);
     longest.emplace_back(frame.count() * 1000, Seconds(pass.start - start).count());
@@ -126,6 +134,10 @@ int main(int argc, char* argv[]) try {
   fmt::print("{} on {}: {:.2f} of a core over {:.0f} s; frames p50 {:.2f}, p99 {:.2f} ms; longest {}\n",
              screen->className, rendererName(), used / wall, wall.count(), frames.median(), frames.percentile(99),
              fmt::join(worst, ", "));
+  if (behind > Seconds(0.1)) {
+    fmt::print("the window stood in the background, with no ticks, for {:.1f} of those s: give it the focus\n",
+               behind.count());
+  }
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << "tessaly-bench-play: " << error.what() << '\n';

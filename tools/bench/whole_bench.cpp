@@ -76,6 +76,7 @@ void showLogoAndReport(Desktop& desktop) {
   application.launch();
   application.engine().tick();
   desktop.window().show([&](Canvas& canvas) { application.engine().draw(canvas); });
+  desktop.finishStarting();
   fmt::print("{}\n", residentMegabytes());
   std::fflush(stdout);
 }

@@ -15,16 +15,20 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
     : copy_(options.dataFolder),
       assetFolder_(findAssetFolder()),
       log_(options.verbose),
+      opening_(std::async(std::launch::async,
+                          [this, folder = options.dataFolder] {
+                            return std::make_unique<SqliteStore>(folder, log_, [this] { return copy_.hold(); });
+                          })),
       window_(windowOptions),
       audio_(log_),
-      store_(options.dataFolder, log_, [this] { return copy_.hold(); }),
+      store_(opening_.get()),
       host_(options.language, options.dataFolder,
             [this](std::string_view title, std::string_view text) {
               if (running_) running_->showMessage(title, text);
             }),
       platform_{.graphics = window_.graphics(),
                 .audio = audio_,
-                .store = store_,
+                .store = *store_,
                 .host = host_,
                 .network = network_,
                 .clock = clock_,
@@ -33,7 +37,6 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
                 .assetFolder = assetFolder_,
                 .dataFolder = options.dataFolder,
                 .seed = std::random_device()()} {
-  window_.setIcon(assetFolder_ / "icon.png");
 #ifdef __GLIBC__
   // A picture or a sound that a screen lets go of goes back to the system. Left to itself, the allocator would serve
   // large blocks from its heap once one was freed, and the heap would grow with each change of screen.
@@ -44,8 +47,13 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
 
 void Desktop::run(Engine& engine, HostListener& listener) {
   running_ = &engine;
-  GameLoop(window_, engine, listener, [this] { return copy_.called(); }).run();
+  GameLoop(window_, engine, listener, [this] { return copy_.called(); }).run([this] { finishStarting(); });
   running_ = nullptr;
+}
+
+void Desktop::finishStarting() {
+  audio_.start();
+  window_.setIcon(assetFolder_ / "icon.png");
 }
 
 }  // namespace tessaly

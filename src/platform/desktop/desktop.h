@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <memory>
 
 #include "engine/engine.h"
 #include "platform/curl/curl_client.h"
@@ -28,14 +30,19 @@ class Desktop {
   /// Plays an engine made on `platform()` until the window is closed.
   void run(Engine& engine, HostListener& listener);
 
+  /// Opens the sound device and gives the window its icon, which `run` does once the first frame is shown: neither is
+  /// needed for it. Only the first call opens the device.
+  void finishStarting();
+
  private:
   PlayingCopy copy_;  // First: a copy that may not play touches nothing.
   std::filesystem::path assetFolder_;
   StderrLog log_;
   SystemClock clock_;
+  std::future<std::unique_ptr<SqliteStore>> opening_;  // Opens the file while the window is made, which takes longer.
   Window window_;
   SdlAudio audio_;
-  SqliteStore store_;
+  std::unique_ptr<SqliteStore> store_;
   DesktopHost host_;
   CurlClient network_;
   Platform platform_;

@@ -33,9 +33,10 @@ GameLoop::GameLoop(Window& window, Engine& engine, HostListener& listener, Calle
                      .input = [this](const SDL_Event& event) { input_.handle(event); },
                      .window = [this](const WindowNews& news) { heard(news); }}) {}
 
-void GameLoop::run() {
+void GameLoop::run(const std::function<void()>& afterFirstFrame) {
   tick();
   loop_.draw();
+  if (afterFirstFrame) afterFirstFrame();
   window_.graphics().warmUp();  // Behind the first picture, where nobody notices the wait.
   loop_.restart();
   while (!loop_.closed()) {

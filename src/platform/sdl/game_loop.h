@@ -21,8 +21,9 @@ class GameLoop {
   /// Without `calledForward` the window never comes forward by itself.
   GameLoop(Window& window, Engine& engine, HostListener& listener, CalledForward calledForward = {});
 
-  /// Until the player closes the window or the game quits.
-  void run();
+  /// Until the player closes the window or the game quits. `afterFirstFrame`, if given, runs once the first frame is
+  /// shown: what the first frame does not need waits there, behind the picture.
+  void run(const std::function<void()>& afterFirstFrame = {});
 
  private:
   void heard(const WindowNews& news);

@@ -34,7 +34,10 @@ OwnedLibrary hushAlsa() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : log_(log), alsa_(hushAlsa()), audio_(SDL_INIT_AUDIO) {
+void SdlAudio::start() {
+  if (audio_) return;
+  alsa_ = hushAlsa();
+  audio_.emplace(SDL_INIT_AUDIO);
   const std::scoped_lock lock(deviceMutex_);
   open(0);
 }
@@ -61,7 +64,7 @@ void SdlAudio::open(std::size_t size) {
   SDL_AudioSpec got = wanted;
   // A card that takes other buffers hands them to the callback as they are, rather than in pieces of the size asked
   // for, which would come in bursts and look like gaps.
-  if (audio_.isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (audio_->isRunning()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (device_ == 0) {
     log_.warn(fmt::format("playing without sound: {}", SDL_GetError()));
     return;
@@ -127,7 +130,7 @@ void SdlAudio::setInBackground(bool inBackground) {
   inBackground_ = inBackground;
   // A paused card plays silence of its own, and no callback comes to hand it any.
   if (!inBackground && underruns_) underruns_->restart();
-  SDL_PauseAudioDevice(device_, inBackground ? 1 : 0);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, inBackground ? 1 : 0);
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,9 @@
 namespace tessaly {
 
 /// Sound through the system's default device; without one, silence and a warning.
+///
+/// The device opens only on `start()`, so that opening it need not hold up the first frame. What plays before that
+/// waits in the mixer and is heard from its beginning once the device is open.
 class SdlAudio final : public Audio {
  public:
   /// What the sound card is asked for at a time, the first first. A note waits for the next callback, which comes
@@ -29,8 +33,11 @@ class SdlAudio final : public Audio {
   /// A gap that a larger buffer would have closed is heard, so the first is taken to say that the buffer is too small.
   static constexpr int kUnderrunsTolerated = 0;
 
-  explicit SdlAudio(Log& log);
+  explicit SdlAudio(Log& log) : log_(log) {}
   ~SdlAudio() override;
+
+  /// Opens the device. Only the first call does anything.
+  void start();
 
   void preload(const std::string& path) override;
   void release(const std::string& path) override;
@@ -57,7 +64,7 @@ class SdlAudio final : public Audio {
 
   Log& log_;
   OwnedLibrary alsa_;  // Before the subsystem, which loads it too.
-  Subsystem audio_;
+  std::optional<Subsystem> audio_;
   std::unordered_map<std::string, Sound> sounds_;
   Mixer mixer_;
   EffectId lastEffect_ = kNoEffect;
