@@ -373,10 +373,29 @@ OrRefusal<picture::Pixels> decodeJpeg(std::FILE& file, Size size, const std::sto
   return {.value = std::move(pixels)};
 }
 
+/// A file opened once and its header checked against what the game would draw of its picture; the file is left
+/// anywhere. A refusal in `header` where it cannot be opened as a picture.
+struct Checked {
+  Opened opened;
+  Bound bound;
+  OrRefusal<Header> header;
+};
+
+Checked openAndCheck(const std::string& path) {
+  Checked checked{.opened = open(path)};
+  if (!checked.opened.file) {
+    checked.header.refusal = checked.opened.refusal;
+    return checked;
+  }
+  checked.bound = boundOf(path);
+  checked.header = readHeader(*checked.opened.file, checked.opened.length, checked.bound);
+  return checked;
+}
+
 PictureRead decode(const std::string& path, const PictureSize& looked, const std::stop_token& stop) {
-  const Opened opened = open(path);
-  if (!opened.file) return {.refusal = opened.refusal};
-  const OrRefusal<Header> header = readHeader(*opened.file, opened.length, boundOf(path));
+  const Checked checked = openAndCheck(path);
+  const Opened& opened = checked.opened;
+  const OrRefusal<Header>& header = checked.header;
   if (!header.value) return {.refusal = header.refusal};
   if (header.value->size != looked.pixels) {
     return {.refusal = fmt::format("holds {} pixels, where it held {} when the game first looked at it",
@@ -398,10 +417,9 @@ PictureRead decode(const std::string& path, const PictureSize& looked, const std
 }  // namespace
 
 PictureLook lookAtPicture(const std::string& path) {
-  const Opened opened = open(path);
-  if (!opened.file) return {.refusal = opened.refusal};
-  const Bound bound = boundOf(path);
-  const OrRefusal<Header> header = readHeader(*opened.file, opened.length, bound);
+  const Checked checked = openAndCheck(path);
+  const Bound& bound = checked.bound;
+  const OrRefusal<Header>& header = checked.header;
   if (!header.value) return {.refusal = header.refusal};
   const Size pixels = header.value->size;
   PictureLook look{.size = PictureSize{bound.baked.value_or(pixels), pixels}};
