@@ -61,17 +61,19 @@ class CountingPorts final : public Graphics, public Audio {
   std::map<int, std::int64_t> holding_;  ///< By id.
 };
 
-class QuietLog final : public Log {
+class WarningsLog final : public Log {
  public:
   void debug(std::string_view /*tag*/, std::string_view /*line*/) override {}
-  void warn(std::string_view /*line*/) override {}
+  void warn(std::string_view line) override { warnings.emplace_back(line); }
+
+  std::vector<std::string> warnings;
 };
 
 struct LettingGo : testing::Test {
   int idOf(std::string_view name) { return assets.picture({std::string(name)}).texture.value().id; }
 
   CountingPorts ports;
-  QuietLog log;
+  WarningsLog log;
   Assets assets{"files", ports, ports, log};
 };
 
@@ -158,7 +160,7 @@ TEST(Assets, TheBudgetCountsTheBytesThatPicturesHoldRatherThanWhatTheirSizesSugg
   };
   for (const Case& test : cases) {
     CountingPorts ports;
-    QuietLog log;
+    WarningsLog log;
     Assets assets("files", ports, ports, log);
     std::vector<std::set<int>> ids;
     for (const Screen& screen : test.earlier) {
@@ -183,7 +185,7 @@ TEST(Assets, TheBudgetCountsTheBytesThatPicturesHoldRatherThanWhatTheirSizesSugg
 
 TEST(Assets, GoingLetsGoOfEveryPictureKeptInGraphicsThatOutliveThem) {
   CountingPorts ports;
-  QuietLog log;
+  WarningsLog log;
   std::vector<int> kept;
   {
     Assets assets("files", ports, ports, log);
@@ -206,6 +208,7 @@ TEST_F(LettingGo, APictureReadAheadIsReadOnceIsHeardOfAsMissingOnlyWhenAskedForA
   assets.readAhead("16c.png");
   assets.readAhead("absent.png");
   EXPECT_THAT(missing, IsEmpty());
+  EXPECT_THAT(log.warnings, IsEmpty());
   EXPECT_EQ(ports.loads["files/16c.png"], 1);
 
   // Asked for by no screen, it is the first to go, before the older pictures of the screen before.
@@ -222,6 +225,7 @@ TEST_F(LettingGo, APictureReadAheadIsReadOnceIsHeardOfAsMissingOnlyWhenAskedForA
   EXPECT_EQ(ports.loads["files/16e.png"], 1);
   assets.picture({"absent.png"});
   EXPECT_THAT(missing, ElementsAre("absent.png"));
+  EXPECT_THAT(log.warnings, ElementsAre("absent.png is missing")) << "what the look found is told once asked for";
 }
 
 }  // namespace

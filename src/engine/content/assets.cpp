@@ -88,19 +88,24 @@ void Assets::preload(std::string_view sound) {
   audio_.preload(pathOf(sound));
 }
 
-std::optional<Texture> Assets::texture(std::string_view name) {
-  markUsed(name);
+Assets::Kept& Assets::known(std::string_view name) {
   auto found = textures_.find(name);
   if (found == textures_.end()) {
-    const PictureFile file = graphics_.openPicture(pathOf(name));
-    found = textures_.emplace(name, Kept{.texture = file.texture}).first;
-    if (!file.texture) tell(name, file.refusal);
-    if (!file.note.empty()) tell(name, file.note);
+    PictureFile file = graphics_.openPicture(pathOf(name));
+    std::string untold = file.texture ? std::move(file.note) : std::move(file.refusal);
+    found = textures_.emplace(name, Kept{.texture = file.texture, .untold = std::move(untold)}).first;
   } else if (std::exchange(found->second.released, false)) {
     graphics_.loadTexture(pathOf(name));  // Known already, so this only reads it ahead of its first drawing.
   }
-  found->second.lastScreen = screens_;
-  return found->second.texture;
+  return found->second;
+}
+
+std::optional<Texture> Assets::texture(std::string_view name) {
+  markUsed(name);
+  Kept& kept = known(name);
+  if (!kept.untold.empty()) tell(name, std::exchange(kept.untold, {}));
+  kept.lastScreen = screens_;
+  return kept.texture;
 }
 
 void Assets::beginScreen() {
@@ -117,13 +122,7 @@ std::vector<std::string> Assets::picturesOfScreen() const {
 }
 
 void Assets::readAhead(const std::string& name) {
-  auto found = textures_.find(name);
-  if (found == textures_.end()) {
-    found = textures_.emplace(name, Kept{.texture = graphics_.loadTexture(pathOf(name))}).first;
-  } else if (std::exchange(found->second.released, false)) {
-    graphics_.loadTexture(pathOf(name));
-  }
-  if (found->second.texture) graphics_.prepare(*found->second.texture);
+  if (const Kept& kept = known(name); kept.texture) graphics_.prepare(*kept.texture);
 }
 
 bool Assets::isReady() {

@@ -82,7 +82,11 @@ class Assets {
     std::optional<Texture> texture;
     std::int64_t lastScreen = 0;  ///< The last to ask for it, counted by `beginScreen`.
     bool released = false;        ///< To be read ahead again when next asked for.
+    /// What the log is to say of its file once a screen asks for it: why it cannot be used, or a note on it.
+    std::string untold;
   };
+  /// The picture of that name, looked at when first named and read ahead again if it was let go of.
+  Kept& known(std::string_view name);
 
   std::map<std::string, Kept, std::less<>> textures_;
   std::int64_t screens_ = 0;
