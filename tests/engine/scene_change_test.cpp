@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "drive/game.h"
@@ -78,9 +79,17 @@ TEST_F(SceneChange, WaitsWithTheScreenBeforeRunningAndTakingNoTouchUntilTheNewOn
 }
 
 TEST_F(SceneChange, AsksForTheNewScreensPicturesTheMomentItIsBuiltSoThatTheyAreReadiedBeforeTheNextTick) {
-  pictures.asked.clear();
-  go(game.context(), {ScreenId::Shop, {}, kFromRight});
-  EXPECT_THAT(pictures.asked, Contains(EndsWith("coinBg2.png")));
+  const std::function<void()> ways[] = {[this] {
+                                          go(game.context(), {ScreenId::Shop, {}, kFromRight});
+                                        },
+                                        // As the first screen is, with nothing drawn yet.
+                                        [this] { game.open(ScreenId::Shop); }};
+  for (const auto& way : ways) {
+    game.open(ScreenId::Menu);
+    pictures.asked.clear();
+    way();
+    EXPECT_THAT(pictures.asked, Contains(EndsWith("coinBg2.png")));
+  }
 }
 
 TEST_F(SceneChange, TheMenuReadiesEveryPictureItsStartButtonMayDrawWhicheverItDraws) {

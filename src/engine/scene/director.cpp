@@ -54,6 +54,8 @@ void Director::runNow(ScreenId id) {
   context_.assets.beginScreen();
   scene_ = build(id);
   context_.assets.letGoOfUnused();
+  // As a change does, it asks for every picture the screen holds, those it does not draw at first among them.
+  context_.assets.isReady();
   paused_ = false;
   scene_->begin();
 }
