@@ -420,7 +420,7 @@ class Player {
   Desktop& desktop_;
   PacedGame paced_;
   SystemMouse mouse_;
-  std::minstd_rand phase_;
+  std::minstd_rand phase_{std::random_device()()};  // A player's taps fall anywhere between ticks, run after run.
   std::vector<std::pair<double, std::string>> slowest_;
   int unmeasured_ = 0;
   std::string where_;
