@@ -158,6 +158,9 @@ TEST(Underruns, AreCallbacksThatComeAfterTheCardHasPlayedAllItHeld) {
       {"quick ones fill no more than two", {0, 0, 0, 0, 2.5}, 1, 1},
       {"a stall that no buffer twice as large holds", {0, 1, 6, 6.9}, 1, 0},
       {"a stall, then late again", {0, 5, 5.8, 6.8, 9.5}, 2, 1},
+      // After a gap the card fills again, so it keeps the slack it had, though the callbacks come at its pace.
+      {"a gap, then steady with a little delay", {0, 1, 3.2, 4.5, 5.2, 6.5, 7.2}, 1, 1},
+      {"a stall, then steady with a little delay", {0, 5, 6.3, 7, 8.3, 9}, 1, 0},
   };
   for (const Case& each : cases) {
     Underruns underruns(100, 100);
