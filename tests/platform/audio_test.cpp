@@ -1,8 +1,12 @@
+#include <pthread.h>
+#include <sched.h>
 #include <sndfile.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "platform/headless/scratch_folder.h"
@@ -232,6 +236,41 @@ TEST(SdlAudio, ACardThatFallsBehindIsOpenedAgainWithLargerBuffers) {
     EXPECT_EQ(audio.bufferSamples(), settles);
   }
   unsetenv("SDL_DISKAUDIODELAY");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
+/// The policies of this process's threads whose names begin so.
+std::vector<int> policiesOfThreads(std::string_view named) {
+  std::vector<int> policies;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name.starts_with(named)) {
+      policies.push_back(sched_getscheduler(std::stoi(task.path().filename())) & ~SCHED_RESET_ON_FORK);
+    }
+  }
+  return policies;
+}
+
+// A busy program on the same cores delays a thread of ordinary priority by more than a small buffer holds.
+TEST(SdlAudio, TheCardsThreadComesBeforeOtherProgramsWhereTheSystemAllows) {
+  bool allowed = false;
+  std::thread([&allowed] {
+    const sched_param least{.sched_priority = sched_get_priority_min(SCHED_RR)};
+    allowed = pthread_setschedparam(pthread_self(), SCHED_RR, &least) == 0;
+  }).join();
+  if (!allowed) GTEST_SKIP() << "this system keeps realtime priorities from the game";
+
+  const ScratchFolder folder;
+  writeWav(folder.path() / "note.wav", 44100, 1, Samples(100, 1));
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard.raw").c_str(), 1);
+  testing::NiceMock<MockLog> log;
+  SdlAudio audio(log);
+  audio.start();
+  audio.play(folder.path() / "note.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Some callbacks.
+  EXPECT_THAT(policiesOfThreads("SDLAudioP"), ElementsAre(SCHED_RR));
   unsetenv("SDL_DISKAUDIOFILE");
 }
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <utility>
 
@@ -32,6 +34,17 @@ OwnedLibrary hushAlsa() {
   return alsa;
 }
 
+/// Asks, once on each thread of the sound card, that it come before every program that is not a sound server's, which
+/// keeps realtime priorities above the least. SDL asks only for the highest of the ordinary priorities, and with those
+/// a busy program on the same cores still delays a callback by more than a small buffer holds. Where the system
+/// refuses, the thread keeps SDL's.
+void comeBeforeOtherPrograms() {
+  static thread_local bool asked = false;
+  if (std::exchange(asked, true)) return;
+  const sched_param least{.sched_priority = sched_get_priority_min(SCHED_RR)};
+  pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &least);
+}
+
 }  // namespace
 
 void SdlAudio::start() {
@@ -49,6 +62,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::fill(void* audio, Uint8* buffer, int bytes) {
+  comeBeforeOtherPrograms();
   auto& self = *static_cast<SdlAudio*>(audio);
   self.underruns_->callback(Underruns::Clock::now());
   self.mixer_.mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
