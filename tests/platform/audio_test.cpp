@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string_view>
 #include <thread>
 
@@ -235,6 +236,43 @@ TEST(SdlAudio, ACardThatFallsBehindIsOpenedAgainWithLargerBuffers) {
     }
     EXPECT_EQ(audio.bufferSamples(), settles);
   }
+  unsetenv("SDL_DISKAUDIODELAY");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// Reopening the card drops what it holds, so a card that falls behind is opened again only once nothing is heard, and
+// the sound that is played then is heard from its first sample on the new one.
+TEST(SdlAudio, ACardFallsBackOnlyInSilenceAndPlaysWhatComesNextWhole) {
+  const ScratchFolder folder;
+  writeWav(folder.path() / "long.wav", 44100, 1, Samples(44100 / 4, 100));
+  Samples rising(600);
+  std::iota(rising.begin(), rising.end(), 1000);
+  writeWav(folder.path() / "rising.wav", 44100, 1, rising);
+  // Its decode keeps the decoder's thread, which opens the card again, busy for a while.
+  writeWav(folder.path() / "slow.wav", 22050, 2, Samples(2 * 22050 * 20, 1));
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard.raw").c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "8", 1);  // Too slow for the smallest buffers, as above.
+  testing::NiceMock<MockLog> log;
+  SdlAudio audio(log);
+  audio.start();
+  audio.play(folder.path() / "long.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  audio.play(folder.path() / "long.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(audio.bufferSamples(), SdlAudio::kBufferSamples.front()) << "while a sound is heard";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  audio.preload(folder.path() / "slow.wav");
+  audio.play(folder.path() / "rising.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(audio.bufferSamples(), SdlAudio::kBufferSamples[1]);
+  std::ifstream file(folder.path() / "heard.raw", std::ios::binary);
+  Samples heard;
+  for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) heard.push_back(sample);
+  const auto begins = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
+  ASSERT_GE(heard.end() - begins, std::ssize(rising));
+  EXPECT_TRUE(std::equal(rising.begin(), rising.end(), begins)) << "begun at " << *begins;
   unsetenv("SDL_DISKAUDIODELAY");
   unsetenv("SDL_DISKAUDIOFILE");
 }

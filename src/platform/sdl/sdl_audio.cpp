@@ -91,11 +91,18 @@ void SdlAudio::open(std::size_t size) {
 }
 
 void SdlAudio::fallBackIfBehind() {
+  // Closing the device drops what the card still holds, a gap of its own wherever a sound is heard.
   if (fallingBack_ || device_ == 0 || size_ + 1 == kBufferSamples.size() ||
-      underruns_->count() <= kUnderrunsTolerated) {
+      underruns_->count() <= kUnderrunsTolerated || mixer_.isSounding()) {
     return;
   }
   fallingBack_ = true;
+  {
+    // What is played from now on waits for the device to come, which begins it from its first sample, rather than
+    // begin on this one and be cut short as it closes. Paused, the card is handed silence, so it leaves no gap either.
+    const std::scoped_lock lock(deviceMutex_);
+    SDL_PauseAudioDevice(device_, 1);
+  }
   decoder_.post([this] {
     const std::scoped_lock lock(deviceMutex_);
     if (!closing_) {
@@ -134,8 +141,8 @@ EffectId SdlAudio::play(const std::string& path) {
   const std::vector<std::int16_t>& samples = sounds_.at(path)->get();
   if (samples.empty()) return kNoEffect;
   if (++lastEffect_ == kNoEffect) ++lastEffect_;
-  mixer_.play(samples, lastEffect_);
   fallBackIfBehind();
+  mixer_.play(samples, lastEffect_);
   return lastEffect_;
 }
 
