@@ -1,6 +1,14 @@
 #include "platform/worker.h"
 
+#include <time.h>
+
 namespace tessaly {
+
+std::chrono::nanoseconds timeOnThisThread() {
+  timespec run{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &run);
+  return std::chrono::seconds(run.tv_sec) + std::chrono::nanoseconds(run.tv_nsec);
+}
 
 void Worker::post(Job job) {
   const std::scoped_lock lock(mutex_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace tessaly {
+
+/// How long the calling thread has run on a core: the time the system gave to other threads is not in it.
+std::chrono::nanoseconds timeOnThisThread();
 
 /// Begins jobs in order on threads that start with the first of them: one, unless more are asked for, and then the
 /// jobs may run side by side. Jobs not begun when it ends are dropped; a job under way is handed the worker's stop,

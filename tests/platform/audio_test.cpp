@@ -1,8 +1,13 @@
+#include <pthread.h>
+#include <sched.h>
 #include <sndfile.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <string_view>
 #include <thread>
 
 #include "platform/headless/scratch_folder.h"
@@ -158,6 +163,9 @@ TEST(Underruns, AreCallbacksThatComeAfterTheCardHasPlayedAllItHeld) {
       {"quick ones fill no more than two", {0, 0, 0, 0, 2.5}, 1, 1},
       {"a stall that no buffer twice as large holds", {0, 1, 6, 6.9}, 1, 0},
       {"a stall, then late again", {0, 5, 5.8, 6.8, 9.5}, 2, 1},
+      // After a gap the card fills again, so it keeps the slack it had, though the callbacks come at its pace.
+      {"a gap, then steady with a little delay", {0, 1, 3.2, 4.5, 5.2, 6.5, 7.2}, 1, 1},
+      {"a stall, then steady with a little delay", {0, 5, 6.3, 7, 8.3, 9}, 1, 0},
   };
   for (const Case& each : cases) {
     Underruns underruns(100, 100);
@@ -229,6 +237,78 @@ TEST(SdlAudio, ACardThatFallsBehindIsOpenedAgainWithLargerBuffers) {
     EXPECT_EQ(audio.bufferSamples(), settles);
   }
   unsetenv("SDL_DISKAUDIODELAY");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// Reopening the card drops what it holds, so a card that falls behind is opened again only once nothing is heard, and
+// the sound that is played then is heard from its first sample on the new one.
+TEST(SdlAudio, ACardFallsBackOnlyInSilenceAndPlaysWhatComesNextWhole) {
+  const ScratchFolder folder;
+  writeWav(folder.path() / "long.wav", 44100, 1, Samples(44100 / 4, 100));
+  Samples rising(600);
+  std::iota(rising.begin(), rising.end(), 1000);
+  writeWav(folder.path() / "rising.wav", 44100, 1, rising);
+  // Its decode keeps the decoder's thread, which opens the card again, busy for a while.
+  writeWav(folder.path() / "slow.wav", 22050, 2, Samples(2 * 22050 * 20, 1));
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard.raw").c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "8", 1);  // Too slow for the smallest buffers, as above.
+  testing::NiceMock<MockLog> log;
+  SdlAudio audio(log);
+  audio.start();
+  audio.play(folder.path() / "long.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  audio.play(folder.path() / "long.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(audio.bufferSamples(), SdlAudio::kBufferSamples.front()) << "while a sound is heard";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  audio.preload(folder.path() / "slow.wav");
+  audio.play(folder.path() / "rising.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(audio.bufferSamples(), SdlAudio::kBufferSamples[1]);
+  std::ifstream file(folder.path() / "heard.raw", std::ios::binary);
+  Samples heard;
+  for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) heard.push_back(sample);
+  const auto begins = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
+  ASSERT_GE(heard.end() - begins, std::ssize(rising));
+  EXPECT_TRUE(std::equal(rising.begin(), rising.end(), begins)) << "begun at " << *begins;
+  unsetenv("SDL_DISKAUDIODELAY");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
+/// The policies of this process's threads whose names begin so.
+std::vector<int> policiesOfThreads(std::string_view named) {
+  std::vector<int> policies;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name.starts_with(named)) {
+      policies.push_back(sched_getscheduler(std::stoi(task.path().filename())) & ~SCHED_RESET_ON_FORK);
+    }
+  }
+  return policies;
+}
+
+// A busy program on the same cores delays a thread of ordinary priority by more than a small buffer holds.
+TEST(SdlAudio, TheCardsThreadComesBeforeOtherProgramsWhereTheSystemAllows) {
+  bool allowed = false;
+  std::thread([&allowed] {
+    const sched_param least{.sched_priority = sched_get_priority_min(SCHED_RR)};
+    allowed = pthread_setschedparam(pthread_self(), SCHED_RR, &least) == 0;
+  }).join();
+  if (!allowed) GTEST_SKIP() << "this system keeps realtime priorities from the game";
+
+  const ScratchFolder folder;
+  writeWav(folder.path() / "note.wav", 44100, 1, Samples(100, 1));
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard.raw").c_str(), 1);
+  testing::NiceMock<MockLog> log;
+  SdlAudio audio(log);
+  audio.start();
+  audio.play(folder.path() / "note.wav");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Some callbacks.
+  EXPECT_THAT(policiesOfThreads("SDLAudioP"), ElementsAre(SCHED_RR));
   unsetenv("SDL_DISKAUDIOFILE");
 }
 

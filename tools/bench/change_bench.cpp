@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,6 +48,8 @@ constexpr Seconds kLook = 0.5s;
 // The game's first screen has its pictures all on the renderer, as a player who has just started it finds it.
 constexpr Seconds kFirstLook = 5s;
 constexpr Seconds kLongestChange = 5s;
+// Without a window manager the focus follows the pointer, and a window that loses it stands still until it comes back.
+constexpr Seconds kLongestInBackground = 10s;
 constexpr Seconds kLookBeforePlay = 1s;
 // The panel's buttons fly in before they can be pressed, and so do a family's once its tile is pressed.
 constexpr Seconds kPanelSettling = 1.2s;
@@ -145,7 +148,13 @@ class PacedGame {
   Frame frame(const std::function<void()>& move, bool paced = true) {
     move_ = &move;
     PacedLoop::Pass pass;
+    const Clock::time_point asked = Clock::now();
     do {
+      // A signal to end closes the window as the player's close does.
+      if (loop_.closed()) throw std::runtime_error("its window was closed");
+      if (Clock::now() - asked > kLongestInBackground) {
+        throw std::runtime_error("its window stood in the background with no ticks: give it the focus");
+      }
       pass = paced ? loop_.pass() : loop_.passAtOnce();
     } while (pass.ticks == 0);
     return {.time = std::chrono::duration<double, std::milli>(pass.end - pass.start).count(),
@@ -295,8 +304,9 @@ class Player {
   std::vector<std::pair<double, std::string>>& slowest() { return slowest_; }
   /// The changes that no press made, or that never moved.
   int unmeasured() const { return unmeasured_; }
-  /// Where the longest step of picture work came.
+  /// Where the longest step of picture work came, and the one that ran longest on the game's thread.
   const std::string& longestStepIn() const { return longestStepIn_; }
+  const std::string& longestOnThreadIn() const { return longestOnThreadIn_; }
 
  private:
   Game& game() { return paced_.game(); }
@@ -304,9 +314,11 @@ class Player {
 
   /// A pass of the loop, noting where the longest step of picture work came.
   PacedGame::Frame frame(const std::function<void()>& move, bool paced = true) {
-    const auto longest = desktop_.window().graphics().longestPictureStep();
+    const StepTimes longest = desktop_.window().graphics().longestPictureSteps();
     PacedGame::Frame frame = paced_.frame(move, paced);
-    if (desktop_.window().graphics().longestPictureStep() > longest) longestStepIn_ = where_;
+    const StepTimes now = desktop_.window().graphics().longestPictureSteps();
+    if (now.taken > longest.taken) longestStepIn_ = where_;
+    if (now.onThread > longest.onThread) longestOnThreadIn_ = where_;
     return frame;
   }
 
@@ -425,6 +437,7 @@ class Player {
   int unmeasured_ = 0;
   std::string where_;
   std::string longestStepIn_;
+  std::string longestOnThreadIn_;
 };
 
 std::string cell(const std::optional<Change>& change) {
@@ -520,11 +533,13 @@ void printChanges(Desktop& desktop, std::span<const ScreenEntry* const> screens)
   }
   fmt::print("memory over the changes: {:.0f} MB before, {:.0f} MB after, at the peak {:.0f} MB\n", before,
              residentMegabytes(), peakMegabytes());
+  const StepTimes steps = desktop.window().graphics().longestPictureSteps();
+  const auto ms = [](std::chrono::microseconds time) { return static_cast<double>(time.count()) / 1000; };
   fmt::print(
-      "work on pictures in a step of a pass of the loop: the longest {:.1f} ms, in {}; a step is to end by "
-      "{:.1f} ms\n",
-      static_cast<double>(desktop.window().graphics().longestPictureStep().count()) / 1000, player.longestStepIn(),
-      static_cast<double>(picture::kWorkAStep.count()) / 1000);
+      "work on pictures in a step of a pass of the loop: the longest {:.1f} ms from its start to its end, in {}; the "
+      "longest on the game's thread {:.1f} ms, in {}; a step is to end by {:.1f} ms, or after its first piece, but for "
+      "the time the system gives other threads in it\n",
+      ms(steps.taken), player.longestStepIn(), ms(steps.onThread), player.longestOnThreadIn(), ms(picture::kWorkAStep));
 }
 
 }  // namespace tessaly

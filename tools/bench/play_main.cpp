@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) try {
   // back: that time is no measure of the game's.
   Seconds behind{};
   loop.restart();
-  while (Clock::now() - start < length) {
+  while (Clock::now() - start < length && !loop.closed()) {
     const Clock::time_point before = Clock::now();
     const PacedLoop::Pass pass = loop.pass();
     if (pass.ticks == 0) {

@@ -123,8 +123,12 @@ bool PictureCache::prepare(const Texture& texture) {
 
 bool PictureCache::step(SDL_Renderer& renderer) {
   const Clock::time_point start = Clock::now();
+  const std::chrono::nanoseconds startOnThread = timeOnThisThread();
   const bool worked = work(renderer, start + picture::kWorkAStep, true);
-  longestStep_ = std::max(longestStep_, std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start));
+  longestSteps_.taken =
+      std::max(longestSteps_.taken, std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start));
+  longestSteps_.onThread = std::max(longestSteps_.onThread,
+                                    std::chrono::ceil<std::chrono::microseconds>(timeOnThisThread() - startOnThread));
   return worked;
 }
 

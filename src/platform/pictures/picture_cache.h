@@ -27,6 +27,12 @@ enum class UnreadyPictures {
   AreLeftOut,    ///< It shows a frame or two later.
 };
 
+/// How long a step of picture work took from its start to its end, and how much of that it ran on the game's thread.
+struct StepTimes {
+  std::chrono::microseconds taken{};
+  std::chrono::microseconds onThread{};
+};
+
 /// Every picture the game has named. It is read on worker threads, goes to the renderer a bounded step at a time, is
 /// kept until it is let go of, and comes back from the file when needed again.
 class PictureCache {
@@ -82,8 +88,10 @@ class PictureCache {
   long takeWaits() { return std::exchange(waits_, 0); }
   /// How often a frame has left out a picture that was not yet on the renderer since the last call.
   long takeLeftOut() { return std::exchange(leftOut_, 0); }
-  /// The longest that a `step` has taken; a `stepUntil` takes time that would be slept, and is not counted.
-  std::chrono::microseconds longestStep() const { return longestStep_; }
+  /// The longest that a `step` has taken, from its start to its end, and the longest that one has run on the game's
+  /// thread, the rest being time the system gave other threads; a `stepUntil` takes time that would be slept, and is
+  /// not counted.
+  StepTimes longestSteps() const { return longestSteps_; }
   /// The pictures found unreadable since the last call, each once, and why; a read that was stopped is none of them.
   std::vector<UnreadablePicture> takeUnreadable() { return std::exchange(unreadable_, {}); }
   /// What the picture holds now: every texture made for it, at its whole sides, and its pixels not yet on the renderer,
@@ -179,7 +187,7 @@ class PictureCache {
   std::uint64_t texturesLetGo_ = 0;
   long waits_ = 0;
   long leftOut_ = 0;
-  std::chrono::microseconds longestStep_{};
+  StepTimes longestSteps_;
   Worker pixelsLetGo_;
   std::vector<EarlyRead> early_;
   Worker readers_{picture::kReaders};  // Last: its reads stop, and its threads end, before the rest goes.

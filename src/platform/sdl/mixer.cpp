@@ -24,6 +24,11 @@ bool Mixer::isPlaying(std::span<const std::int16_t> samples) {
   return std::ranges::any_of(voices_, within);
 }
 
+bool Mixer::isSounding() {
+  const std::scoped_lock lock(mutex_);
+  return std::ranges::any_of(voices_, [](const Voice& voice) { return !voice.paused; });
+}
+
 void Mixer::stopAll() {
   const std::scoped_lock lock(mutex_);
   voices_.clear();

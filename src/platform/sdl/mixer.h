@@ -25,6 +25,8 @@ class Mixer {
   void stop(EffectId effect);
   /// Whether a voice is still playing from these samples.
   bool isPlaying(std::span<const std::int16_t> samples);
+  /// Whether anything is heard now, which a paused voice is not.
+  bool isSounding();
   void stopAll();
   /// Holds what is playing now. What is played later is heard.
   void pauseAll();

@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <utility>
 
@@ -32,6 +34,17 @@ OwnedLibrary hushAlsa() {
   return alsa;
 }
 
+/// Asks, once on each thread of the sound card, that it come before every program that is not a sound server's, which
+/// keeps realtime priorities above the least. SDL asks only for the highest of the ordinary priorities, and with those
+/// a busy program on the same cores still delays a callback by more than a small buffer holds. Where the system
+/// refuses, the thread keeps SDL's.
+void comeBeforeOtherPrograms() {
+  static thread_local bool asked = false;
+  if (std::exchange(asked, true)) return;
+  const sched_param least{.sched_priority = sched_get_priority_min(SCHED_RR)};
+  pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &least);
+}
+
 }  // namespace
 
 void SdlAudio::start() {
@@ -49,6 +62,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::fill(void* audio, Uint8* buffer, int bytes) {
+  comeBeforeOtherPrograms();
   auto& self = *static_cast<SdlAudio*>(audio);
   self.underruns_->callback(Underruns::Clock::now());
   self.mixer_.mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
@@ -77,11 +91,18 @@ void SdlAudio::open(std::size_t size) {
 }
 
 void SdlAudio::fallBackIfBehind() {
+  // Closing the device drops what the card still holds, a gap of its own wherever a sound is heard.
   if (fallingBack_ || device_ == 0 || size_ + 1 == kBufferSamples.size() ||
-      underruns_->count() <= kUnderrunsTolerated) {
+      underruns_->count() <= kUnderrunsTolerated || mixer_.isSounding()) {
     return;
   }
   fallingBack_ = true;
+  {
+    // What is played from now on waits for the device to come, which begins it from its first sample, rather than
+    // begin on this one and be cut short as it closes. Paused, the card is handed silence, so it leaves no gap either.
+    const std::scoped_lock lock(deviceMutex_);
+    SDL_PauseAudioDevice(device_, 1);
+  }
   decoder_.post([this] {
     const std::scoped_lock lock(deviceMutex_);
     if (!closing_) {
@@ -120,8 +141,8 @@ EffectId SdlAudio::play(const std::string& path) {
   const std::vector<std::int16_t>& samples = sounds_.at(path)->get();
   if (samples.empty()) return kNoEffect;
   if (++lastEffect_ == kNoEffect) ++lastEffect_;
-  mixer_.play(samples, lastEffect_);
   fallBackIfBehind();
+  mixer_.play(samples, lastEffect_);
   return lastEffect_;
 }
 

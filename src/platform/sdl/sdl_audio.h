@@ -59,7 +59,7 @@ class SdlAudio final : public Audio {
   /// With the buffer `kBufferSamples[size]`, the device before closed. With the lock held.
   void open(std::size_t size);
   /// Where the card has fallen behind too often, opens it again with larger buffers, on the decoder's thread, so that
-  /// no frame waits for it.
+  /// no frame waits for it; only while nothing is heard, and before a sound begins, which the new device plays whole.
   void fallBackIfBehind();
 
   Log& log_;

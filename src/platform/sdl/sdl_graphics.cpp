@@ -117,7 +117,7 @@ bool SdlGraphics::stepPicturesUntil(std::chrono::steady_clock::time_point until)
   return parts_->window && parts_->pictures.stepUntil(*parts_->window, until);
 }
 
-std::chrono::microseconds SdlGraphics::longestPictureStep() const { return parts_->pictures.longestStep(); }
+StepTimes SdlGraphics::longestPictureSteps() const { return parts_->pictures.longestSteps(); }
 
 void SdlGraphics::warmUp() {
   SDL_Renderer* renderer = parts_->window;

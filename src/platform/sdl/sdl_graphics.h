@@ -44,8 +44,8 @@ class SdlGraphics final : public Graphics {
   bool stepPictures();
   /// As `stepPictures`, while the loop waits for a tick: until `until` at most, and only work that fits.
   bool stepPicturesUntil(std::chrono::steady_clock::time_point until);
-  /// The longest that `stepPictures` has taken.
-  std::chrono::microseconds longestPictureStep() const;
+  /// The longest that `stepPictures` has taken, and the longest it has run on the game's thread.
+  StepTimes longestPictureSteps() const;
   /// Drivers compile a program for each way of drawing when they first meet it, which can take several frames. This
   /// has them meet all now, on the window's renderer, which holds nothing of the frame before once it has: the next
   /// frame is drawn whole.

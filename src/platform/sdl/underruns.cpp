@@ -20,11 +20,17 @@ bool Underruns::callback(Clock::time_point now) {
     ahead_ = buffer_ * kBuffersHeld;
     return false;
   }
-  const bool dry = ahead_ < played;
-  // Twice the buffer, the card holds twice as much.
-  if (dry && played - ahead_ <= buffer_ * kBuffersHeld) ++count_;
-  ahead_ = std::min(std::max(ahead_ - played, Duration{}) + buffer_, buffer_ * kBuffersHeld);
-  return dry;
+  if (ahead_ < played) {
+    // Twice the buffer, the card holds twice as much.
+    if (played - ahead_ <= buffer_ * kBuffersHeld) ++count_;
+    // A card that has run dry starts again as it started, asking until it is full, so what follows is measured
+    // afresh: taken from the one buffer handed now, a card that only keeps pace would seem to run dry again at the
+    // least delay, once for every gap that came before.
+    ahead_ = buffer_ * kBuffersHeld;
+    return true;
+  }
+  ahead_ = std::min(ahead_ - played + buffer_, buffer_ * kBuffersHeld);
+  return false;
 }
 
 }  // namespace tessaly
