@@ -15,7 +15,7 @@ constexpr Seconds kMenuBuilt = 2.0s / kTicksPerSecond;
 }  // namespace
 
 void LogoLayer::Wbody() {
-  add<Sprite>({.at = kCenter, .z = 2}, "logoip5.png");
+  add<Sprite>({.at = kCenter, .z = 2}, kPicture);
   after(kMenuBuilt, &LogoLayer::goToStartLayer);
   BridgeAd(context()).hideBanner();
 }

@@ -7,6 +7,8 @@ namespace tessaly {
 /// Shows the logo for a moment and hands over to the menu.
 class LogoLayer final : public Layer {
  public:
+  static constexpr const char* kPicture = "logoip5.png";
+
   using Layer::Layer;
 
   void Wbody();

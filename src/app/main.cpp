@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/logo_layer.h"
 #include "platform/desktop/desktop.h"
 
 int main(int argc, const char* argv[]) try {
@@ -11,7 +12,7 @@ int main(int argc, const char* argv[]) try {
   const auto options = readOptions({argv, argv + argc}, processEnvironment, std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&options)) return *status;
 
-  Desktop desktop(std::get<Options>(options));
+  Desktop desktop(std::get<Options>(options), {}, {LogoLayer::kPicture});
   Application application(desktop.platform());
   application.launch();
   desktop.run(application.engine(), application.hostListener());

@@ -507,6 +507,34 @@ TEST_F(SdlGraphicsTest, APictureLetGoOfWhileItIsReadStopsItsReadAndHoldsItsPixel
   EXPECT_EQ(ahead.bytesHeld(texture), 0);
 }
 
+TEST_F(SdlGraphicsTest, APictureReadBeforeTheGraphicsIsDrawnFromThatReadUnlessItsFileHasSinceChangedItsSize) {
+  constexpr Uint32 kOpaqueBlue = 0xFF0000FF;
+  // The file is replaced, by a blue picture, once the early read has read the red one.
+  const struct Case {
+    int replacedBy;
+    Uint32 drawn;
+  } cases[] = {{16, kOpaqueRed}, {20, kOpaqueBlue}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.replacedBy);
+    const std::string path = writePicture(16, [](int, int) { return kOpaqueRed; });
+    PictureCache::EarlyRead early(path);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!early.isOver() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(early.isOver());
+    writePicture(test.replacedBy, [=](int, int) { return kOpaqueBlue; });
+    std::vector<PictureCache::EarlyRead> reads;
+    reads.push_back(std::move(early));
+    SdlGraphics adopting(*renderer, UnreadyPictures::AreWaitedFor, std::move(reads));
+    const Texture picture = adopting.loadTexture(path).value();
+    adopting.drawFrame([&](Canvas& canvas) {
+      canvas.drawTexture(Affine::scaleAndTurn(10, 0), picture, {{}, picture.size}, kWhite, Blend::Normal);
+    });
+    EXPECT_EQ(at(50, 50), test.drawn);
+    EXPECT_THAT(adopting.takeUnreadable(), testing::IsEmpty());
+  }
+}
+
 TEST_F(SdlGraphicsTest, APictureThatCannotBeUsedIsNamedInOneLineWithTheReason) {
   std::filesystem::create_directory(folder.path() / "folder.png");
   std::ofstream(folder.path() / "words.png") << "no picture";

@@ -15,7 +15,7 @@ struct TransferLimits {
   std::size_t bytes = 8 << 20;
 };
 
-/// HTTP through libcurl. Neither the library nor the thread is started before the first request.
+/// HTTP through libcurl. The library is neither loaded nor started, nor the thread begun, before the first request.
 class CurlClient final : public HttpClient {
  public:
   explicit CurlClient(TransferLimits limits = {}) : limits_(limits) {}

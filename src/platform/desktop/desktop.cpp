@@ -10,8 +10,19 @@
 #include "platform/sdl/game_loop.h"
 
 namespace tessaly {
+namespace {
 
-Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
+WindowOptions readingFirst(WindowOptions options, const std::filesystem::path& assetFolder,
+                           const std::vector<std::string>& pictures) {
+  // As the game names them, so that the read is found for the picture.
+  for (const std::string& name : pictures) options.firstPictures.push_back(assetFolder.string() + "/" + name);
+  return options;
+}
+
+}  // namespace
+
+Desktop::Desktop(const Options& options, const WindowOptions& windowOptions,
+                 const std::vector<std::string>& firstPictures)
     : copy_(options.dataFolder),
       assetFolder_(findAssetFolder()),
       log_(options.verbose),
@@ -19,7 +30,7 @@ Desktop::Desktop(const Options& options, const WindowOptions& windowOptions)
                           [this, folder = options.dataFolder] {
                             return std::make_unique<SqliteStore>(folder, log_, [this] { return copy_.hold(); });
                           })),
-      window_(windowOptions),
+      window_(readingFirst(windowOptions, assetFolder_, firstPictures)),
       audio_(log_),
       store_(opening_.get()),
       host_(options.language, options.dataFolder,

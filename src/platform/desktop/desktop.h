@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/curl/curl_client.h"
@@ -21,8 +23,10 @@ namespace tessaly {
 class Desktop {
  public:
   /// Throws `std::runtime_error`, with one line for the player, if another copy plays on the data folder, there is no
-  /// display or the assets are missing.
-  explicit Desktop(const Options& options, const WindowOptions& windowOptions = {});
+  /// display or the assets are missing. The `firstPictures`, named in the asset folder, are those that the first frame
+  /// draws: they are read while the window is made.
+  explicit Desktop(const Options& options, const WindowOptions& windowOptions = {},
+                   const std::vector<std::string>& firstPictures = {});
 
   const Platform& platform() const { return platform_; }
   Window& window() { return window_; }

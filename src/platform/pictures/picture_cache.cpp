@@ -46,9 +46,35 @@ void PictureCache::prefetch(const Texture& texture) {
   if (Picture* picture = find(texture)) prefetch(*picture);
 }
 
+PictureCache::EarlyRead::EarlyRead(std::string path) : path_(std::move(path)) {
+  const PictureLook look = lookAtPicture(path_);
+  if (!look.size) return;  // The cache's own look names the reason.
+  looked_ = *look.size;
+  read_ = std::make_shared<Read>(path_, looked_);
+  reader_ = std::make_unique<Worker>();
+  readOn(*reader_, read_);
+}
+
+void PictureCache::adopt(std::vector<EarlyRead> reads) {
+  for (EarlyRead& read : reads) early_.push_back(std::move(read));
+}
+
+std::shared_ptr<PictureCache::Read> PictureCache::takeEarlyRead(const Picture& picture) {
+  const auto early = std::ranges::find(early_, picture.path, &EarlyRead::path_);
+  if (early == early_.end() || !early->read_) return nullptr;
+  std::shared_ptr<Read> read = std::exchange(early->read_, nullptr);
+  if (early->looked_.drawn == picture.size.drawn && early->looked_.pixels == picture.size.pixels) return read;
+  read->stop.request_stop();  // The file has changed since.
+  return nullptr;
+}
+
 void PictureCache::prefetch(Picture& picture) {
   if (std::exchange(picture.queued, true)) return;
-  readers_.post([wanted = std::weak_ptr(picture.read)](const std::stop_token& readersEnd) {
+  readOn(readers_, picture.read);
+}
+
+void PictureCache::readOn(Worker& worker, const std::shared_ptr<Read>& picture) {
+  worker.post([wanted = std::weak_ptr(picture)](const std::stop_token& readersEnd) {
     if (const std::shared_ptr<Read> read = wanted.lock()) {
       const std::stop_callback stops(readersEnd, [&read] { read->stop.request_stop(); });
       read->levels.get();
@@ -307,7 +333,12 @@ void PictureCache::forget(Picture& picture) {
 
 PictureCache::Picture& PictureCache::use(const Texture& texture) {
   Picture& picture = pictures_[texture.id - 1];
-  if (!picture.read) picture.read = std::make_shared<Read>(picture.path, picture.size);
+  if (!picture.read) {
+    picture.read = takeEarlyRead(picture);
+    // An early read has a reader of its own.
+    picture.queued = picture.read != nullptr;
+    if (!picture.read) picture.read = std::make_shared<Read>(picture.path, picture.size);
+  }
   return picture;
 }
 

@@ -52,12 +52,16 @@ class PictureCache {
     int count = 0;
   };
 
+  class EarlyRead;
+
   PictureCache() = default;
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
   /// Stops the reads under way, and waits for their readers to return.
   ~PictureCache() = default;
 
+  /// Takes over reads begun before the cache was made, each for the picture of its file once that is named.
+  void adopt(std::vector<EarlyRead> reads);
   /// Looks at the file, without blocking, unless it is known; a picture whose read found it unusable stays so.
   PictureFile load(const std::string& path);
   /// Starts reading in the background.
@@ -149,6 +153,10 @@ class PictureCache {
   /// As `named`, and ready to be read; null if it cannot be used.
   Picture* find(const Texture& texture);
   void prefetch(Picture& picture);
+  /// Makes the read on one of the worker's threads, unless it has been let go of before it begins.
+  static void readOn(Worker& worker, const std::shared_ptr<Read>& picture);
+  /// The read begun early for the picture's file, if one found it as the picture's own look did.
+  std::shared_ptr<Read> takeEarlyRead(const Picture& picture);
   void want(int id, Picture& picture);
   void forget(Picture& picture);
   /// True once all of the picture is on the renderer, or it cannot be read.
@@ -181,7 +189,27 @@ class PictureCache {
   long leftOut_ = 0;
   StepTimes longestSteps_;
   Worker pixelsLetGo_;
+  std::vector<EarlyRead> early_;
   Worker readers_{picture::kReaders};  // Last: its reads stop, and its threads end, before the rest goes.
+};
+
+/// A read of a picture's file that begins before any cache does, on a thread of its own: so the pictures of a first
+/// frame are read while the renderer is made, which takes far longer. A cache that adopts it draws the picture from it
+/// once the picture is named, if the cache's own look at the file finds what this one's did.
+class PictureCache::EarlyRead {
+ public:
+  explicit EarlyRead(std::string path);
+
+  /// Its file has been read, or found no picture, so that no change to it from now on reaches what this read holds.
+  bool isOver() const { return !read_ || read_->levels.ifMade(); }
+
+ private:
+  friend class PictureCache;
+
+  std::string path_;
+  PictureSize looked_;
+  std::shared_ptr<Read> read_;      ///< Null if the look found no picture, and once a cache has taken it.
+  std::unique_ptr<Worker> reader_;  // Last: the read stops, and the thread ends, before the rest goes.
 };
 
 }  // namespace tessaly

@@ -77,9 +77,11 @@ struct SdlGraphics::Parts {
 
 SdlGraphics::SdlGraphics() : parts_(std::make_unique<Parts>()) {}
 
-SdlGraphics::SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready) : SdlGraphics() {
+SdlGraphics::SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready, std::vector<PictureCache::EarlyRead> early)
+    : SdlGraphics() {
   parts_->window = &renderer;
   parts_->unready = unready;
+  parts_->pictures.adopt(std::move(early));
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   parts_->fontSearch.post([] { fontFile(Typeface::Regular); });

@@ -22,8 +22,9 @@ class SdlGraphics final : public Graphics {
   SdlGraphics();
   /// Draws with a window's renderer, which outlives it, and decodes pictures ahead of their first use. Where its
   /// frames leave out pictures that are not yet there, the game readies a screen's pictures before it shows the
-  /// screen.
-  explicit SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready = UnreadyPictures::AreWaitedFor);
+  /// screen. The `early` reads are taken over for their pictures.
+  explicit SdlGraphics(SDL_Renderer& renderer, UnreadyPictures unready = UnreadyPictures::AreWaitedFor,
+                       std::vector<PictureCache::EarlyRead> early = {});
   ~SdlGraphics() override;
 
   PictureFile openPicture(const std::string& path) override;

@@ -65,13 +65,20 @@ SDL_Window* openWindow(const Subsystem& video, const WindowOptions& options) {
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
 }
 
+std::vector<PictureCache::EarlyRead> readEarly(const std::vector<std::string>& paths) {
+  std::vector<PictureCache::EarlyRead> reads;
+  for (const std::string& path : paths) reads.emplace_back(path);
+  return reads;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options)
-    : video_(startVideo()),
+    : firstPictures_(readEarly(options.firstPictures)),
+      video_(startVideo()),
       window_(openWindow(video_, options)),
       renderer_(require(SDL_CreateRenderer(window_.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0))),
-      graphics_(*renderer_, UnreadyPictures::AreLeftOut),
+      graphics_(*renderer_, UnreadyPictures::AreLeftOut, std::move(firstPictures_)),
       presenter_(*window_, *renderer_) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kWidth / 4), static_cast<int>(kHeight / 4));
   SDL_StopTextInput();  // An input method would take the arrow keys.

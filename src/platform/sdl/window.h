@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_graphics.h"
@@ -15,6 +16,8 @@ namespace tessaly {
 struct WindowOptions {
   std::optional<Size> size;  ///< By default, one that fits the display.
   bool vsync = true;
+  /// The files of the pictures that the first frame draws, which are read while the window is made.
+  std::vector<std::string> firstPictures;
 };
 
 /// The game's resizable window and the graphics that draw into it.
@@ -47,6 +50,7 @@ class Window {
   void comeForward();
 
  private:
+  std::vector<PictureCache::EarlyRead> firstPictures_;  // First: they are read while the rest is made.
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   OwnedRenderer renderer_;
