@@ -55,7 +55,7 @@ inline constexpr int kPixelsAnUpload = 1 << 16;
 /// A piece of work takes about this long for each of its pixels, at most, on a software renderer: making a texture,
 /// most of which is the system's handing the renderer memory it has not touched before, and filling a band of it. No
 /// piece is begun that would take a step beyond `kWorkAStep`, unless it is the step's first; the largest, a texture
-/// of `kMostPixelsATexture`, takes about 3.4 ms.
+/// of `kMostPixelsATexture`, takes about 3.4 ms, and up to 4 ms on busy cores.
 inline constexpr std::chrono::nanoseconds kMakingAPixel{4};
 inline constexpr std::chrono::nanoseconds kUploadingAPixel{3};
 /// While the loop waits for a tick, pictures take steps that end this long before it, rather than the loop sleep.
