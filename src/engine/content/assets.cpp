@@ -178,7 +178,9 @@ void Assets::markUsed(std::string_view name) {
   if (!used_.contains(name)) used_.emplace(name);
 }
 
-std::string Assets::pathOf(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }
+std::string assetPath(std::string_view folder, std::string_view name) { return fmt::format("{}/{}", folder, name); }
+
+std::string Assets::pathOf(std::string_view name) const { return assetPath(folder_, name); }
 
 void Assets::reportMissing(std::string_view name) {
   tell(name, "is missing or broken");

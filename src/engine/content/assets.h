@@ -17,6 +17,10 @@ namespace tessaly {
 
 class Log;
 
+/// The path by which the game opens the file of this name in its asset folder. What is read for a file before the
+/// game names it is found again by this path.
+std::string assetPath(std::string_view folder, std::string_view name);
+
 /// The game's files by name, each read once, and the effects played from them. One that is absent or broken is logged
 /// once and skipped.
 class Assets {

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/content/assets.h"
 #include "platform/desktop/asset_folder.h"
 #include "platform/sdl/game_loop.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 WindowOptions readingFirst(WindowOptions options, const std::filesystem::path& assetFolder,
                            const std::vector<std::string>& pictures) {
-  // As the game names them, so that the read is found for the picture.
-  for (const std::string& name : pictures) options.firstPictures.push_back(assetFolder.string() + "/" + name);
+  for (const std::string& name : pictures) options.firstPictures.push_back(assetPath(assetFolder.string(), name));
   return options;
 }
 
