@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -16,6 +16,7 @@
 #include "bench/screen_bench.h"
 #include "platform/desktop/asset_folder.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/worker.h"
 
 namespace tessaly {
 namespace {
@@ -153,20 +154,15 @@ void printPictureReads() {
     if (const PictureLook look = lookAtPicture(entry.path()); look.size)
       bySize.emplace(look.size->pixels.width * look.size->pixels.height, entry.path());
   }
-  const auto cpuTime = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
-  };
   fmt::print("the processor's time on one thread to read a picture ready for the renderer, the best of {}\n", kTries);
   int shown = 0;
   for (const auto& [pixels, path] : bySize) {
     if (shown++ == kPictures) break;
     Samples times;
     for (int i = 0; i < kTries; ++i) {
-      const Seconds start = cpuTime();
+      const std::chrono::nanoseconds start = timeOnThisThread();
       const picture::Levels levels = readPicture(path).levels;
-      times.add(cpuTime() - start);
+      times.add(timeOnThisThread() - start);
       if (levels.levels.empty()) throw std::runtime_error("cannot read " + path.string());
     }
     fmt::print("{:<24} {:>9.0f} pixels {:>7.1f} ms\n", path.filename().string(), pixels, times.percentile(0));
